@@ -1,0 +1,67 @@
+// The whole game, put together. The desktop program and the playtest tool both run this one class,
+// and differ only in where its time and its touches come from.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+
+#include "engine/scene/world.h"
+#include "platform/application.h"
+
+namespace kb {
+
+class Renderer;
+
+struct GameOptions {
+  std::filesystem::path dataFolder;  ///< Made if it is missing.
+  std::uint64_t seed = 1;
+  /// Starts a calendar that advances with the frames. Without it the system's clock is read.
+  std::optional<std::chrono::sys_seconds> utcAtLaunch;
+  glm::ivec2 screenSize{1280, 720};  ///< Pixels.
+  bool audio = true;                 ///< When off, no sound device is opened.
+};
+
+/// Owns the world and its systems: Prefs, Input, Interface, Physics, Audio and Device. No scene runs
+/// before `Launch`, so preferences can be set first.
+class Game final : public Application {
+ public:
+  /// Throws std::runtime_error if another copy of the game is using the data folder.
+  explicit Game(const GameOptions& options);
+  ~Game() override;
+
+  World& GetWorld() override { return *world; }
+
+  /// Opens the first scene. The launch counts as a resume.
+  void Launch() override;
+  void Frame(Seconds realTime) override;
+  /// Needs a `Window`, which must outlive the game.
+  void Draw() override;
+  void Resize(glm::ivec2 pixels) override;
+
+  // Each runs the components' handlers and then commits the store. A repeat does nothing.
+  void Pause() override;
+  void Resume() override;
+  /// A pause, unless already paused, and then the quit.
+  void Quit() override;
+
+  bool Launched() const { return state != State::kNotLaunched; }
+  bool Paused() const { return state == State::kPaused; }
+  glm::ivec2 ScreenSize() const { return screenSize; }
+
+  /// Made when first asked for, so that a game that never draws needs no graphics context.
+  Renderer& GetRenderer();
+
+ private:
+  enum class State { kNotLaunched, kRunning, kPaused, kEnded };
+
+  State state = State::kNotLaunched;
+  glm::ivec2 screenSize;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<World> world;
+};
+
+}  // namespace kb

@@ -1,0 +1,31 @@
+// What the game knows of the device it runs on, and what it asks of it.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/system.h"
+
+namespace kb {
+
+/// The game states its wishes here; the platform looks at them after every frame.
+class Device : public System {
+ public:
+  explicit Device(std::string version = {}) : version(std::move(version)) {}
+
+  /// The application's version, such as "1.0.0".
+  const std::string& Version() const { return version; }
+
+  /// Asks for the application to end, in the ordinary way, once this frame is over.
+  void RequestQuit() { quitRequested = true; }
+  bool QuitRequested() const { return quitRequested; }
+
+  bool keepScreenAwake = false;
+  int targetFrameRate = 50;  ///< Frames a second.
+
+ private:
+  std::string version;
+  bool quitRequested = false;
+};
+
+}  // namespace kb

@@ -1,0 +1,26 @@
+// All that the main loop needs to know about the game it runs.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/world.h"
+
+namespace kb {
+
+class Application {
+ public:
+  virtual ~Application() = default;
+
+  /// The world must have the systems `Input` and `Device`.
+  virtual World& GetWorld() = 0;
+
+  virtual void Launch() = 0;
+  virtual void Frame(Seconds realTime) = 0;
+  virtual void Draw() = 0;
+  virtual void Resize(glm::ivec2 pixels) = 0;
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  virtual void Quit() = 0;
+};
+
+}  // namespace kb
