@@ -1,0 +1,42 @@
+// A picture for materials and the interface. It needs no GL context: it is uploaded when it is first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/vector.h"
+#include "engine/render/bitmap.h"
+
+namespace kb {
+
+/// How a texture is read between and beyond its pixels.
+struct Sampling {
+  bool repeat = true;   ///< Otherwise the edge pixels stretch outwards.
+  bool mipmaps = true;  ///< Stops shimmer in the distance; wasted on pictures shown at their own size.
+};
+
+class Texture {
+ public:
+  explicit Texture(Bitmap pixels, Sampling sampling = {});
+
+  /// A texture for a Camera to draw into, transparent until one does. Like any other, its top row is v = 0.
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+  void SetPixels(Bitmap newPixels);
+  /// For changing pixels in place: the texture is uploaded again before it is next drawn.
+  Bitmap& EditPixels();
+
+  /// What a camera draws stays on the GPU and does not show here.
+  const Bitmap& Pixels() const { return pixels; }
+  glm::ivec2 Size() const { return {pixels.width, pixels.height}; }
+  Sampling GetSampling() const { return sampling; }
+  /// Changes with the pixels.
+  std::uint64_t Revision() const { return revision; }
+
+ private:
+  Bitmap pixels;
+  Sampling sampling;
+  std::uint64_t revision = 1;
+};
+
+}  // namespace kb
