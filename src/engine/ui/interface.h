@@ -1,0 +1,69 @@
+// The system behind every screen: it hands touches and keys to controls, paints the widgets, and answers
+// what is on show. Widgets are laid out only when one of those needs it, so an untouched, undrawn frame is
+// free.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/overlay.h"
+#include "engine/scene/signal.h"
+#include "engine/scene/system.h"
+#include "engine/ui/control.h"
+
+namespace kb {
+
+/// Whether a finger can use a control, or why not; from the furthest from usable to the nearest.
+enum class Reach { kMissing, kHidden, kOffScreen, kCovered, kDisabled, kReachable };
+
+/// "missing", "hidden", "off the screen", "covered", "disabled" or "reachable".
+std::string_view Describe(Reach reach);
+
+struct ControlInfo {
+  Reach reach = Reach::kMissing;
+  Ref<Control> control;
+  std::string name;  ///< Its object's.
+  std::vector<std::string> handlers;
+  Vec2 position{0};       ///< Where a touch reaches it: window pixels from the bottom left corner.
+  std::string coveredBy;  ///< The name of the object in the way, if it is covered.
+};
+
+/// Add it to the world after `Input`.
+class Interface : public System {
+ public:
+  Interface();
+  ~Interface() override;
+
+  Signal<Control&> tapped;  ///< Any control's click, before its handlers: for the click sound.
+  bool showsKeyBadges = true;
+
+  /// The window's size in pixels.
+  void SetScreenSize(ivec2 pixels);
+  ivec2 ScreenSize() const;
+  /// Pixels to an interface unit.
+  float PixelsPerUnit() const;
+
+  void BeginFrame() override;
+  /// Brings every visible widget's `Bounds` up to date.
+  void LayOut();
+  /// The picture of the interface as it stands, valid until the next call.
+  const Overlay& Paint();
+
+  /// The text of every label that can be seen, back to front.
+  std::vector<std::string> VisibleTexts();
+  /// Every control that a finger could use now.
+  std::vector<ControlInfo> TappableControls();
+  /// By its object's name or a handler's. Of several, the nearest to usable, and then the topmost.
+  ControlInfo FindControl(std::string_view name);
+  /// Whether a touch at this pixel would be the interface's, and so not the 3D view's.
+  bool Blocks(Vec2 pixel);
+  int MissingGlyphs();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace kb

@@ -1,0 +1,78 @@
+// The themed pieces that screens are declared with:
+//
+//   kit::Screen("Pause", {
+//       kit::Modal({
+//           kit::Text("Paused", theme::kTitle),
+//           kit::Text("").Bind(pause->scoreLabel),
+//           kit::Row({
+//               kit::Button("Quit").OnClick("Pause.Quit", Calling(pause, &Pause::Quit)),
+//               kit::PrimaryButton("Resume", icons::kPlay).OnClick("Pause.Resume", Calling(pause,
+//               &Pause::Resume)),
+//           }),
+//       }),
+//   }).Build();
+//
+// The settings that chain onto them are in element.h.
+#pragma once
+
+#include "engine/text/icons.h"
+#include "engine/ui/element.h"
+
+namespace kb::kit {
+
+// Arrangement.
+
+/// A root. Its children keep the theme's margin from the screen's edge, unless they are floating.
+Node<Canvas> Screen(std::string name, Elements children, int order = 0);
+/// Children on top of one another, each at its own anchor.
+Node<Widget> Stack(Elements children = {});
+Node<Widget> Row(Elements children = {});
+Node<Widget> Column(Elements children = {});
+Node<Widget> Grid(int columns, Elements children = {});
+/// Takes up a row's or column's spare length.
+Node<Widget> Spacer();
+/// Empty room of this length, in a row or a column.
+Node<Widget> Space(float length);
+/// These fill their parent unless given a size.
+Node<ScrollView> ScrollColumn(Elements children = {});
+Node<ScrollView> ScrollRow(Elements children = {});
+
+// Surfaces.
+
+Node<Image> Box(Color color, float cornerRadius = 0);
+Node<Image> Picture(std::shared_ptr<Texture> texture);
+/// Covers its parent to the very edges.
+Node<Image> Backdrop(Color top, Color bottom);
+/// A column on a sheet of ink, which touches do not pass.
+Node<Image> Panel(Elements children = {});
+/// A column on a raised tile, for use inside a panel.
+Node<Image> Card(Elements children = {});
+/// A row on a pill of ink, such as an icon and a sum of money.
+Node<Image> Chip(Elements children = {});
+/// A panel in the middle of a scrim that dims and blocks the whole screen. Make it a child of the screen.
+Node<Image> Modal(Elements children);
+
+// Content.
+
+Node<Label> Text(std::string text, const TextStyle& style = theme::kBody);
+Node<Label> Icon(std::string glyph, float size = 28);
+/// The node is the coloured part, whose `fillAmount` is the progress; it paints its own track.
+Node<Image> ProgressBar(float amount = 0, Color color = theme::kAmber);
+
+// Controls.
+
+Node<kb::Button> Button(std::string text, std::string icon = {});
+/// The amber one: a screen has at most one.
+Node<kb::Button> PrimaryButton(std::string text, std::string icon = {});
+/// A disc with an icon.
+Node<kb::Button> IconButton(std::string icon, float diameter = theme::kTouchTarget);
+/// Top left, and on the back key.
+Node<kb::Button> BackButton();
+/// A button whose face is a column of anything: a level, a car, a colour.
+Node<kb::Button> Tile(Elements children = {});
+/// An invisible control that fills its parent, for drags over the 3D view.
+Node<Control> TouchArea();
+Node<kb::Slider> Slider(float value = 0, float low = 0, float high = 1, float step = 0);
+Node<kb::Toggle> Toggle(std::string text, bool on = false);
+
+}  // namespace kb::kit

@@ -1,0 +1,35 @@
+// A clipped window onto more children than fit: sideways if its flow is a row, otherwise up and down.
+// A drag that starts on a button inside it scrolls the view and is no tap.
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace kb {
+
+class ScrollView : public Control {
+ public:
+  ScrollView();
+
+  /// How far it has scrolled from the top or left, in interface units.
+  float Position() const { return position; }
+  /// The next layout keeps it within the content.
+  void ScrollTo(float distance);
+  /// Scrolls just far enough to show a descendant whole, going by the last layout.
+  void Reveal(const Widget& widget);
+
+  bool KeepsDrag(Vec2 travel) const override;
+  Rect ContentArea(const Rect& padded, Vec2 wanted) override;
+  void PaintOver(Painter& painter) const override;
+  void OnFrame() override;
+
+ private:
+  void OnFingerMove(const Pointer& pointer) override;
+  bool Sideways() const { return flow == Flow::kRow; }
+
+  float position = 0;
+  float range = 0;    ///< The furthest position, as of the last layout.
+  float speed = 0;    ///< Units a second, kept up for a while after a fling.
+  float dragged = 0;  ///< During this frame.
+};
+
+}  // namespace kb
