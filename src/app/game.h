@@ -2,7 +2,6 @@
 // and differ only in where its time and its touches come from.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -20,7 +19,7 @@ struct GameOptions {
   std::filesystem::path dataFolder;  ///< Made if it is missing.
   std::uint64_t seed = 1;
   /// Starts a calendar that advances with the frames. Without it the system's clock is read.
-  std::optional<std::chrono::sys_seconds> utcAtLaunch;
+  std::optional<DateTime> utcAtLaunch;
   glm::ivec2 screenSize{1280, 720};  ///< Pixels.
   bool audio = true;                 ///< When off, no sound device is opened.
 };
@@ -33,7 +32,7 @@ class Game final : public Application {
   explicit Game(const GameOptions& options);
   ~Game() override;
 
-  World& GetWorld() override { return *world; }
+  World& GetWorld() { return *world; }
 
   /// Opens the first scene. The launch counts as a resume.
   void Launch() override;
@@ -42,7 +41,8 @@ class Game final : public Application {
   void Draw() override;
   void Resize(glm::ivec2 pixels) override;
 
-  // Each runs the components' handlers and then commits the store. A repeat does nothing.
+  // Each tells the components; a repeat does nothing. A pause lifts every finger and key. After a
+  // pause or a quit there may be no further frame, so both then commit the store.
   void Pause() override;
   void Resume() override;
   /// A pause, unless already paused, and then the quit.

@@ -3,16 +3,14 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/scene/world.h"
+#include "engine/math/math.h"
 
 namespace kb {
 
+/// Its world must have the systems `Input` and `Device`.
 class Application {
  public:
   virtual ~Application() = default;
-
-  /// The world must have the systems `Input` and `Device`.
-  virtual World& GetWorld() = 0;
 
   virtual void Launch() = 0;
   virtual void Frame(Seconds realTime) = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/system.h"
+#include "engine/scene/time.h"
 
 namespace kb {
 
@@ -21,7 +22,7 @@ class Device : public System {
   bool QuitRequested() const { return quitRequested; }
 
   bool keepScreenAwake = false;
-  int targetFrameRate = 50;  ///< Frames a second.
+  int targetFrameRate = kFramesPerSecond;
 
  private:
   std::string version;
