@@ -5,6 +5,8 @@ add_library(common INTERFACE)
 target_link_libraries(common INTERFACE fmt::fmt Threads::Threads)
 target_compile_definitions(common INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# SDL's flags define this, and a precompiled header only serves code that is built alike.
+target_compile_definitions(common INTERFACE _REENTRANT)
 
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
