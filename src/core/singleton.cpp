@@ -14,7 +14,8 @@ std::string FullTypeName(const std::type_info& type) {
   constexpr std::string_view kOwnNamespace = "kb::";
   if (name.starts_with(kOwnNamespace)) name.erase(0, kOwnNamespace.size());
   for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-    name.replace(at, 2, ".");
+    name.erase(at, 1);
+    name[at] = '.';
   }
   return name;
 }

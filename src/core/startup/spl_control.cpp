@@ -38,7 +38,7 @@ void SPl_Control::OnFirstFrame() { StartRoutine(FillBarAndOpenMenu()); }
 Routine SPl_Control::FillBarAndOpenMenu() {
   Service<Device>().keepScreenAwake = true;
   SetFill(imageFill, 0);
-  StartRoutine(tween::Fill(imageFill, 1, kFillTime));
+  StartRoutine(tween::Fill(imageFill, 1, kFillTime, Clock::kGame, Ease::kLinear));
   co_await Wait(kFillTime);
 
   Prefs& prefs = Service<Prefs>();
