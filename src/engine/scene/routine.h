@@ -58,7 +58,7 @@ class [[nodiscard]] Routine {
 };
 
 /// What a routine is waiting for. Made by Wait, NextFrame and NextPhysicsStep.
-struct [[nodiscard]] Pause : std::suspend_always {
+struct [[nodiscard]] Waiting : std::suspend_always {
   enum class Until { kTime, kPhysicsStep };
 
   Until until = Until::kTime;
@@ -69,13 +69,13 @@ struct [[nodiscard]] Pause : std::suspend_always {
 };
 
 /// Resumes after OnFrame of the first later frame in which `duration` has passed.
-inline Pause Wait(Seconds duration, Clock clock = Clock::kGame) {
+inline Waiting Wait(Seconds duration, Clock clock = Clock::kGame) {
   return {.duration = duration, .clock = clock};
 }
 /// Resumes after OnFrame of the next frame, also at time scale 0.
-inline Pause NextFrame() { return {}; }
+inline Waiting NextFrame() { return {}; }
 /// Resumes when the next physics step has been simulated.
-inline Pause NextPhysicsStep() { return {.until = Pause::Until::kPhysicsStep}; }
+inline Waiting NextPhysicsStep() { return {.until = Waiting::Until::kPhysicsStep}; }
 
 /// One started copy of a routine. Safe to use when empty or after the routine has ended.
 class RoutineHandle {

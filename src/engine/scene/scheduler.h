@@ -14,7 +14,7 @@ struct RoutineRun {
   Routine routine;
   Ref<Component> owner;
   std::coroutine_handle<> waiting;  ///< The innermost of the routines it has awaited.
-  Pause pause;
+  Waiting pause;
   double due = 0;
   long pausedInFrame = 0;
   bool over = false;

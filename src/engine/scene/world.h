@@ -67,7 +67,7 @@ class World {
   void Resume();
   void Quit();
 
-  void AddScene(SceneDefinition scene);
+  void AddScene(SceneDefinition definition);
   bool HasScene(std::string_view name) const;
   /// Changes the scene at the end of this frame. An unknown one is a logged error.
   void LoadScene(std::string_view name);
