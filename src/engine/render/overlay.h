@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/rect.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 
 namespace kb {
 
@@ -29,7 +28,7 @@ struct OverlayQuad {
   Color top{1, 1, 1, 1};  ///< Graded into `bottom`, and multiplied with the texture.
   Color bottom{1, 1, 1, 1};
   std::shared_ptr<Texture> texture;  ///< Empty for a plain colour.
-  Vec2 uvMin{0};                     ///< Texture coordinates of the bottom left corner.
+  Vec2 uvMin{0};                     ///< Of the top left corner, as a texture's top row is v = 0.
   Vec2 uvMax{1};
 
   float cornerRadius = 0;  ///< Half the shorter side or more makes a pill or a disc.
