@@ -19,14 +19,13 @@ constexpr int kFirstScene = 0;
 
 Game::Game(const GameOptions& options)
     : screenSize(options.screenSize),
-      world(std::make_unique<World>(
-          WorldOptions{.seed = options.seed, .utcAtLaunch = options.utcAtLaunch})) {
+      world(std::make_unique<World>(WorldOptions{.seed = options.seed, .utcAtLaunch = options.utcAtLaunch})) {
   world->Add<Prefs>(options.dataFolder);
   world->Add<Device>(KERBSIDE_VERSION);
   world->Add<Input>();
   world->Add<Interface>().SetScreenSize(screenSize);
   world->Add<Physics>();
-  world->Add<Audio>(options.audio);
+  world->Add<Audio>(options.audio ? AudioOutput::kDevice : AudioOutput::kSilent);
   RegisterContent(*world);
 }
 
@@ -54,6 +53,7 @@ void Game::Pause() {
   if (state != State::kRunning) return;
   state = State::kPaused;
   Service<Input>().ReleaseAll();
+  Service<Audio>().SetSuspended(true);
   world->Pause();
   Service<Prefs>().Commit();
   log::Debug("Paused");
@@ -62,6 +62,7 @@ void Game::Pause() {
 void Game::Resume() {
   if (state != State::kPaused) return;
   state = State::kRunning;
+  Service<Audio>().SetSuspended(false);
   world->Resume();
   log::Debug("Resumed");
 }
