@@ -1,0 +1,121 @@
+#include "engine/physics/internal/dynamics.h"
+
+#include <utility>
+
+#include "engine/physics/internal/corrections.h"
+
+namespace kb::physics {
+namespace {
+
+constexpr float kSlowestBounce = 1;  // m/s; anything slower settles
+constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kFixedMask = btBroadphaseProxy::AllFilter ^ kFixedGroup;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;  // Beyond a pool, Bullet uses the heap.
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
+const Fixture& FixtureOf(const btCollisionObject& object, int child) {
+  if (!btRigidBody::upcast(&object)) return *static_cast<const Fixture*>(object.getUserPointer());
+  const auto& solids = static_cast<const Body*>(object.getUserPointer())->solids;
+  return *solids[child >= 0 && child < std::ssize(solids) ? child : 0];
+}
+
+btVector3 VelocityOf(const Fixture& fixture) {
+  return fixture.body ? fixture.body->rigid.getLinearVelocity() : kZero;
+}
+
+void SmoothSeam(btManifoldPoint& contact, const Fixture& a, const Fixture& b) {
+  if (a.body && b.body) return;
+  const bool groundIsB = !b.body;
+  const Fixture& ground = groundIsB ? b : a;
+  const float side = groundIsB ? 1 : -1;
+  btVector3& onGround = groundIsB ? contact.m_positionWorldOnB : contact.m_positionWorldOnA;
+  const btVector3& onSlider = groundIsB ? contact.m_positionWorldOnA : contact.m_positionWorldOnB;
+
+  const auto surface = SurfaceOverSeam(groundIsB ? a : b, ground, onGround, side * contact.m_normalWorldOnB);
+  if (!surface) return;
+  contact.m_normalWorldOnB = side * surface->normal;
+  contact.m_distance1 = (onSlider - surface->point).dot(surface->normal);
+  onGround = onSlider - surface->normal * contact.m_distance1;
+  (groundIsB ? contact.m_localPointB : contact.m_localPointA) = ground.pose.invXform(onGround);
+}
+
+}  // namespace
+
+void Dynamics::BulletWorld::performDiscreteCollisionDetection() {
+  btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+  for (int m = 0; m < getDispatcher()->getNumManifolds(); ++m) {
+    btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(m);
+    if (!manifold.getBody0()->isActive() && !manifold.getBody1()->isActive()) continue;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+      btManifoldPoint& contact = manifold.getContactPoint(i);
+      const Fixture& a = FixtureOf(*manifold.getBody0(), contact.m_index0);
+      const Fixture& b = FixtureOf(*manifold.getBody1(), contact.m_index1);
+      SmoothSeam(contact, a, b);
+      contact.m_combinedFriction = (a.friction + b.friction) / 2;
+      contact.m_combinedRestitution = (a.bounce + b.bounce) / 2;
+      touches.push_back({&a, &b, FromBullet(contact.m_positionWorldOnB), FromBullet(contact.m_normalWorldOnB),
+                         FromBullet(VelocityOf(b) - VelocityOf(a))});
+    }
+  }
+}
+
+Dynamics::Dynamics() : configuration(SmallPools()) {
+  // Contact begins and ends at one small distance, however large the two shapes.
+  dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+  world.setGravity(kZero);
+  world.setForceUpdateAllAabbs(false);
+  btContactSolverInfo& solving = world.getSolverInfo();
+  solving.m_restitutionVelocityThreshold = kSlowestBounce;
+  // Any overlap is undone by moving the bodies apart, never by giving them speed.
+  solving.m_splitImpulsePenetrationThreshold = 0;
+}
+
+void Dynamics::Add(Body& body) {
+  const bool kinematic = body.IsKinematic();
+  body.rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+  body.rigid.forceActivationState(ACTIVE_TAG);
+  body.rigid.setDeactivationTime(0);
+  world.addRigidBody(&body.rigid, kinematic ? kFixedGroup : int{btBroadphaseProxy::DefaultFilter},
+                     kinematic ? kFixedMask : int{btBroadphaseProxy::AllFilter});
+}
+
+void Dynamics::Remove(Body& body) {
+  if (body.rigid.isInWorld()) world.removeRigidBody(&body.rigid);
+}
+
+// Bullet walks its list of objects several times a step, so these go into the broad phase alone.
+void Dynamics::Place(Fixture& fixture) {
+  const btDbvtVolume bounds = fixture.BoundsAt(fixture.pose);
+  if (fixture.standalone) {
+    fixture.standalone->setWorldTransform(fixture.pose);
+    broadphase.setAabb(fixture.standalone->getBroadphaseHandle(), bounds.Mins(), bounds.Maxs(), &dispatcher);
+    return;
+  }
+  fixture.standalone = std::make_unique<btCollisionObject>();
+  btCollisionObject& object = *fixture.standalone;
+  object.setCollisionShape(fixture.shape.solid.get());
+  object.setWorldTransform(fixture.pose);
+  object.setUserPointer(&fixture);
+  object.forceActivationState(ISLAND_SLEEPING);
+  object.setBroadphaseHandle(broadphase.createProxy(bounds.Mins(), bounds.Maxs(),
+                                                    fixture.shape.solid->getShapeType(), &object, kFixedGroup,
+                                                    kFixedMask, &dispatcher));
+}
+
+void Dynamics::Remove(Fixture& fixture) {
+  if (!fixture.standalone) return;
+  broadphase.destroyProxy(fixture.standalone->getBroadphaseHandle(), &dispatcher);
+  fixture.standalone.reset();
+}
+
+std::vector<Touch> Dynamics::Step(float seconds) {
+  world.stepSimulation(seconds, /*maxSubSteps=*/0);
+  return std::exchange(world.touches, {});
+}
+
+}  // namespace kb::physics

@@ -1,0 +1,238 @@
+#include "engine/physics/internal/simulation.h"
+
+#include "engine/log/log.h"
+#include "engine/physics/internal/corrections.h"
+#include "engine/physics/physics.h"
+
+namespace kb::physics {
+namespace {
+
+constexpr float kLongestSweep = 30;   // m; a longer move is a teleport
+constexpr float kTolerance = 0.001f;  // below this, a change of place or scale is rounding
+constexpr float kWakingReach = 1;     // m; a car's wheels reach this far beyond its colliders
+
+Placement PlacementOf(const Object& object) { return {object.Position(), object.Rotation()}; }
+
+btTransform TransformOf(const Placement& placement) { return ToBullet(placement.position, placement.rotation); }
+
+bool NearlyEqual(const btTransform& a, const btTransform& b) {
+  for (int row = 0; row < 3; ++row) {
+    if (a.getBasis()[row].distance(b.getBasis()[row]) > kTolerance) return false;
+  }
+  return a.getOrigin().distance(b.getOrigin()) <= kTolerance;
+}
+
+}  // namespace
+
+Simulation& Simulation::Current() { return *Service<Physics>().simulation; }
+
+void Simulation::Add(Collider& collider) {
+  collider.id = ++lastId;
+  Queue(collider);
+}
+
+void Simulation::Remove(Collider& collider) {
+  if (!collider.fixture) return;
+  Fixture& fixture = *collider.fixture;
+  WakeBodiesAround(fixture);
+  if (Body* body = fixture.body) {
+    std::erase(body->fixtures, &fixture);
+    if (!fixture.isTrigger) {
+      dynamics.Remove(*body);  // Its contacts point at the shape that is about to go.
+      body->fixturesChanged = true;
+    }
+  }
+  triggers.Remove(fixture);
+  dynamics.Remove(fixture);
+  space.Remove(fixture);
+  collider.fixture.reset();
+}
+
+void Simulation::Rebuild(Collider& collider) {
+  Remove(collider);
+  Queue(collider);
+}
+
+void Simulation::NoteMove(Collider& collider) {
+  if (!showing) Queue(collider);
+}
+
+void Simulation::Forget(const Collider& collider) {
+  contacts.Forget(collider);
+  triggers.Forget(collider);
+}
+
+void Simulation::Queue(Collider& collider) {
+  if (!std::exchange(collider.queued, true)) queue.emplace_back(collider);
+}
+
+void Simulation::Add(RigidBody& component) {
+  component.body = std::make_unique<Body>(component, ++lastId);
+  Body& body = *component.body;
+  body.shown = PlacementOf(component.Owner());
+  body.RequestTeleport(body.shown);
+  bodies.push_back(&body);
+  for (Collider* collider : component.Owner().GetAllInChildren<Collider>()) Queue(*collider);
+}
+
+void Simulation::Remove(RigidBody& component) {
+  Body& body = *component.body;
+  while (!body.fixtures.empty()) Rebuild(body.fixtures.back()->collider);
+  dynamics.Remove(body);
+  std::erase(bodies, &body);
+  component.body.reset();
+}
+
+void Simulation::NoteMove(RigidBody& component) {
+  if (!component.body) return;
+  Body& body = *component.body;
+  const Placement seen = PlacementOf(component.Owner());
+  const Placement before = std::exchange(body.shown, seen);
+  // A kinematic body rides along on a body above it; a free one is put back when its turn comes.
+  if (seen == before || (showing && !component.isKinematic)) return;
+
+  // The object lags behind its body, so turning it must not also drag the body back.
+  Placement goal = body.Intended();
+  if (seen.position != before.position) goal.position = seen.position;
+  if (seen.rotation != before.rotation) goal.rotation = seen.rotation;
+  body.requested = goal;
+  if (glm::distance(goal.position, body.current.position) > kLongestSweep) body.RequestTeleport(goal);
+}
+
+void Simulation::CatchUp() {
+  for (const Ref<Collider>& collider : std::exchange(queue, {})) {
+    if (!collider) continue;
+    collider->queued = false;
+    if (collider->Live()) CatchUp(*collider);
+  }
+  for (Body* body : bodies) CatchUp(*body);
+}
+
+void Simulation::CatchUp(Collider& collider) {
+  const Object& object = collider.Owner();
+  const RigidBody* carrier = collider.Body();
+  Body* body = carrier ? BodyOf(*carrier) : nullptr;
+  if (const Fixture* old = collider.fixture.get()) {
+    if (old->body != body || glm::distance(old->scale, object.Scale()) > kTolerance) Remove(collider);
+  }
+  const bool isNew = !collider.fixture;
+  if (isNew) CreateFixture(collider, body);
+  if (!collider.fixture) return;
+
+  Fixture& fixture = *collider.fixture;
+  btTransform local = TransformOf(PlacementOf(object));
+  if (body) local = TransformOf(PlacementOf(carrier->Owner())).inverseTimes(local);
+  local.setOrigin(local(ToBullet(collider.Centre() * fixture.scale) + fixture.shape.offset));
+  if (!isNew && NearlyEqual(local, fixture.local)) return;
+
+  fixture.local = local;
+  if (body && !fixture.isTrigger) body->fixturesChanged = true;
+  if (!isNew) WakeBodiesAround(fixture);
+  MoveFixture(fixture, body ? body->Pose() * local : local, /*swept=*/false);
+  WakeBodiesAround(fixture);
+}
+
+void Simulation::CreateFixture(Collider& collider, Body* body) {
+  const Object& object = collider.Owner();
+  auto fixture = std::make_unique<Fixture>(collider, collider.Solid(), object.Scale(), body || collider.isTrigger);
+  if (!fixture->shape.solid) {
+    log::Warn("The collider of '{}' has no usable shape", object.name);
+    return;
+  }
+  const PhysicsMaterial material = collider.material ? *collider.material : PhysicsMaterial{};
+  fixture->id = collider.id;
+  fixture->owner = body ? body->id : collider.id;
+  if (const Id first = object.Get<Collider>()->id; !body && first != 0) fixture->owner = first;
+  fixture->body = body;
+  fixture->isTrigger = collider.isTrigger;
+  fixture->friction = material.friction;
+  fixture->bounce = material.bounce;
+  if (body) body->fixtures.push_back(fixture.get());
+  collider.fixture = std::move(fixture);
+}
+
+void Simulation::CatchUp(Body& body) {
+  const bool teleported = std::exchange(body.teleporting, false);
+  const bool reshaped = body.NeedsReshape();
+  if (teleported || reshaped) dynamics.Remove(body);
+  if (reshaped) body.Reshape();
+  if (body.requested) {
+    if (teleported) std::ranges::for_each(body.fixtures, [&](Fixture* f) { WakeBodiesAround(*f); });
+    body.previous = body.current = *std::exchange(body.requested, std::nullopt);
+    body.SetPose(TransformOf(body.current));
+    body.rigid.activate(true);
+    if (teleported) body.stepStart = body.rigid.getWorldTransform();
+    MoveFixtures(body, /*swept=*/!teleported);
+  }
+  if (teleported || reshaped) dynamics.Add(body);
+}
+
+void Simulation::MoveFixture(Fixture& fixture, const btTransform& pose, bool swept) {
+  fixture.sweep = swept ? fixture.sweep + pose.getOrigin() - fixture.pose.getOrigin() : kZero;
+  fixture.pose = pose;
+  space.Place(fixture);
+  triggers.NoteMove(fixture);
+  if (!fixture.body && !fixture.isTrigger) dynamics.Place(fixture);
+}
+
+void Simulation::MoveFixtures(Body& body, bool swept) {
+  const btTransform pose = body.Pose();
+  for (Fixture* fixture : body.fixtures) MoveFixture(*fixture, pose * fixture->local, swept);
+}
+
+void Simulation::WakeBodiesAround(const Fixture& fixture) {
+  if (fixture.isTrigger) return;
+  btDbvtVolume bounds = fixture.leaf->volume;
+  bounds.Expand(btVector3(kWakingReach, kWakingReach, kWakingReach));
+  for (Fixture* near : space.Near(bounds, Among::kBodies)) near->body->rigid.activate();
+}
+
+void Simulation::Step(Seconds step, Vec3 gravity) {
+  CatchUp();
+  for (Body* body : bodies) body->Accelerate(step, gravity);
+  const std::vector<Touch> touches = dynamics.Step(step);
+
+  std::vector<Body*> movers;
+  for (Body* body : bodies) {
+    body->previous = body->current;
+    if (!body->IsKinematic() && body->rigid.isActive()) {
+      body->LimitSpin(step);
+      StopAtObstacles(*body, space);
+      movers.push_back(body);
+    }
+    body->component.velocity = FromBullet(body->rigid.getLinearVelocity());
+    body->component.angularVelocity = FromBullet(body->rigid.getAngularVelocity());
+  }
+  for (Body* body : movers) AdoptStep(*body);
+  ShowBodies(1);
+
+  // Handlers may change anything, so all the news is gathered before the first of them runs.
+  contacts.Update(touches);
+  triggers.Update(space);
+  contacts.Report();
+  triggers.Report();
+}
+
+void Simulation::AdoptStep(Body& body) {
+  const btTransform pose = body.Pose();
+  body.current = {FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())};
+  MoveFixtures(body, /*swept=*/true);
+}
+
+void Simulation::ShowBodies(float blend) {
+  showing = true;
+  // By index, because a component that hears of the move may show or hide a body.
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    Body& body = *bodies[i];
+    if (body.component.isKinematic) continue;
+    Placement place = body.Intended();
+    if (blend < 1 && body.component.interpolate && !body.requested && body.previous != place) {
+      place = {glm::mix(body.previous.position, place.position, blend),
+               glm::slerp(body.previous.rotation, place.rotation, blend)};
+    }
+    if (place != body.shown) body.component.Owner().SetPose(place.position, place.rotation);
+  }
+  showing = false;
+}
+
+}  // namespace kb::physics

@@ -1,0 +1,60 @@
+// Keeps the scene's colliders and bodies and their simulated counterparts in step, and runs each step.
+//
+// Changes made by the game are only noted; they are carried out together before the next step or cast.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/internal/contacts.h"
+#include "engine/physics/internal/dynamics.h"
+#include "engine/physics/internal/space.h"
+#include "engine/physics/internal/triggers.h"
+
+namespace kb::physics {
+
+class Simulation {
+ public:
+  static Simulation& Current();
+  /// Null while the component is not live.
+  static Body* BodyOf(const RigidBody& component) { return component.body.get(); }
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Rebuild(Collider& collider);
+  void NoteMove(Collider& collider);
+  void Forget(const Collider& collider);
+
+  void Add(RigidBody& component);
+  void Remove(RigidBody& component);
+  void NoteMove(RigidBody& component);
+
+  /// Carries out the changes noted so far.
+  void CatchUp();
+  void Step(Seconds step, Vec3 gravity);
+  /// Puts each object between its body's last two poses: at 1, where the body is.
+  void ShowBodies(float blend);
+
+  const Space& Fixtures() const { return space; }
+
+ private:
+  void Queue(Collider& collider);
+  void CatchUp(Collider& collider);
+  void CatchUp(Body& body);
+  void CreateFixture(Collider& collider, Body* body);
+  void MoveFixture(Fixture& fixture, const btTransform& pose, bool swept);
+  void MoveFixtures(Body& body, bool swept);
+  void WakeBodiesAround(const Fixture& fixture);
+  void AdoptStep(Body& body);
+
+  Dynamics dynamics;
+  Space space;
+  Triggers triggers;
+  Contacts contacts;
+
+  std::vector<Body*> bodies;  ///< Oldest first.
+  std::vector<Ref<Collider>> queue;
+  Id lastId = 0;
+  bool showing = false;  ///< Objects are being moved by the simulation, not by the game.
+};
+
+}  // namespace kb::physics
