@@ -33,7 +33,7 @@ class Control : public Image {
   Control() { color = kClear; }
 
   Handlers<bool> onPress;  ///< True as its first finger lands, false as its last one leaves.
-  Handlers<> onClick;      ///< After the release, if the finger lifted on it and was not dragged.
+  Handlers<> onClick;      ///< After the release, unless the finger was dragged or the control covered.
   Handlers<const Pointer&> onPointerDown;
   Handlers<const Pointer&> onDrag;
   Handlers<const Pointer&> onPointerUp;  ///< Follows every down, also when the control is hidden meanwhile.
@@ -42,7 +42,8 @@ class Control : public Image {
   std::vector<KeyFinger> keys;
   bool showsKeys = true;  ///< Whether each key is named in a small badge.
 
-  bool IsPressed() const { return fingers > 0; }
+  bool IsPressed() const { return !fingers.empty(); }
+  bool Holds(std::int64_t finger) const;
   virtual std::vector<std::string> HandlerNames() const;
 
   // Called by the interface as fingers come and go.
@@ -52,17 +53,19 @@ class Control : public Image {
   /// Whether a drag that starts on it stays its own, and does not scroll the list it is in.
   virtual bool KeepsDrag(Vec2 /*travel*/) const { return false; }
 
+  void OnDisable() override;
   void PaintOver(Painter& painter) const override;
   float StateAlpha() const override;
 
  protected:
-  // A subclass's own answer, which comes before the handlers'.
+  // A subclass's own answer to a finger.
   virtual void OnFingerDown(const Pointer& /*pointer*/) {}
   virtual void OnFingerMove(const Pointer& /*pointer*/) {}
   virtual void OnFingerUp(const Pointer& /*pointer*/, bool /*tapped*/) {}
 
  private:
-  int fingers = 0;
+  std::vector<Pointer> fingers;  ///< As each was last seen.
+  bool pressAnnounced = false;
 };
 
 }  // namespace kb

@@ -39,7 +39,7 @@ class Interface : public System {
   Signal<Control&> tapped;  ///< Any control's click, before its handlers: for the click sound.
   bool showsKeyBadges = true;
 
-  /// The window's size in pixels.
+  /// The window's size in pixels; 1280x720 until told otherwise.
   void SetScreenSize(ivec2 pixels);
   ivec2 ScreenSize() const;
   /// Pixels to an interface unit.

@@ -17,7 +17,7 @@ class Label : public Widget {
   Color color = theme::kText;
   bool shadow = false;  ///< Keeps it readable straight over the 3D view.
 
-  Vec2 ContentSize(Fonts& fonts, float width) override;
+  Vec2 ContentSize(const Ruler& ruler, float width) const override;
   void Paint(Painter& painter) const override;
 };
 

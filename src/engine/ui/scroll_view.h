@@ -18,13 +18,14 @@ class ScrollView : public Control {
   void Reveal(const Widget& widget);
 
   bool KeepsDrag(Vec2 travel) const override;
-  Rect ContentArea(const Rect& padded, Vec2 wanted) override;
+  std::optional<float> Scroll(int axis, float overflow) override;
   void PaintOver(Painter& painter) const override;
   void OnFrame() override;
 
  private:
+  void OnFingerDown(const Pointer& /*pointer*/) override { speed = 0; }
   void OnFingerMove(const Pointer& pointer) override;
-  bool Sideways() const { return flow == Flow::kRow; }
+  int Axis() const { return flow == Flow::kRow ? 0 : 1; }
 
   float position = 0;
   float range = 0;    ///< The furthest position, as of the last layout.

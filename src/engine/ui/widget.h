@@ -3,13 +3,15 @@
 // is at least 1280x720 of them, and wider or taller as its shape asks.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/math.h"
 #include "engine/scene/object.h"
 
 namespace kb {
 
-class Fonts;
 class Painter;
+class Ruler;
 
 /// In place of a width or height: just enough for the content.
 inline constexpr float kFit = -1;
@@ -31,6 +33,7 @@ enum class Flow {
   kGrid,      ///< Equal cells, in reading order.
 };
 
+/// A widget that is disabled keeps its place and its children, but neither draws nor takes touches.
 class Widget : public Component {
  public:
   // Its own place.
@@ -61,7 +64,7 @@ class Widget : public Component {
   const Rect& Bounds() const { return bounds; }
 
   /// The room that what it draws needs, given the width it will have (0 while that is open).
-  virtual Vec2 ContentSize(Fonts& /*fonts*/, float /*width*/) { return Vec2{0}; }
+  virtual Vec2 ContentSize(const Ruler& /*ruler*/, float /*width*/) const { return Vec2{0}; }
   /// Draws under its children.
   virtual void Paint(Painter& /*painter*/) const {}
   /// Draws over its children.
@@ -69,8 +72,9 @@ class Widget : public Component {
   /// Scale and alpha that its state adds to its own, such as the dip of a pressed button.
   virtual float StateScale() const { return 1; }
   virtual float StateAlpha() const { return 1; }
-  /// The rectangle that its children are arranged in, given the size they would like together.
-  virtual Rect ContentArea(const Rect& padded, Vec2 /*wanted*/) { return padded; }
+  /// How far its children are scrolled along an axis (0 is x) on which they overflow it by this much.
+  /// Nothing if it does not scroll that way.
+  virtual std::optional<float> Scroll(int /*axis*/, float /*overflow*/) { return std::nullopt; }
 
  private:
   friend class Layout;
@@ -78,9 +82,11 @@ class Widget : public Component {
   Rect bounds;
 };
 
-/// The root of a tree of widgets: it covers the screen.
+/// The root of a tree of widgets: it covers the screen, wherever its object hangs.
 class Canvas : public Widget {
  public:
+  Canvas() { size = Vec2{kFill}; }
+
   int order = 0;  ///< Higher lies on top; among equals, the one built last.
 };
 

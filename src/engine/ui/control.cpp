@@ -1,0 +1,77 @@
+#include "engine/ui/control.h"
+
+#include <algorithm>
+
+#include "engine/ui/painter.h"
+
+namespace kb {
+namespace {
+
+constexpr float kDisabledAlpha = 0.4f;
+constexpr TextStyle kBadgeStyle{.size = 12, .weight = FontWeight::kSemiBold, .align = TextAlign::kCentre};
+constexpr float kBadgeHeight = 20;
+constexpr float kBadgePadding = 6;
+
+void PaintBadge(Painter& painter, Vec2 centre, std::string_view text) {
+  const float width = std::max(painter.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
+  const Rect rect = Rect::FromCentre(centre, {width, kBadgeHeight});
+  painter.Box(rect, theme::kInk, kBadgePadding);
+  painter.Outline(rect, theme::kMuted.WithAlpha(0.6f), kBadgePadding, 1);
+  painter.Text(rect, text, kBadgeStyle, theme::kText);
+}
+
+}  // namespace
+
+bool Control::Holds(std::int64_t finger) const {
+  return std::ranges::find(fingers, finger, &Pointer::finger) != fingers.end();
+}
+
+std::vector<std::string> Control::HandlerNames() const {
+  std::vector<std::string> names;
+  onClick.AppendNames(names);
+  onPress.AppendNames(names);
+  onPointerDown.AppendNames(names);
+  onDrag.AppendNames(names);
+  onPointerUp.AppendNames(names);
+  return names;
+}
+
+void Control::FingerDown(const Pointer& pointer) {
+  fingers.push_back(pointer);
+  onPointerDown(pointer);
+  // Any handler may hide the control, which lifts its fingers there and then.
+  if (IsPressed() && !std::exchange(pressAnnounced, true)) onPress(true);
+  if (IsPressed()) OnFingerDown(pointer);
+}
+
+void Control::FingerMove(const Pointer& pointer) {
+  const auto held = std::ranges::find(fingers, pointer.finger, &Pointer::finger);
+  if (held == fingers.end()) return;
+  *held = pointer;
+  OnFingerMove(pointer);
+  onDrag(pointer);
+}
+
+void Control::FingerUp(const Pointer& pointer, bool tapped) {
+  if (std::erase_if(fingers, [&](const Pointer& held) { return held.finger == pointer.finger; }) == 0) return;
+  OnFingerUp(pointer, tapped);
+  onPointerUp(pointer);
+  if (!IsPressed() && std::exchange(pressAnnounced, false)) onPress(false);
+  if (tapped) onClick();
+}
+
+void Control::OnDisable() {
+  while (IsPressed()) FingerUp(Pointer(fingers.back()), false);
+}
+
+void Control::PaintOver(Painter& painter) const {
+  if (!showsKeys || !painter.showsKeyBadges) return;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / keys.size());
+    PaintBadge(painter, {x, Bounds().min.y}, BadgeText(keys[i].role));
+  }
+}
+
+float Control::StateAlpha() const { return interactable ? 1 : kDisabledAlpha; }
+
+}  // namespace kb

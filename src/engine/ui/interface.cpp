@@ -1,0 +1,157 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/touch_router.h"
+
+namespace kb {
+namespace {
+
+constexpr Vec2 kReferenceScreen{1280, 720};
+
+/// Paints an entry and its descendants.
+void PaintTree(const std::vector<Layout::Entry>& entries, size_t index, Painter& painter) {
+  const Layout::Entry& entry = entries[index];
+  if (entry.placement.FadedOut()) return;
+  const bool seen = entry.Shows() && !entry.VisibleArea().Empty();
+  painter.placement = entry.placement;
+  if (seen) entry.widget->Paint(painter);
+  for (size_t i = index + 1; i < entry.end; i = entries[i].end) PaintTree(entries, i, painter);
+  painter.placement = entry.placement;
+  if (seen) entry.widget->PaintOver(painter);
+}
+
+ControlInfo Inspect(Control& control, const Layout& layout, float pixelsPerUnit) {
+  ControlInfo info;
+  info.control = control;
+  info.name = control.Owner().name;
+  info.handlers = control.HandlerNames();
+
+  const Layout::Entry* entry = layout.Find(control);
+  if (!entry || !entry->Shows()) {
+    info.reach = Reach::kHidden;
+  } else if (entry->VisibleArea().Empty()) {
+    info.reach = Reach::kOffScreen;
+  } else if (const std::optional<Vec2> point = FindTouchPoint(layout, *entry)) {
+    info.reach = control.interactable ? Reach::kReachable : Reach::kDisabled;
+    info.position = *point * pixelsPerUnit;
+  } else {
+    info.reach = Reach::kCovered;
+    if (const Widget* cover = layout.TouchedAt(entry->VisibleArea().Centre()))
+      info.coveredBy = cover->Owner().name;
+  }
+  return info;
+}
+
+bool IsCalled(const Control& control, std::string_view name) {
+  return control.Owner().name == name || std::ranges::count(control.HandlerNames(), name) > 0;
+}
+
+}  // namespace
+
+std::string_view Describe(Reach reach) {
+  constexpr std::string_view kNames[] = {"missing", "hidden",   "off the screen",
+                                         "covered", "disabled", "reachable"};
+  return kNames[static_cast<int>(reach)];
+}
+
+struct Interface::State {
+  explicit State(Interface& interface)
+      : router(
+            [this, &interface]() -> const Layout& {
+              interface.LayOut();
+              return layout;
+            },
+            interface.tapped) {}
+
+  ivec2 screen{kReferenceScreen};
+  Fonts fonts;
+  Layout layout;
+  TouchRouter router;
+  Overlay overlay;
+};
+
+Interface::Interface() : state(std::make_unique<State>(*this)) {}
+
+Interface::~Interface() = default;
+
+void Interface::SetScreenSize(ivec2 pixels) { state->screen = glm::max(pixels, 1); }
+
+ivec2 Interface::ScreenSize() const { return state->screen; }
+
+float Interface::PixelsPerUnit() const {
+  const Vec2 ratio = Vec2(state->screen) / kReferenceScreen;
+  return std::min(ratio.x, ratio.y);
+}
+
+void Interface::BeginFrame() {
+  if (const Input* input = FindService<Input>()) state->router.Route(*input, PixelsPerUnit());
+}
+
+void Interface::LayOut() {
+  state->layout.Update(Vec2(state->screen) / PixelsPerUnit(), Ruler(state->fonts, PixelsPerUnit()));
+}
+
+const Overlay& Interface::Paint() {
+  LayOut();
+  state->overlay.quads.clear();
+  Painter painter(Ruler(state->fonts, PixelsPerUnit()), state->overlay);
+  painter.showsKeyBadges = showsKeyBadges;
+  const auto& entries = state->layout.Entries();
+  for (size_t root = 0; root < entries.size(); root = entries[root].end) PaintTree(entries, root, painter);
+  return state->overlay;
+}
+
+std::vector<std::string> Interface::VisibleTexts() {
+  LayOut();
+  std::vector<std::string> texts;
+  for (const Layout::Entry& entry : state->layout.Entries()) {
+    const auto* label = dynamic_cast<const Label*>(entry.widget);
+    if (!label || label->text.empty() || label->color.a <= 0) continue;
+    if (entry.Shows() && !entry.VisibleArea().Empty()) texts.push_back(label->text);
+  }
+  return texts;
+}
+
+std::vector<ControlInfo> Interface::TappableControls() {
+  LayOut();
+  std::vector<ControlInfo> controls;
+  for (const Layout::Entry& entry : state->layout.Entries()) {
+    auto* control = dynamic_cast<Control*>(entry.widget);
+    if (!control) continue;
+    ControlInfo info = Inspect(*control, state->layout, PixelsPerUnit());
+    if (info.reach == Reach::kReachable) controls.push_back(std::move(info));
+  }
+  return controls;
+}
+
+ControlInfo Interface::FindControl(std::string_view name) {
+  LayOut();
+  ControlInfo best;
+  const auto consider = [&](Control* control) {
+    if (!control || !IsCalled(*control, name)) return;
+    ControlInfo info = Inspect(*control, state->layout, PixelsPerUnit());
+    if (info.reach >= best.reach) best = std::move(info);
+  };
+  for (const Layout::Entry& entry : state->layout.Entries()) consider(dynamic_cast<Control*>(entry.widget));
+  if (best.reach != Reach::kMissing) return best;
+
+  for (Object* root : World::Current().Roots()) {
+    for (Control* hidden : root->GetAllInChildren<Control>()) consider(hidden);
+  }
+  return best;
+}
+
+bool Interface::Blocks(Vec2 pixel) {
+  LayOut();
+  return state->layout.TouchedAt(pixel / PixelsPerUnit()) != nullptr;
+}
+
+int Interface::MissingGlyphs() {
+  Paint();  // The fonts only know of text that they have been given.
+  return state->fonts.MissingGlyphs();
+}
+
+}  // namespace kb

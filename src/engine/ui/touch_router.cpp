@@ -1,0 +1,154 @@
+#include "engine/ui/touch_router.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+#include "engine/scene/world.h"
+#include "engine/ui/scroll_view.h"
+
+namespace kb {
+namespace {
+
+constexpr float kTapTravel = 16;  ///< A finger that goes further, in interface units, is dragging.
+
+FingerId FingerOfKey(KeyRole role) { return std::numeric_limits<FingerId>::min() + static_cast<int>(role); }
+
+const KeyFinger* KeyOf(const Control& control, KeyRole role) {
+  const auto found = std::ranges::find(control.keys, role, &KeyFinger::role);
+  return found == control.keys.end() ? nullptr : &*found;
+}
+
+bool FadedOut(const Widget& widget) {
+  Placement placement;
+  for (const Object* object = &widget.Owner(); object; object = object->Parent()) {
+    if (const Widget* above = object->Get<Widget>()) placement.alpha *= above->alpha;
+  }
+  return placement.FadedOut();
+}
+
+bool WithinReach(const Layout& layout, const Widget& widget) {
+  const Layout::Entry* entry = layout.Find(widget);
+  return entry && FindTouchPoint(layout, *entry);
+}
+
+}  // namespace
+
+std::optional<Vec2> FindTouchPoint(const Layout& layout, const Layout::Entry& entry) {
+  const Rect area = entry.VisibleArea();
+  for (float y : {0.5f, 0.8f, 0.2f}) {
+    for (float x : {0.5f, 0.2f, 0.8f}) {
+      const Vec2 point = area.min + area.Size() * Vec2{x, y};
+      if (layout.TouchedAt(point) == entry.widget) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+void TouchRouter::Route(const Input& input, float pixelsPerUnit) {
+  ReleaseUnusable();
+  for (const Touch& touch : input.Touches()) {
+    const Vec2 position = touch.position / pixelsPerUnit;
+    if (touch.phase == TouchPhase::kDown) Down(touch.finger, position);
+    const auto found = captures.find(touch.finger);
+    if (found == captures.end()) continue;
+
+    Capture& capture = found->second;
+    if (touch.phase == TouchPhase::kCancel) {
+      Lift(touch.finger, false);
+      continue;
+    }
+    Move(capture, position);
+    if (touch.phase == TouchPhase::kUp) Lift(touch.finger, true);
+  }
+  for (int role = 0; role < kKeyRoleCount; ++role) RouteKey(input, static_cast<KeyRole>(role));
+}
+
+void TouchRouter::ReleaseUnusable() {
+  for (auto& [finger, capture] : captures) {
+    Control* holder = capture.holder.Get();
+    if (!holder || (holder->Holds(finger) && holder->interactable && !FadedOut(*holder))) continue;
+    capture.holder = nullptr;
+    holder->FingerUp(capture.pointer, false);
+  }
+}
+
+void TouchRouter::Down(FingerId finger, Vec2 position) {
+  Widget* touched = layOut().TouchedAt(position);
+  if (!touched) return;
+  Capture& capture = captures[finger] = {touched, nullptr, {.finger = finger, .position = position}};
+  if (auto* control = dynamic_cast<Control*>(touched); control && control->interactable) {
+    capture.holder = control;
+    control->FingerDown(capture.pointer);
+  }
+}
+
+void TouchRouter::Move(Capture& capture, Vec2 position) {
+  Pointer& pointer = capture.pointer;
+  if (position == pointer.position) return;
+  pointer.delta = position - pointer.position;
+  pointer.travel += pointer.delta;
+  pointer.position = position;
+  if (!capture.dragged && glm::length(pointer.travel) > kTapTravel) {
+    capture.dragged = true;
+    OfferToScrollView(capture);
+  }
+  if (capture.holder) capture.holder->FingerMove(pointer);
+}
+
+void TouchRouter::Lift(FingerId finger, bool mayTap) {
+  const Capture capture = captures.extract(finger).mapped();
+  Control* holder = capture.holder.Get();
+  if (!holder || !holder->Holds(finger)) return;
+  const bool tap = mayTap && !capture.dragged && holder->interactable && WithinReach(layOut(), *holder);
+  if (tap) tapped.Emit(*holder);
+  holder->FingerUp(capture.pointer, tap);
+}
+
+void TouchRouter::OfferToScrollView(Capture& capture) {
+  Pointer& pointer = capture.pointer;
+  if (!capture.origin || (capture.holder && capture.holder->KeepsDrag(pointer.travel))) return;
+  for (Object* object = capture.origin->Owner().Parent(); object; object = object->Parent()) {
+    ScrollView* view = object->Get<ScrollView>();
+    if (!view || !view->Live() || !view->interactable || !view->KeepsDrag(pointer.travel)) continue;
+    if (capture.holder) capture.holder->FingerUp(pointer, false);
+    capture.holder = view;
+    view->FingerDown(pointer);
+    pointer.delta = pointer.travel;  // The content catches up with the finger.
+    return;
+  }
+}
+
+void TouchRouter::RouteKey(const Input& input, KeyRole role) {
+  const FingerId finger = FingerOfKey(role);
+  if (const auto found = captures.find(finger); found != captures.end()) {
+    if (found->second.holder && input.Held(role)) return;
+    Lift(finger, true);
+  }
+  // A pedal that appears under a held key is pressed, but leaving or pausing takes a fresh stroke.
+  const bool needsFreshStroke = role == KeyRole::kBack || role == KeyRole::kPause;
+  if (needsFreshStroke ? input.Pressed(role) : input.Held(role)) LandKey(finger, role);
+}
+
+void TouchRouter::LandKey(FingerId finger, KeyRole role) {
+  const auto answers = [role](const Control* control) {
+    return control && control->interactable && KeyOf(*control, role);
+  };
+  if (std::ranges::none_of(World::Current().Active<Control>(), answers)) return;
+
+  const Layout& layout = layOut();
+  for (const Layout::Entry& entry : layout.Entries() | std::views::reverse) {
+    auto* control = dynamic_cast<Control*>(entry.widget);
+    if (!answers(control) || !FindTouchPoint(layout, entry)) continue;
+
+    const KeyFinger key = *KeyOf(*control, role);
+    const Rect area = entry.VisibleArea();
+    const Vec2 landing = area.min + area.Size() * key.landing;
+    Capture& capture = captures[finger] = {nullptr, control, {.finger = finger, .position = landing}};
+    control->FingerDown(capture.pointer);
+    Move(capture, landing + area.Size() * key.drag);
+    return;
+  }
+}
+
+}  // namespace kb
