@@ -58,7 +58,8 @@ System* World::FindSystem(std::type_index type) const {
 DateTime World::UtcNow() const {
   if (!options.utcAtLaunch) return SystemNow();
   constexpr double kRounding = 1e-3;
-  return *options.utcAtLaunch + std::chrono::seconds(static_cast<int64_t>(time.realNow + kRounding));
+  return *options.utcAtLaunch +
+         std::chrono::seconds(static_cast<int64_t>(time.realNow + skippedSeconds + kRounding));
 }
 
 // An injected clock has no time zone: the run must not depend on the machine's.

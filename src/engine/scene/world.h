@@ -114,6 +114,8 @@ class World {
 
   DateTime UtcNow() const;
   DateTime LocalNow() const;
+  /// Moves an injected date on by time in which no frames ran, as the system's clock does by itself.
+  void SkipCalendar(double seconds) { skippedSeconds += seconds; }
 
   size_t ObjectCount() const { return objects.size(); }
   int SkippedSteps() const { return skippedSteps; }
@@ -136,6 +138,7 @@ class World {
   void ChangeScene();
 
   WorldOptions options;
+  double skippedSeconds = 0;
   std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;
   Scheduler scheduler;
 

@@ -19,6 +19,7 @@ class Device : public System {
 
   /// Asks for the application to end, in the ordinary way, once this frame is over.
   void RequestQuit() { quitRequested = true; }
+  void CancelQuit() { quitRequested = false; }
   bool QuitRequested() const { return quitRequested; }
 
   bool keepScreenAwake = false;

@@ -1,0 +1,17 @@
+# Shared by the shell tests, whose argument is the build folder.
+set -euo pipefail
+
+playtest=$1/playtest
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# play [OPTION...] runs standard input as a script file, so that a failed command fails the call.
+play() {
+  cat >"$scratch/script.play"
+  "$playtest" "$@" "$scratch/script.play"
+}
