@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 
 namespace kb {
