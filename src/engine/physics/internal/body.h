@@ -16,6 +16,7 @@
 
 namespace kb {
 class Collider;
+class WheelCollider;
 }  // namespace kb
 
 namespace kb::physics {
@@ -90,6 +91,8 @@ struct Body {
   void LimitSpin(Seconds step);
 
   bool IsKinematic() const { return rigid.getInvMass() == 0; }
+  /// Awake, and moved by physics.
+  bool IsFree() const { return !IsKinematic() && rigid.isActive(); }
   btVector3 VelocityAt(const btVector3& point) const {
     return rigid.getVelocityInLocalPoint(point - rigid.getCenterOfMassPosition());
   }
@@ -98,6 +101,7 @@ struct Body {
   Id id;
   Load push;
   Load twist;
+  std::vector<WheelCollider*> wheels;  ///< Gathered at the start of each step, and used up in it.
 
   std::vector<Fixture*> fixtures;
   std::vector<Fixture*> solids;  ///< In the order of the compound's children.

@@ -2,7 +2,9 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/internal/corrections.h"
+#include "engine/physics/internal/wheels.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 
 namespace kb::physics {
 namespace {
@@ -187,15 +189,28 @@ void Simulation::WakeBodiesAround(const Fixture& fixture) {
   for (Fixture* near : space.Near(bounds, Among::kBodies)) near->body->rigid.activate();
 }
 
+void Simulation::Accelerate(Seconds step, Vec3 gravity) {
+  for (WheelCollider* wheel : World::Current().Active<WheelCollider>()) {
+    const RigidBody* car = RigidBody::Carrying(wheel->Owner());
+    if (car && car->body) car->body->wheels.push_back(wheel);
+  }
+  for (Body* body : bodies) {
+    const std::vector<WheelCollider*> wheels = std::exchange(body->wheels, {});
+    if (AnyWheelAstir(wheels)) body->rigid.activate();
+    body->Accelerate(step, gravity);
+    if (!wheels.empty() && body->IsFree()) StepWheels(*body, wheels, space, step, gravity);
+  }
+}
+
 void Simulation::Step(Seconds step, Vec3 gravity) {
   CatchUp();
-  for (Body* body : bodies) body->Accelerate(step, gravity);
+  Accelerate(step, gravity);
   const std::vector<Touch> touches = dynamics.Step(step);
 
   std::vector<Body*> movers;
   for (Body* body : bodies) {
     body->previous = body->current;
-    if (!body->IsKinematic() && body->rigid.isActive()) {
+    if (body->IsFree()) {
       body->LimitSpin(step);
       StopAtObstacles(*body, space);
       movers.push_back(body);
