@@ -64,6 +64,8 @@ class WheelCollider : public Component {
   float extension = 0;
   bool grounded = false;
   WheelHit hit;
+  float lastBrakeTorque = 0;  ///< These two are as of the last step, and a change wakes the car.
+  float lastRideHeight = 0;
 };
 
 }  // namespace kb

@@ -69,6 +69,7 @@ TEST_F(Triggers, OneEnterAndOneExitForABodyOfSeveralCollidersAtAnySpeed) {
     EXPECT_EQ(std::exchange(gate.diary, {}), (Diary{"enter sled", "exit sled"})) << speed;
     EXPECT_EQ(driver.diary, (Diary{"enter gate", "exit gate"})) << speed;
     EXPECT_EQ(sled.velocity.z, speed);
+    sled.Owner().SetActive(false);
   }
   EXPECT_GT(gate.stays, 30);
 }

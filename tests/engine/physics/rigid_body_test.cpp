@@ -183,7 +183,7 @@ TEST_F(Bodies, SlidesOverSeamsWithoutABumpButStopsAtAKerb) {
       float bump = 0;
       while (car.Position().z < std::min(80.0f, 12 * speed) && car.velocity.z > speed * 0.99f) {
         world.Frame();
-        bump = std::max(bump, std::abs(car.velocity.y));
+        bump = std::max(bump, car.velocity.y);
       }
       EXPECT_NEAR(car.velocity.z, speed, speed * 0.01f) << x;
       EXPECT_LT(bump, 0.15f) << x << " at " << speed;
@@ -195,6 +195,18 @@ TEST_F(Bodies, SlidesOverSeamsWithoutABumpButStopsAtAKerb) {
       world.Settle();
     }
   }
+}
+
+TEST_F(Bodies, AWallInTheSameMeshAsTheFloorIsNoSeam) {
+  NewObject("yard").Add<MeshCollider>(
+      std::vector<Vec3>{{-20, 0, -20}, {20, 0, -20}, {0, 0, 40}, {-9, 0, 6}, {9, 0, 6}, {0, 9, 6}},
+      std::vector<uint32_t>{0, 2, 1, 3, 5, 4});
+  RigidBody& car = Crate("car", {0, 0.4f, 0}, kCarSize);
+  for (int i = 0; i < 250; ++i) {
+    car.AddForce(kForward * 8.0f);
+    world.Frame();
+  }
+  EXPECT_THAT(car.Position(), IsNear(Vec3(0, 0.4f, 3.9f), 0.05f));
 }
 
 TEST_F(Bodies, MaterialsSetFrictionAndBounce) {

@@ -65,6 +65,21 @@ TEST_F(Wheels, TheBrakesHoldOnTenDegreesWhicheverWayItFaces) {
   }
 }
 
+TEST_F(Wheels, ASleepingCarAnswersToANewSuspensionAndToTheBrakesComingOff) {
+  ground.Owner().SetEuler({10, 0, 0});
+  SetTorques(0, 2000);
+  Run(5);
+  ASSERT_TRUE(car->IsSleeping());
+  const float height = car->Position().y;
+  for (WheelCollider* wheel : wheels) wheel->suspension.distance += 0.2f;
+  Run(5);
+  EXPECT_NEAR(car->Position().y, height + 0.1f, 0.01f);
+  ASSERT_TRUE(car->IsSleeping());
+  SetTorques(0, 0);
+  Run(1);
+  EXPECT_GT(car->velocity.z, 1.4f);
+}
+
 TEST_F(Wheels, LaunchesStraightBrakesToAStandAndReverses) {
   Run(4);
   SetTorques(500, 0);

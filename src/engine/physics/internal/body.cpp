@@ -5,7 +5,8 @@
 namespace kb::physics {
 namespace {
 
-constexpr float kRestingSpeed = 0.05f;      // m/s and rad/s
+constexpr float kRestingSpeed = 0.05f;      // m/s
+constexpr float kRestingSpin = 0.1f;  // rad/s
 constexpr float kWakingChange = 0.001f;     // m/s and rad/s in one step
 constexpr float kLightest = 0.001f;         // kg
 constexpr float kCentreTolerance = 0.001f;  // m; a centre worked out anew every step wobbles by less
@@ -58,7 +59,7 @@ btVector3 Load::Take(Seconds step, const btMatrix3x3& inverseMass) {
 
 Body::Body(RigidBody& component, Id id) : component(component), id(id) {
   rigid.setFlags(0);  // No gyroscopic torque: a car in the air keeps the spin it is given.
-  rigid.setSleepingThresholds(kRestingSpeed, kRestingSpeed);
+  rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
   rigid.setUserPointer(this);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/physics/internal/corrections.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btPolyhedralConvexShape.h>
+
 namespace kb::physics {
 namespace {
 
@@ -46,6 +49,21 @@ std::optional<Obstacle> FirstObstacle(const Body& body, const btVector3& motion,
   return first;
 }
 
+/// A capsule's are the ends of its shaft, and a sphere's is its centre.
+std::vector<btVector3> CornersOf(const btCollisionShape& solid) {
+  if (solid.isPolyhedral()) {
+    const auto& polyhedron = static_cast<const btPolyhedralConvexShape&>(solid);
+    std::vector<btVector3> corners(polyhedron.getNumVertices(), kZero);
+    for (int i = 0; i < polyhedron.getNumVertices(); ++i) polyhedron.getVertex(i, corners[i]);
+    return corners;
+  }
+  if (solid.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return {kZero};
+  const auto& capsule = static_cast<const btCapsuleShape&>(solid);
+  btVector3 end = kZero;
+  end[capsule.getUpAxis()] = capsule.getHalfHeight();
+  return {end, -end};
+}
+
 }  // namespace
 
 void StopAtObstacles(Body& body, const Space& space) {
@@ -81,6 +99,25 @@ std::optional<ShapeHit> SurfaceOverSeam(const Fixture& slider, const Fixture& gr
   const btVector3 above = top->point + rise;
   if (CastRay(above + 3 * outwards, above, ground.shape, ground.pose)) return std::nullopt;
   return top;
+}
+
+std::vector<Foothold> FindFootholds(const Fixture& slider, const Fixture& ground, const btVector3& point,
+                                    const btVector3& normal) {
+  constexpr float kAbove = 0.02f;  // m; any higher and Bullet would drop the contact
+  constexpr float kBelow = 0.1f;
+  constexpr float kSameFace = 0.99f;
+  const btCollisionShape& solid = *slider.shape.solid;
+  // A box's corners include its margin. Any other solid is its corners rounded by its margin.
+  const float rounding = solid.getShapeType() == BOX_SHAPE_PROXYTYPE ? 0 : solid.getMargin();
+  std::vector<Foothold> footholds;
+  for (const btVector3& local : CornersOf(solid)) {
+    const btVector3 centre = slider.pose(local);
+    const btVector3 corner = centre - normal * rounding;
+    if ((corner - point).dot(normal) > kAbove) continue;
+    const auto hit = CastRay(corner + normal * kBelow, corner - normal * kAbove, ground.shape, ground.pose);
+    if (hit && hit->normal.dot(normal) > kSameFace) footholds.push_back({centre - hit->normal * rounding, *hit});
+  }
+  return footholds;
 }
 
 }  // namespace kb::physics

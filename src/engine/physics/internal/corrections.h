@@ -1,4 +1,4 @@
-// Two places where a stepped simulation of separate pieces goes wrong for a fast car, and their mends.
+// The places where a stepped simulation of separate pieces goes wrong for a fast car, and their mends.
 #pragma once
 
 #include <optional>
@@ -16,5 +16,15 @@ void StopAtObstacles(Body& body, const Space& space);
 /// `point`, with `normal` out of `ground`, is of that kind, this gives the surface it should be with.
 std::optional<ShapeHit> SurfaceOverSeam(const Fixture& slider, const Fixture& ground, const btVector3& point,
                                         const btVector3& normal);
+
+struct Foothold {
+  btVector3 corner;
+  ShapeHit ground;
+};
+
+/// The corners of `slider` that lie on `ground` about the plane of a known contact. Bullet finds one
+/// point a step and loses it as soon as it slides, so a sliding body would rock and dig in without these.
+std::vector<Foothold> FindFootholds(const Fixture& slider, const Fixture& ground, const btVector3& point,
+                                    const btVector3& normal);
 
 }  // namespace kb::physics

@@ -28,21 +28,64 @@ btVector3 VelocityOf(const Fixture& fixture) {
   return fixture.body ? fixture.body->rigid.getLinearVelocity() : kZero;
 }
 
-void SmoothSeam(btManifoldPoint& contact, const Fixture& a, const Fixture& b) {
-  if (a.body && b.body) return;
-  const bool groundIsB = !b.body;
-  const Fixture& ground = groundIsB ? b : a;
-  const float side = groundIsB ? 1 : -1;
-  btVector3& onGround = groundIsB ? contact.m_positionWorldOnB : contact.m_positionWorldOnA;
-  const btVector3& onSlider = groundIsB ? contact.m_positionWorldOnA : contact.m_positionWorldOnB;
+/// Mends the contacts of a body with a fixture that has none. Bullet may list either of them first.
+class GroundContacts {
+ public:
+  explicit GroundContacts(btPersistentManifold& manifold)
+      : manifold(manifold),
+        groundIsB(btRigidBody::upcast(manifold.getBody0()) != nullptr),
+        ground(FixtureOf(groundIsB ? *manifold.getBody1() : *manifold.getBody0(), 0)) {}
 
-  const auto surface = SurfaceOverSeam(groundIsB ? a : b, ground, onGround, side * contact.m_normalWorldOnB);
-  if (!surface) return;
-  contact.m_normalWorldOnB = side * surface->normal;
-  contact.m_distance1 = (onSlider - surface->point).dot(surface->normal);
-  onGround = onSlider - surface->normal * contact.m_distance1;
-  (groundIsB ? contact.m_localPointB : contact.m_localPointA) = ground.pose.invXform(onGround);
-}
+  void SmoothSeams() {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+      btManifoldPoint& contact = manifold.getContactPoint(i);
+      const auto surface = SurfaceOverSeam(Slider(contact), ground, OnGround(contact), Normal(contact));
+      if (surface) Aim(contact, groundIsB ? contact.m_positionWorldOnA : contact.m_positionWorldOnB, *surface);
+    }
+  }
+
+  void AddFootholds() {
+    const btManifoldPoint known = manifold.getContactPoint(0);
+    for (const Foothold& foothold : FindFootholds(Slider(known), ground, OnGround(known), Normal(known))) {
+      btManifoldPoint contact(kZero, kZero, kZero, 0);
+      contact.m_index0 = known.m_index0;
+      contact.m_index1 = known.m_index1;
+      Aim(contact, foothold.corner, foothold.ground);
+      const int same = manifold.getCacheEntry(contact);
+      if (same >= 0) {
+        manifold.replaceContactPoint(contact, same);
+      } else {
+        manifold.addManifoldPoint(contact);
+      }
+    }
+  }
+
+ private:
+  const Fixture& Slider(const btManifoldPoint& contact) const {
+    return groundIsB ? FixtureOf(*manifold.getBody0(), contact.m_index0)
+                     : FixtureOf(*manifold.getBody1(), contact.m_index1);
+  }
+  btVector3 OnGround(const btManifoldPoint& contact) const {
+    return groundIsB ? contact.m_positionWorldOnB : contact.m_positionWorldOnA;
+  }
+  btVector3 Normal(const btManifoldPoint& contact) const {
+    return groundIsB ? contact.m_normalWorldOnB : -contact.m_normalWorldOnB;
+  }
+
+  void Aim(btManifoldPoint& contact, btVector3 onSlider, const ShapeHit& surface) const {
+    contact.m_distance1 = (onSlider - surface.point).dot(surface.normal);
+    const btVector3 onGround = onSlider - surface.normal * contact.m_distance1;
+    contact.m_normalWorldOnB = groundIsB ? surface.normal : -surface.normal;
+    contact.m_positionWorldOnA = groundIsB ? onSlider : onGround;
+    contact.m_positionWorldOnB = groundIsB ? onGround : onSlider;
+    contact.m_localPointA = manifold.getBody0()->getWorldTransform().invXform(contact.m_positionWorldOnA);
+    contact.m_localPointB = manifold.getBody1()->getWorldTransform().invXform(contact.m_positionWorldOnB);
+  }
+
+  btPersistentManifold& manifold;
+  bool groundIsB;
+  const Fixture& ground;
+};
 
 }  // namespace
 
@@ -51,11 +94,16 @@ void Dynamics::BulletWorld::performDiscreteCollisionDetection() {
   for (int m = 0; m < getDispatcher()->getNumManifolds(); ++m) {
     btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(m);
     if (!manifold.getBody0()->isActive() && !manifold.getBody1()->isActive()) continue;
+    if (manifold.getNumContacts() == 0) continue;
+    if (!btRigidBody::upcast(manifold.getBody0()) || !btRigidBody::upcast(manifold.getBody1())) {
+      GroundContacts contacts(manifold);
+      contacts.SmoothSeams();
+      contacts.AddFootholds();
+    }
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
       btManifoldPoint& contact = manifold.getContactPoint(i);
       const Fixture& a = FixtureOf(*manifold.getBody0(), contact.m_index0);
       const Fixture& b = FixtureOf(*manifold.getBody1(), contact.m_index1);
-      SmoothSeam(contact, a, b);
       contact.m_combinedFriction = (a.friction + b.friction) / 2;
       contact.m_combinedRestitution = (a.bounce + b.bounce) / 2;
       touches.push_back({&a, &b, FromBullet(contact.m_positionWorldOnB), FromBullet(contact.m_normalWorldOnB),

@@ -69,6 +69,11 @@ float TyreImpulse(const FrictionCurve& curve, float load, float sticking, Slip s
   return std::abs(slipAfter(gripping)) <= curve.extremumSlip ? gripping : solve(INFINITY);
 }
 
+/// Of the wheel's object above the ground, at rest.
+float RideHeight(const WheelCollider& wheel) {
+  return wheel.radius + (1 - wheel.suspension.target) * wheel.suspension.distance - wheel.center.y;
+}
+
 /// Each wheel's share of the car: as even as will balance it about its centre of mass.
 std::vector<float> WeightShares(const std::vector<Vec2>& places) {
   constexpr float kInLine = 1e-4f;  // m^2; keeps wheels in one line solvable
@@ -96,6 +101,11 @@ class Wheel {
     radius = std::max(collider.radius * scale, kSmallest);
     travel = std::max(collider.suspension.distance * scale, 0.0f);
     inertia = std::max(collider.mass * radius * radius / 2, kSmallest);
+  }
+
+  static bool IsAstir(const WheelCollider* wheel) {
+    return std::abs(wheel->Rpm()) > kTurningRpm || std::abs(wheel->motorTorque) > std::abs(wheel->brakeTorque) ||
+           wheel->brakeTorque < wheel->lastBrakeTorque || RideHeight(*wheel) != wheel->lastRideHeight;
   }
 
   /// Seen from above, from the centre of mass.
@@ -169,6 +179,8 @@ class Wheel {
   }
 
   void Finish() {
+    collider.lastBrakeTorque = collider.brakeTorque;
+    collider.lastRideHeight = RideHeight(collider);
     collider.spin = SpinAfter(drive.Impulse());
     if (!collider.grounded) return;
     collider.hit.force = lift.Impulse() / step;
@@ -219,9 +231,7 @@ void StepWheels(Body& body, const std::vector<WheelCollider*>& colliders, const 
 }
 
 bool AnyWheelAstir(const std::vector<WheelCollider*>& colliders) {
-  return std::ranges::any_of(colliders, [](const WheelCollider* wheel) {
-    return std::abs(wheel->Rpm()) > kTurningRpm || std::abs(wheel->motorTorque) > std::abs(wheel->brakeTorque);
-  });
+  return std::ranges::any_of(colliders, Wheel::IsAstir);
 }
 
 }  // namespace kb::physics

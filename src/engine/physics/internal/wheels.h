@@ -15,7 +15,7 @@ namespace kb::physics {
 void StepWheels(Body& body, const std::vector<WheelCollider*>& colliders, const Space& space, Seconds step,
                 Vec3 gravity);
 
-/// Whether one of them is turning, or is about to.
+/// Whether one of them is turning, or has been given a reason to move its car.
 bool AnyWheelAstir(const std::vector<WheelCollider*>& colliders);
 
 }  // namespace kb::physics
