@@ -16,7 +16,7 @@ namespace kb {
 class Renderer;
 
 struct GameOptions {
-  std::filesystem::path dataFolder;  ///< Made if it is missing.
+  std::filesystem::path dataFolder;  ///< Made if it is missing. With none, nothing is stored.
   std::uint64_t seed = 1;
   /// Starts a calendar that advances with the frames. Without it the system's clock is read.
   std::optional<DateTime> utcAtLaunch;
