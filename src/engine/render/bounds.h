@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 

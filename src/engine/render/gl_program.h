@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 
 namespace kb {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/render/texture.h"
 
 namespace kb {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/render/bounds.h"
 
 namespace kb {

@@ -15,6 +15,11 @@ struct Overlay;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
+
+  void operator+=(const RenderStats& other) {
+    drawCalls += other.drawCalls;
+    triangles += other.triangles;
+  }
 };
 
 /// Needs an OpenGL ES 3.0 context, current for as long as it lives. The window needs no depth buffer and no

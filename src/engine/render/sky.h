@@ -1,7 +1,7 @@
 // The sky of a scene, and the sunlight, ambient light and fog that follow from its hour.
 #pragma once
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace kb {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 
 namespace kb {

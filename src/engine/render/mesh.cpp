@@ -1,0 +1,17 @@
+#include "engine/render/mesh.h"
+
+#include <atomic>
+#include <utility>
+
+namespace kb {
+
+Mesh::Mesh(MeshData data) { SetData(std::move(data)); }
+
+void Mesh::SetData(MeshData newData) {
+  static std::atomic<std::uint64_t> lastRevision;  // Meshes are made on worker threads too.
+  data = std::move(newData);
+  bounds = data.ComputeBounds();
+  revision = ++lastRevision;
+}
+
+}  // namespace kb

@@ -1,0 +1,154 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/canvas.h"
+#include "engine/render/overlay_pass.h"
+#include "engine/render/particle_pass.h"
+#include "engine/render/shadow_pass.h"
+#include "engine/render/sky_pass.h"
+#include "engine/render/static_batcher.h"
+#include "engine/render/surface_pass.h"
+#include "engine/scene/world.h"
+
+namespace kb {
+namespace {
+
+constexpr GLuint kWindow = 0;
+constexpr GLuint kViewBlockBinding = 0;  // Where every program's one uniform block is bound by default.
+
+/// Render textures come first, since the screen may show them.
+std::vector<Camera*> InDrawingOrder(std::vector<Camera*> cameras) {
+  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
+  return cameras;
+}
+
+/// The canvas holds colours already multiplied by their alpha.
+void ClearColor(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+  RenderStats DrawCameras(World& world, glm::ivec2 windowSize);
+  RenderStats DrawCamera(World& world, const Camera& camera, const std::vector<Drawable>& drawables,
+                         const Canvas& canvas, bool isFirst);
+  RenderStats CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture);
+  const Canvas& CanvasOfSize(glm::ivec2 size);
+
+  MeshCache meshes;
+  TextureCache textures;
+  StaticBatcher batcher;
+  ShadowPass shadows{meshes, textures};
+  SurfacePass surfaces{meshes, textures};
+  SkyPass sky{textures};
+  ParticlePass particles{textures};
+  OverlayPass overlay{textures};
+
+  GlProgram smoothing{"smooth"};
+  GlBuffer viewBlock;
+  GlFramebuffer textureFramebuffer;
+
+  struct CanvasInUse {
+    explicit CanvasInUse(glm::ivec2 size) : canvas(size) {}
+    Canvas canvas;
+    bool usedThisFrame = false;
+  };
+  std::map<std::pair<int, int>, CanvasInUse> canvases;  ///< By size.
+};
+
+const Canvas& Renderer::Passes::CanvasOfSize(glm::ivec2 size) {
+  CanvasInUse& entry = canvases.try_emplace({size.x, size.y}, size).first->second;
+  entry.usedThisFrame = true;
+  return entry.canvas;
+}
+
+RenderStats Renderer::Passes::DrawCameras(World& world, glm::ivec2 windowSize) {
+  const std::vector<Camera*> cameras = InDrawingOrder(world.Active<Camera>());
+  const std::vector<Drawable> drawables = batcher.Gather(world.Active<MeshRenderer>());
+  for (auto& [size, entry] : canvases) entry.usedThisFrame = false;
+
+  RenderStats stats;
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const std::shared_ptr<Texture>& target = cameras[i]->target;
+    const bool isFirst = i == 0 || cameras[i - 1]->target != target;
+    const bool isLast = i + 1 == cameras.size() || cameras[i + 1]->target != target;
+    const Canvas& canvas = CanvasOfSize(target ? target->Size() : windowSize);
+    stats += DrawCamera(world, *cameras[i], drawables, canvas, isFirst);
+    if (isLast) stats += target ? CopyToTexture(canvas, target) : canvas.CopyTo(kWindow, smoothing, false);
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+  glViewport(0, 0, windowSize.x, windowSize.y);
+  if (cameras.empty() || cameras.back()->target) ClearColor(kBlack);
+  std::erase_if(canvases, [](const auto& entry) { return !entry.second.usedThisFrame; });
+  return stats;
+}
+
+RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera, const std::vector<Drawable>& drawables,
+                                         const Canvas& canvas, bool isFirst) {
+  const Sky* sceneSky = world.Active<Sky>().empty() ? nullptr : world.Active<Sky>().front();
+  const Vec2 size = canvas.Size();
+  const View view(camera, size.x / size.y, sceneSky, world.Active<Light>());
+  const ViewUniforms uniforms(view);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, viewBlock);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(uniforms), &uniforms, GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // The sky lies exactly on the far plane.
+  glDepthMask(GL_TRUE);
+
+  RenderStats stats;
+  if (view.shadow.distance > 0) stats += shadows.Draw(drawables, view);
+
+  canvas.Bind();
+  if (isFirst || camera.background != Background::kKeep) ClearColor(camera.backgroundColor);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const SurfaceCalls calls = PlanSurfaces(drawables, view);
+  stats += surfaces.Draw(calls.solid);
+  if (sceneSky && camera.background == Background::kSky) stats += sky.Draw(*sceneSky, view);
+  stats += surfaces.Draw(calls.seeThrough);
+  glDisable(GL_CULL_FACE);
+  stats += particles.Draw(world, {view.worldToView, view.projection, view.layerMask, view.daylight.night});
+  glBindVertexArray(0);
+  return stats;
+}
+
+RenderStats Renderer::Passes::CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(texture), 0);
+  const RenderStats stats = canvas.CopyTo(textureFramebuffer, smoothing, true);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  return stats;
+}
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world, const Overlay& overlay, glm::ivec2 size) {
+  stats = {};
+  drawnSize = glm::max(size, 0);
+  if (drawnSize.x == 0 || drawnSize.y == 0) return;
+  stats += passes->DrawCameras(world, size);
+  stats += passes->overlay.Draw(overlay, size);
+  passes->meshes.Sweep();
+  passes->textures.Sweep();
+}
+
+Bitmap Renderer::Capture() const {
+  Bitmap picture(drawnSize.x, drawnSize.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int top = 0, bottom = picture.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&picture.At(0, top), &picture.At(0, top) + picture.width, &picture.At(0, bottom));
+  }
+  for (Pixel& pixel : picture.pixels) pixel.a = 255;  // A window is opaque, whatever blending left there.
+  return picture;
+}
+
+void Renderer::Finish() const { glFinish(); }
+
+}  // namespace kb

@@ -1,0 +1,109 @@
+#include "engine/render/surface_pass.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/render/shadow_pass.h"
+#include "engine/scene/object.h"
+
+namespace kb {
+namespace {
+
+enum Feature : unsigned {
+  kTexture = 1 << 0,
+  kEmissionTexture = 1 << 1,
+  kCutout = 1 << 2,
+  kSeeThrough = 1 << 3,
+  kUnlit = 1 << 4,
+  kGlossy = 1 << 5,
+  kShadows = 1 << 6,
+  kLamps = 1 << 7,
+};
+
+constexpr std::pair<Feature, const char*> kFeatureNames[] = {
+    {kTexture, "TEXTURE"}, {kEmissionTexture, "EMISSION_TEXTURE"}, {kCutout, "CUTOUT"}, {kSeeThrough, "SEE_THROUGH"},
+    {kUnlit, "UNLIT"}, {kGlossy, "GLOSSY"}, {kShadows, "SHADOWS"}, {kLamps, "LAMPS"}};
+
+constexpr int kEmissionUnit = 1;
+
+std::string DefinesFor(unsigned features) {
+  std::string defines;
+  for (const auto& [feature, name] : kFeatureNames) {
+    if (features & feature) defines += fmt::format("#define {}\n", name);
+  }
+  return defines;
+}
+
+unsigned FeaturesOf(const Drawable& drawable, const View& view) {
+  const Material& material = *drawable.material;
+  unsigned features = 0;
+  if (material.texture) features |= kTexture;
+  if (material.emissionTexture && Vec3(material.emission.ToVec4()) != Vec3{0}) features |= kEmissionTexture;
+  if (material.blend == Blend::kCutout) features |= kCutout;
+  if (material.IsSeeThrough()) features |= kSeeThrough;
+  if (material.unlit) return features | kUnlit;
+
+  if (material.gloss > 0 || material.metallic > 0) features |= kGlossy;
+  if (drawable.bounds.DistanceTo(view.eye) < view.shadow.distance) features |= kShadows;
+  for (const Light* lamp : view.lamps) {
+    if (drawable.bounds.DistanceTo(lamp->Owner().Position()) < lamp->range) features |= kLamps;
+  }
+  return features;
+}
+
+}  // namespace
+
+SurfaceCalls PlanSurfaces(const std::vector<Drawable>& drawables, const View& view) {
+  std::vector<DrawItem> solid, seeThrough;
+  for (const Drawable& drawable : drawables) {
+    if (!view.frustum.Touches(drawable.bounds) || !drawable.IsShownTo(view.eye, view.layerMask)) continue;
+    const unsigned features = FeaturesOf(drawable, view);
+    const float distance = glm::distance(drawable.bounds.Centre(), view.eye);
+    if (drawable.material->IsSeeThrough()) {
+      seeThrough.push_back({&drawable, features, -distance});
+    } else {
+      // Near and small before far and large, so that hidden pixels of the ground are never shaded.
+      solid.push_back({&drawable, features, distance + glm::length(drawable.bounds.Size()) / 2});
+    }
+  }
+  return {GroupFreely(std::move(solid)), GroupInOrder(std::move(seeThrough))};
+}
+
+RenderStats SurfacePass::Draw(const std::vector<DrawCall>& calls) {
+  RenderStats stats;
+  glPolygonOffset(-1, -4);
+  for (const DrawCall& call : calls) {
+    Apply(*call.first->material, call.features);
+    stats += meshes.Draw(call);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  return stats;
+}
+
+void SurfacePass::Apply(const Material& material, unsigned features) {
+  if (!programs.contains(features)) programs.try_emplace(features, "surface", DefinesFor(features));
+  const GlProgram& program = programs.at(features);
+  const bool additive = material.blend == Blend::kAdditive;
+  program.Use();
+  program.Set("uColor", material.color.ToVec4());
+  program.Set("uTiling", Vec4(material.tiling, material.offset));
+  program.Set("uEmission", Vec3(material.emission.ToVec4()));
+  program.Set("uGloss", glm::clamp(material.gloss, 0.0f, 1.0f));
+  program.Set("uMetallic", glm::clamp(material.metallic, 0.0f, 1.0f));
+  program.Set("uFogShare", material.fog ? 1.0f : 0.0f);
+  program.Set("uAdditive", additive ? 1.0f : 0.0f);
+  program.Set("uShadowMap", ShadowPass::kMapUnit);
+  program.Set("uEmissionTexture", kEmissionUnit);
+  if (features & kEmissionTexture) textures.Bind(material.emissionTexture, kEmissionUnit);
+  if (features & kTexture) textures.Bind(material.texture);
+
+  SetEnabled(GL_POLYGON_OFFSET_FILL, material.decal);
+  SetEnabled(GL_BLEND, material.IsSeeThrough());
+  glDepthMask(!material.IsSeeThrough());
+  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace kb
