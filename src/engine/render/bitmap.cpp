@@ -19,7 +19,9 @@ std::uint8_t ToByte(float channel) {
 
 Pixel ToPixel(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
-Color ToColor(Pixel pixel) { return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f}; }
+Color ToColor(Pixel pixel) {
+  return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
+}
 
 Bitmap::Bitmap(int width, int height, Color fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, ToPixel(fill)) {}
@@ -35,7 +37,8 @@ std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
       stbi_load(path.c_str(), &width, &height, nullptr, kChannels), stbi_image_free};
   if (!bytes) return std::nullopt;
   Bitmap bitmap(width, height);
-  std::copy_n(bytes.get(), bitmap.pixels.size() * kChannels, reinterpret_cast<stbi_uc*>(bitmap.pixels.data()));
+  std::copy_n(bytes.get(), bitmap.pixels.size() * kChannels,
+              reinterpret_cast<stbi_uc*>(bitmap.pixels.data()));
   return bitmap;
 }
 

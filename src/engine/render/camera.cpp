@@ -11,7 +11,8 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-  if (orthographicSize <= 0) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  if (orthographicSize <= 0)
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
   const float halfWidth = orthographicSize * aspect;
   return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
 }

@@ -15,7 +15,6 @@ Canvas::Canvas(glm::ivec2 size) : size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-  if (getenv("MS")) { glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH_COMPONENT24, size.x, size.y); glBindRenderbuffer(GL_RENDERBUFFER, ms); glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, size.x, size.y); glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, ms); } //MS
 }
 
 void Canvas::Bind() const {
@@ -25,7 +24,6 @@ void Canvas::Bind() const {
 
 RenderStats Canvas::CopyTo(GLuint destination, const GlProgram& smoothing, bool turnOver) const {
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  if (getenv("MS") || getenv("RAW")) { glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer); glBlitFramebuffer(0,0,size.x,size.y,0,0,size.x,size.y,GL_COLOR_BUFFER_BIT,GL_NEAREST); glBindFramebuffer(GL_FRAMEBUFFER, destination); return {}; } //MS
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);

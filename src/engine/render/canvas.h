@@ -1,4 +1,5 @@
-// The off-screen picture that cameras draw into, and its way out with smoothed edges. Private to the renderer.
+// The off-screen picture that cameras draw into, and its way out with smoothed edges. Private to the
+// renderer.
 #pragma once
 
 #include "engine/render/gl_object.h"
@@ -23,7 +24,6 @@ class Canvas {
   GlTexture color;
   GlRenderbuffer depth;
   GlFramebuffer framebuffer;
-  GlRenderbuffer ms; GlFramebuffer msfb; //MS
 };
 
 }  // namespace kb

@@ -19,7 +19,9 @@ auto* FloatField(M& material, std::string_view name) {
 
 template <class M>
 auto* TextureField(M& material, std::string_view name) {
-  return name == "_MainTex" ? &material.texture : name == "_EmissionMap" ? &material.emissionTexture : nullptr;
+  return name == "_MainTex"       ? &material.texture
+         : name == "_EmissionMap" ? &material.emissionTexture
+                                  : nullptr;
 }
 
 template <class T>
@@ -52,7 +54,9 @@ Color Material::GetColor(std::string_view name) const {
   return Read(ColorField(*this, name), otherColors, name, kClear);
 }
 
-float Material::GetFloat(std::string_view name) const { return Read(FloatField(*this, name), otherFloats, name); }
+float Material::GetFloat(std::string_view name) const {
+  return Read(FloatField(*this, name), otherFloats, name);
+}
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
   return Read(TextureField(*this, name), otherTextures, name);

@@ -20,7 +20,8 @@ constexpr GLuint kViewBlockBinding = 0;  // Where every program's one uniform bl
 
 /// Render textures come first, since the screen may show them.
 std::vector<Camera*> InDrawingOrder(std::vector<Camera*> cameras) {
-  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
+  std::ranges::stable_sort(cameras, {},
+                           [](const Camera* camera) { return std::tuple(!camera->target, camera->order); });
   return cameras;
 }
 
@@ -88,8 +89,9 @@ RenderStats Renderer::Passes::DrawCameras(World& world, glm::ivec2 windowSize) {
   return stats;
 }
 
-RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera, const std::vector<Drawable>& drawables,
-                                         const Canvas& canvas, bool isFirst) {
+RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera,
+                                         const std::vector<Drawable>& drawables, const Canvas& canvas,
+                                         bool isFirst) {
   const Sky* sceneSky = world.Active<Sky>().empty() ? nullptr : world.Active<Sky>().front();
   const Vec2 size = canvas.Size();
   const View view(camera, size.x / size.y, sceneSky, world.Active<Light>());

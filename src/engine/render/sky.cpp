@@ -45,7 +45,8 @@ Daylight DaylightAt(float hour, float noonHeading) {
   const Palette* high = std::find_if(std::begin(kPalettes) + 1, std::end(kPalettes) - 1,
                                      [&](const Palette& palette) { return palette.elevation >= elevation; });
   const Palette* low = high - 1;
-  const float share = std::clamp((elevation - low->elevation) / (high->elevation - low->elevation), 0.0f, 1.0f);
+  const float share =
+      std::clamp((elevation - low->elevation) / (high->elevation - low->elevation), 0.0f, 1.0f);
   const auto blend = [&](Vec3 Palette::*color) { return glm::mix(low->*color, high->*color, share); };
 
   return {.toSun = elevation < kMoonTakesOver

@@ -29,7 +29,8 @@ float CloudDensity(Vec2 place) {
 std::shared_ptr<Texture> MakeCloudMap() {
   Bitmap map(kCloudMapSize, kCloudMapSize);
   for (int y = 0; y < map.height; ++y) {
-    for (int x = 0; x < map.width; ++x) map.Set(x, y, {CloudDensity(Vec2(x, y) / Vec2(kCloudMapSize)), 0, 0, 1});
+    for (int x = 0; x < map.width; ++x)
+      map.Set(x, y, {CloudDensity(Vec2(x, y) / Vec2(kCloudMapSize)), 0, 0, 1});
   }
   return std::make_shared<Texture>(std::move(map), Sampling{.repeat = true, .mipmaps = false});
 }

@@ -22,8 +22,10 @@ enum Feature : unsigned {
 };
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kTexture, "TEXTURE"}, {kEmissionTexture, "EMISSION_TEXTURE"}, {kCutout, "CUTOUT"}, {kSeeThrough, "SEE_THROUGH"},
-    {kUnlit, "UNLIT"}, {kGlossy, "GLOSSY"}, {kShadows, "SHADOWS"}, {kLamps, "LAMPS"}};
+    {kTexture, "TEXTURE"}, {kEmissionTexture, "EMISSION_TEXTURE"},
+    {kCutout, "CUTOUT"},   {kSeeThrough, "SEE_THROUGH"},
+    {kUnlit, "UNLIT"},     {kGlossy, "GLOSSY"},
+    {kShadows, "SHADOWS"}, {kLamps, "LAMPS"}};
 
 constexpr int kEmissionUnit = 1;
 
@@ -103,7 +105,8 @@ void SurfacePass::Apply(const Material& material, unsigned features) {
   SetEnabled(GL_POLYGON_OFFSET_FILL, material.decal);
   SetEnabled(GL_BLEND, material.IsSeeThrough());
   glDepthMask(!material.IsSeeThrough());
-  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace kb

@@ -21,8 +21,8 @@ std::vector<const Light*> NearestLamps(const std::vector<Light*>& lights, const 
       lamps.push_back(light);
     }
   }
-  std::ranges::stable_sort(lamps, {},
-                           [&](const Light* lamp) { return glm::distance(lamp->Owner().Position(), view.eye); });
+  std::ranges::stable_sort(
+      lamps, {}, [&](const Light* lamp) { return glm::distance(lamp->Owner().Position(), view.eye); });
   if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
   return lamps;
 }
@@ -43,8 +43,9 @@ ShadowVolume FitShadowVolume(Vec3 eye, Vec3 forward, Vec3 toSun, float distance)
   const Mat4 worldToSun = glm::lookAtLH(Vec3{0}, -toSun, kUp);
   const Vec3 ahead = worldToSun * Vec4(eye + forward * (0.42f * distance), 1);
   const Vec3 centre = glm::round(ahead / texel) * texel;
-  const Mat4 projection = glm::orthoLH_NO(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius,
-                                          centre.z - radius - kCasterReach, centre.z + 1.5f * distance);
+  const Mat4 projection =
+      glm::orthoLH_NO(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius,
+                      centre.z - radius - kCasterReach, centre.z + 1.5f * distance);
   return {projection * worldToSun, texel, distance};
 }
 

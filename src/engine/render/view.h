@@ -36,7 +36,7 @@ struct View {
   Frustum frustum;
   std::uint32_t layerMask;
   Daylight daylight;
-  float fogStart = 0;    ///< Metres.
+  float fogStart = 0;  ///< Metres.
   float fogPerMetre = 0;
   ShadowVolume shadow;
   std::vector<const Light*> lamps;  ///< At most kMaxLamps, nearest first.

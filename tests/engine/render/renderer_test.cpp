@@ -20,7 +20,10 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 /// Two metres wide, facing back along z.
 MeshData Square() {
   const Vec3 back = -kForward;
-  return {{{{-1, 1, 0}, back, {0, 0}}, {{1, 1, 0}, back, {1, 0}}, {{1, -1, 0}, back, {1, 1}}, {{-1, -1, 0}, back, {0, 1}}},
+  return {{{{-1, 1, 0}, back, {0, 0}},
+           {{1, 1, 0}, back, {1, 0}},
+           {{1, -1, 0}, back, {1, 1}},
+           {{-1, -1, 0}, back, {0, 1}}},
           {0, 1, 2, 0, 2, 3}};
 }
 
@@ -255,7 +258,8 @@ TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOne) {
 TEST_F(RendererTest, SlantedEdgesAreSmoothed) {
   AddSquare({0, 0, 4}, Unlit(kWhite)).Owner().SetEuler({0, 0, 20});
   Draw();
-  EXPECT_GT(std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 40 && pixel.r < 215; }), 80);
+  EXPECT_GT(std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 40 && pixel.r < 215; }),
+            80);
 }
 
 TEST_F(RendererTest, WithNoCameraTheOverlayIsDrawnOnBlack) {

@@ -82,7 +82,8 @@ void Body::RequestTeleport(const Placement& goal) {
 
 bool Body::NeedsReshape() const {
   const std::optional<Vec3>& wanted = component.centerOfMass;
-  return fixturesChanged || shapedMass != MassOf(component) || wanted.has_value() != shapedCentre.has_value() ||
+  return fixturesChanged || shapedMass != MassOf(component) ||
+         wanted.has_value() != shapedCentre.has_value() ||
          (wanted && glm::distance(*wanted, *shapedCentre) > kCentreTolerance);
 }
 

@@ -15,7 +15,9 @@ constexpr float kWakingReach = 1;     // m; a car's wheels reach this far beyond
 
 Placement PlacementOf(const Object& object) { return {object.Position(), object.Rotation()}; }
 
-btTransform TransformOf(const Placement& placement) { return ToBullet(placement.position, placement.rotation); }
+btTransform TransformOf(const Placement& placement) {
+  return ToBullet(placement.position, placement.rotation);
+}
 
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
   for (int row = 0; row < 3; ++row) {
@@ -136,7 +138,8 @@ void Simulation::CatchUp(Collider& collider) {
 
 void Simulation::CreateFixture(Collider& collider, Body* body) {
   const Object& object = collider.Owner();
-  auto fixture = std::make_unique<Fixture>(collider, collider.Solid(), object.Scale(), body || collider.isTrigger);
+  auto fixture =
+      std::make_unique<Fixture>(collider, collider.Solid(), object.Scale(), body || collider.isTrigger);
   if (!fixture->shape.solid) {
     log::Warn("The collider of '{}' has no usable shape", object.name);
     return;
