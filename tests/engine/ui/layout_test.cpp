@@ -1,0 +1,106 @@
+#include "engine/ui/interface_fixture.h"
+
+namespace kb {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.min.x << "," << rect.min.y << " to " << rect.max.x << "," << rect.max.y;
+}
+
+namespace {
+
+using LayoutTest = InterfaceFixture;
+
+TEST_F(LayoutTest, CornersKeepTheirMarginOnEveryShapeOfScreen) {
+  kit::Screen("Hud", {Logged("money").Size(100, 64).At(anchor::kTopRight)}).Build();
+  const std::pair<ivec2, float> screens[] = {{{1280, 720}, 1}, {{1024, 768}, 0.8f}, {{3360, 1440}, 2}};
+  for (const auto& [pixels, scale] : screens) {
+    ui.SetScreenSize(pixels);
+    const Vec2 expected = Vec2(pixels) - Vec2{24 + 50, 24 + 32} * scale;
+    EXPECT_LT(glm::distance(ui.Paint().quads.front().centre, expected), 0.01f) << pixels.x;
+    EXPECT_THAT(Tap(expected), testing::Contains("money click")) << pixels.x;
+  }
+}
+
+TEST_F(LayoutTest, RowsShareSpareRoomAndGridsFitTheirShownCells) {
+  Ref<Widget> fixed, wide, grid, third;
+  const auto cell = [] { return kit::Stack().Size(40, 20); };
+  kit::Screen("Test",
+              {kit::Row({cell().Bind(fixed), kit::Stack().Fill(), kit::Stack().Fill().Grow(3).Bind(wide)})
+                   .Size(480, 100)
+                   .Gap(10)
+                   .Padding(10)
+                   .At(anchor::kBottomLeft),
+               kit::Grid(2, {cell(), cell().Hidden(), cell(), cell().Bind(third)})
+                   .Gap(10)
+                   .At(anchor::kTopLeft)
+                   .Bind(grid)})
+      .Padding(0)
+      .Build();
+  ui.LayOut();
+  EXPECT_EQ(fixed->Bounds(), (Rect{{10, 40}, {50, 60}}));
+  EXPECT_EQ(wide->Bounds(), (Rect{{170, 10}, {470, 90}}));
+  EXPECT_EQ(grid->Bounds(), (Rect{{0, 670}, {90, 720}}));
+  EXPECT_EQ(third->Bounds(), (Rect{{0, 670}, {40, 690}}));
+}
+
+TEST_F(LayoutTest, LongTextWrapsOrShrinksButStaysInItsBox) {
+  const std::string words = "Park between the two vans without touching either of them";
+  for (const kit::Element& content :
+       kit::Elements{kit::Text(words).Wrap(), kit::Button(words, icons::kPlay)}) {
+    Ref<Image> panel;
+    Object& screen = kit::Screen("Test", {kit::Panel({content}).Width(400).Bind(panel)}).Build();
+    const Overlay& overlay = ui.Paint();
+    EXPECT_GT(overlay.quads.size(), 40u);
+    for (const OverlayQuad& quad : overlay.quads) EXPECT_TRUE(panel->Bounds().Contains(quad.centre));
+    EXPECT_GT(panel->Bounds().Size().y, 48 + 2 * theme::kBody.size);
+    screen.SetActive(false);
+  }
+}
+
+TEST_F(LayoutTest, AlphaAndRotationCarryDownTheTree) {
+  kit::Screen(
+      "Test",
+      {kit::Stack({Logged("spoke").Size(100, 20).Offset(200, 0).Alpha(0.5f)}).Rotation(90).Alpha(0.5f)})
+      .Build();
+  const OverlayQuad face = ui.Paint().quads.front();
+  EXPECT_FLOAT_EQ(face.top.a, 0.25f);
+  EXPECT_FLOAT_EQ(face.rotation, 90);
+  EXPECT_LT(glm::distance(face.centre, Vec2{640, 560}), 0.01f);
+  EXPECT_THAT(Tap({640, 600}), testing::Contains("spoke click"));
+  EXPECT_THAT(Tap({680, 560}), testing::IsEmpty());
+}
+
+TEST_F(LayoutTest, ATweenRestartedWhileHiddenPlaysOnceShownEvenWhenPaused) {
+  Ref<Image> panel;
+  kit::Screen("Pause", {kit::Panel().Bind(panel).Hidden()}).Build();
+  auto& fade = panel->Owner().Add<AlphaTween>(0.0f, 1.0f, Clock::kReal);
+  world.time.scale = 0;
+  for (int showing = 0; showing < 2; ++showing) {
+    fade.Restart();
+    Run(1);
+    Show(panel);
+    Run(0.1f);
+    EXPECT_THAT(panel->alpha, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    Run(0.2f);
+    EXPECT_EQ(panel->alpha, 1);
+    Hide(panel);
+  }
+}
+
+TEST_F(LayoutTest, AFillTweenDrawsItsShareAndEndsWithItsImage) {
+  Ref<Image> bar;
+  Object& screen = kit::Screen("Splash", {kit::ProgressBar(0.2f).Width(200).Bind(bar)}).Build();
+  const RoutineHandle filling =
+      screen.Get<Canvas>()->StartRoutine(tween::Fill(bar, 1, 1, Clock::kGame, Ease::kLinear));
+  Run(0.5f);
+  const OverlayQuad filled = ui.Paint().quads.back();
+  EXPECT_NEAR(filled.size.x, 120, 0.1f);
+  EXPECT_NEAR(filled.centre.x, 600, 0.1f);
+
+  bar->Owner().Destroy();
+  Run(0.1f);
+  EXPECT_FALSE(filling.Running());
+}
+
+}  // namespace
+}  // namespace kb
