@@ -8,6 +8,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -136,7 +137,7 @@ class Node : public Element {
   Node&& OnPress(std::string handlerName, Handlers<bool>::Function handler) {
     return On(&T::onPress, std::move(handlerName), std::move(handler));
   }
-  /// A slider's or a toggle's.
+  /// A slider's, a toggle's or a dropdown's.
   template <typename Function>
   Node&& OnChange(std::string handlerName, Function handler) {
     return On(&T::onValueChanged, std::move(handlerName), std::move(handler));

@@ -1,11 +1,13 @@
 #include "engine/ui/kit.h"
 
+#include <fmt/format.h>
+
 namespace kb::kit {
 namespace {
 
 using theme::kGap;
 
-constexpr Color kRaisedTop = Color::Hex(0x2C374D);
+constexpr Color kRaisedTop = Color::Hex(0x34415A);
 constexpr Color kAmberTop = Color::Hex(0xFFC54D);
 constexpr float kSliderLength = 320;
 
@@ -14,8 +16,9 @@ Node<T> Container(std::string name, Flow flow, float gap, Elements children) {
   return Node<T>(std::move(name)).Set(&Widget::flow, flow).Gap(gap).Children(std::move(children));
 }
 
-Node<kb::Button> RaisedButton(std::string name, Flow flow, Elements face) {
-  return Container<kb::Button>(std::move(name), flow, kGap, std::move(face))
+template <typename T = kb::Button>
+Node<T> RaisedButton(std::string name, Flow flow, Elements face) {
+  return Container<T>(std::move(name), flow, kGap, std::move(face))
       .Set(&Widget::minSize, Vec2{theme::kTouchTarget})
       .Gradient(kRaisedTop, theme::kRaised)
       .Border(1, theme::kHairline)
@@ -29,11 +32,37 @@ Node<kb::Button> CaptionedButton(const std::string& text, const std::string& ico
   return RaisedButton(text.empty() ? "Button" : text, Flow::kRow, std::move(face)).Padding(3 * kGap, kGap);
 }
 
+/// A dropdown's list, on a screen of its own so that no panel clips or covers it.
+Element OptionList(kb::Dropdown& dropdown) {
+  constexpr int kOrder = 50;
+  constexpr float kMostHeight = 520;
+  const Ref<kb::Dropdown> owner = dropdown;
+  Elements buttons;
+  for (int i = 0; i < std::ssize(dropdown.options); ++i) {
+    buttons.push_back(
+        Button(dropdown.options[i].text, {})
+            .Width(kFill)
+            .Bind(dropdown.options[i].button)
+            .OnClick(fmt::format("Dropdown.Choose({})", i), Calling(owner, &kb::Dropdown::Choose, i)));
+  }
+  const float height = std::min(buttons.size() * (theme::kTouchTarget + kGap) + kGap, kMostHeight);
+  auto outside = TouchArea()
+                     .Tint(theme::kScrim)
+                     .Key(KeyRole::kBack)
+                     .Set(&Control::showsKeys, false)
+                     .OnClick("Dropdown.Close", Calling(owner, &kb::Dropdown::Close));
+  auto panel = Panel({ScrollColumn(std::move(buttons)).Size(400, height).Gap(kGap)})
+                   .Tint(theme::kInk)
+                   .Padding(0, kGap)
+                   .PopIn();
+  return Screen("Options", {outside, panel}, kOrder).Bind(dropdown.list).Hidden();
+}
+
 }  // namespace
 
-Node<Canvas> Screen(std::string name, Elements children, int order) {
-  return Node<Canvas>(std::move(name))
-      .Set(&Canvas::order, order)
+Node<ScreenRoot> Screen(std::string name, Elements children, int order) {
+  return Node<ScreenRoot>(std::move(name))
+      .Set(&ScreenRoot::order, order)
       .Padding(theme::kScreenMargin)
       .Children(std::move(children));
 }
@@ -97,6 +126,7 @@ Node<Image> Card(Elements children) {
   return Container<Image>("Card", Flow::kColumn, kGap, std::move(children))
       .Padding(2 * kGap)
       .Tint(theme::kRaised)
+      .Border(1, theme::kHairline)
       .Radius(theme::kCornerRadius);
 }
 
@@ -118,6 +148,7 @@ Node<Image> Modal(Elements children) {
       .Children({Panel(std::move(children))
                      .Tint(theme::kInk)
                      .Padding(4 * kGap)
+                     .Gap(3 * kGap)
                      .Set(&Image::shadow, 3 * kGap)
                      .PopIn()});
 }
@@ -179,6 +210,19 @@ Node<kb::Toggle> Toggle(std::string text, bool on) {
       .Align(anchor::kLeft)
       .Height(theme::kTouchTarget)
       .With([on](kb::Toggle& toggle) { toggle.SetOnSilently(on); });
+}
+
+Node<kb::Dropdown> Dropdown(std::vector<std::string> options, int value) {
+  Elements face{Text("", theme::kButton).Name("Caption"), Spacer(), Icon(icons::kDown).Tint(theme::kMuted)};
+  return RaisedButton<kb::Dropdown>("Dropdown", Flow::kRow, std::move(face))
+      .Width(kSliderLength)
+      .Padding(2 * kGap, kGap)
+      .With([options = std::move(options), value](kb::Dropdown& dropdown) {
+        for (const std::string& text : options) dropdown.options.push_back({text, nullptr});
+        dropdown.caption = dropdown.Owner().Find("Caption")->Get<Label>();
+        OptionList(dropdown).Build(dropdown.Owner());
+        dropdown.SetValueSilently(value);
+      });
 }
 
 }  // namespace kb::kit

@@ -23,7 +23,7 @@ namespace kb::kit {
 // Arrangement.
 
 /// A root. Its children keep the theme's margin from the screen's edge, unless they are floating.
-Node<Canvas> Screen(std::string name, Elements children, int order = 0);
+Node<ScreenRoot> Screen(std::string name, Elements children, int order = 0);
 /// Children on top of one another, each at its own anchor.
 Node<Widget> Stack(Elements children = {});
 Node<Widget> Row(Elements children = {});
@@ -74,5 +74,7 @@ Node<kb::Button> Tile(Elements children = {});
 Node<Control> TouchArea();
 Node<kb::Slider> Slider(float value = 0, float low = 0, float high = 1, float step = 0);
 Node<kb::Toggle> Toggle(std::string text, bool on = false);
+/// Its list opens in the middle of the screen; the options' handlers are "Dropdown.Choose(0)" and so on.
+Node<kb::Dropdown> Dropdown(std::vector<std::string> options, int value = 0);
 
 }  // namespace kb::kit

@@ -68,15 +68,15 @@ glm::mat3 About(Vec2 point, Degrees rotation, Vec2 scale) {
 }  // namespace
 
 void Layout::Update(Vec2 screen, const Ruler& ruler) {
-  std::vector<Canvas*> canvases = World::Current().Active<Canvas>();
-  std::ranges::stable_sort(canvases, {}, &Canvas::order);
+  std::vector<ScreenRoot*> roots = World::Current().Active<ScreenRoot>();
+  std::ranges::stable_sort(roots, {}, &ScreenRoot::order);
   entries.clear();
-  for (Canvas* canvas : canvases) Gather(*canvas);
+  for (ScreenRoot* root : roots) Gather(*root);
 
   // Widths are settled first, because the height of wrapped text depends on its width.
   for (int axis : {0, 1}) {
     for (size_t i = entries.size(); i-- > 0;) Measure(i, axis, ruler);
-    for (Canvas* canvas : canvases) SetSpan(*canvas, axis, {0, screen[axis]});
+    for (ScreenRoot* root : roots) SetSpan(*root, axis, {0, screen[axis]});
     for (size_t i = 0; i < entries.size(); ++i) Arrange(i, axis);
   }
 
@@ -114,7 +114,7 @@ void Layout::GatherChildren(const Object& object) {
     Widget* widget = child->Get<Widget>();
     if (!widget) {
       GatherChildren(*child);
-    } else if (!dynamic_cast<Canvas*>(widget)) {
+    } else if (!dynamic_cast<ScreenRoot*>(widget)) {
       Gather(*widget);
     }
   }

@@ -23,7 +23,7 @@ class Layout {
     bool Shows() const { return widget->Enabled() && !placement.FadedOut(); }
   };
 
-  /// Lays out the running world's canvases on a screen of this many units.
+  /// Lays out the running world's widgets on a screen of this many units.
   void Update(Vec2 screen, const Ruler& ruler);
 
   /// Back to front, each widget before its descendants.

@@ -1,6 +1,6 @@
 // A rectangle of the interface, and the rules that place it and its children. An object carries at most one
-// widget, and a tree of them hangs from a Canvas. Lengths are interface units, with y pointing up: the screen
-// is at least 1280x720 of them, and wider or taller as its shape asks.
+// widget, and a tree of them hangs from a ScreenRoot. Lengths are interface units, with y pointing up: the
+// screen is at least 1280x720 of them, and wider or taller as its shape asks.
 #pragma once
 
 #include <optional>
@@ -83,9 +83,9 @@ class Widget : public Component {
 };
 
 /// The root of a tree of widgets: it covers the screen, wherever its object hangs.
-class Canvas : public Widget {
+class ScreenRoot : public Widget {
  public:
-  Canvas() { size = Vec2{kFill}; }
+  ScreenRoot() { size = Vec2{kFill}; }
 
   int order = 0;  ///< Higher lies on top; among equals, the one built last.
 };

@@ -91,7 +91,7 @@ TEST_F(LayoutTest, AFillTweenDrawsItsShareAndEndsWithItsImage) {
   Ref<Image> bar;
   Object& screen = kit::Screen("Splash", {kit::ProgressBar(0.2f).Width(200).Bind(bar)}).Build();
   const RoutineHandle filling =
-      screen.Get<Canvas>()->StartRoutine(tween::Fill(bar, 1, 1, Clock::kGame, Ease::kLinear));
+      screen.Get<ScreenRoot>()->StartRoutine(tween::Fill(bar, 1, 1, Clock::kGame, Ease::kLinear));
   Run(0.5f);
   const OverlayQuad filled = ui.Paint().quads.back();
   EXPECT_NEAR(filled.size.x, 120, 0.1f);

@@ -131,6 +131,23 @@ TEST_F(TouchTest, AToggleFlipsOnATapUnlessDisabled) {
   EXPECT_THAT(heard, ElementsAre(false, true));
 }
 
+TEST_F(TouchTest, ADropdownOpensOverEverythingAndClosesOnAChoiceOrATapOutside) {
+  std::vector<int> heard;
+  const auto note = [&](int index) { heard.push_back(index); };
+  kit::Screen("Settings", {kit::Dropdown({"Arrows", "Wheel", "Tilt"}, 1).OnChange("Settings.Steering", note),
+                           Logged("done").At(anchor::kBottomRight)})
+      .Build();
+  const Vec2 done = PlaceOf("done");
+  Tap(PlaceOf("Settings.Steering"));
+  EXPECT_THAT(Tap(done), IsEmpty());
+  EXPECT_THAT(ui.VisibleTexts(), ElementsAre("Wheel", icons::kDown, "done"));
+
+  Tap(PlaceOf("Settings.Steering"));
+  Tap(PlaceOf("Dropdown.Choose(2)"));
+  EXPECT_THAT(ui.VisibleTexts(), ElementsAre("Tilt", icons::kDown, "done"));
+  EXPECT_THAT(heard, ElementsAre(2));
+}
+
 TEST_F(TouchTest, DraggingAnItemScrollsItsListWhichClipsTouches) {
   Ref<ScrollView> list;
   Ref<Button> last;
