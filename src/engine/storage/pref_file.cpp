@@ -104,7 +104,7 @@ PrefValues ReadAll(const fs::path& path) {
   // Opened for writing where allowed, so that a transaction cut short by a crash is undone.
   Connection connection(path, SQLITE_OPEN_READWRITE);
   Statement check(connection, "PRAGMA integrity_check(1)");
-  if (check.NextRow() && check.Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, check.Text(0));
+  if (check.NextRow() && check.Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, "a page is malformed");
 
   // SQLite takes a file of one byte for an empty database and would write over it.
   std::error_code ignored;
