@@ -15,6 +15,14 @@ constexpr glm::ivec2 kSmallestWindow{320, 240};
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// Finding no desktop, SDL would fall back on a driver whose windows nobody can see. Wayland is not
+/// tried where it cannot work, because its library complains on the terminal.
+void UseDesktopDriversOnly() {
+#ifdef __LINUX__
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+#endif
+}
+
 /// Keeps SDL's video running for as long as it lives.
 class Video {
  public:
@@ -25,18 +33,14 @@ class Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (kind == Window::Kind::kOffscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+      UseDesktopDriversOnly();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no usable display");
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-  /// Finding no display, SDL falls back on a driver whose windows nobody can see.
-  bool HasDisplay() const {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
-  }
 };
 
 void AskForOpenGlEs3() {
@@ -62,15 +66,10 @@ struct Window::Handles {
 Window::Window(Kind kind, glm::ivec2 size, const std::string& title)
     : handles(std::make_unique<Handles>(kind)) {
   const bool visible = kind == Kind::kVisible;
-  if (visible && !handles->video.HasDisplay()) {
-    throw std::runtime_error("there is no usable display (start the game from a desktop)");
-  }
-
   AskForOpenGlEs3();
   const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-  handles->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                         flags | SDL_WINDOW_OPENGL));
+  handles->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         size.x, size.y, flags | SDL_WINDOW_OPENGL));
   if (!handles->window) Fail("cannot open a window with OpenGL ES 3.0");
   handles->context.reset(SDL_GL_CreateContext(handles->window.get()));
   if (!handles->context) Fail("OpenGL ES 3.0 is not available");

@@ -10,8 +10,8 @@ launcher=()  # A command to start the game through.
 game=
 server=
 
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/share ALSOFT_DRIVERS=null
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+export XDG_DATA_HOME=$work/share ALSOFT_DRIVERS=null
 
 clean_up() {
   [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true

@@ -4,3 +4,4 @@ source "$(dirname "$0")/desktop.bash"
 
 expect_refusal 'no usable display' --data "$data"
 DISPLAY=unix:59999 expect_refusal 'no usable display' --data "$data"
+XDG_RUNTIME_DIR=$work expect_refusal 'no usable display' --data "$data"
