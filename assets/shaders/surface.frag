@@ -10,21 +10,21 @@ uniform float uMetallic;
 uniform float uFogShare;
 uniform float uAdditive;
 
-in vec3 vFromEye;
-in vec3 vNormal;
-in vec2 vUv;
+in vec4 vFromEye;  // w: u
+in vec4 vNormal;   // w: v
 in vec4 vColor;
-in vec3 vShadow;
 
 out vec4 oColor;
 
-float Sunlit(float range) {
+float Sunlit(vec3 normal, float range) {
 #ifdef SHADOWS
+  // Looked up from a little above the surface, which would otherwise shade itself in stripes.
+  vec3 place = (uWorldToShadow * vec4(uEye.xyz + vFromEye.xyz + normal * (1.5 * uShadow.x), 1.0)).xyz;
   vec3 across = vec3(0.6, 0.25, 0.0) * uShadow.y;
   vec3 along = vec3(-across.y, across.x, 0.0);
-  float lit = texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across) +
-              texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along);
-  vec2 offCentre = abs(vShadow.xy - 0.5);
+  float lit = texture(uShadowMap, place + across) + texture(uShadowMap, place - across) +
+              texture(uShadowMap, place + along) + texture(uShadowMap, place - along);
+  vec2 offCentre = abs(place.xy - 0.5);
   float fade = Saturate(max(max(offCentre.x, offCentre.y) * 25.0 - 11.4, range / uShadow.z * 4.0 - 3.0));
   return mix(0.25 * lit, 1.0, fade);
 #else
@@ -47,10 +47,10 @@ vec3 Surroundings(vec3 mirrored) {
 }
 
 vec3 Shade(vec3 albedo, vec3 view, float range) {
-  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 normal = normalize(gl_FrontFacing ? vNormal.xyz : -vNormal.xyz);
   vec3 mirrored = reflect(view, normal);
   float facing = dot(normal, uToSun.xyz);
-  vec3 sun = uSun.rgb * Sunlit(range);
+  vec3 sun = uSun.rgb * Sunlit(normal, range);
 
   // The side of the sky that the sun is on is brighter, which tells one shaded wall from the next.
   vec3 light = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, 0.5 + 0.5 * normal.y) * (1.0 + 0.2 * facing);
@@ -59,7 +59,7 @@ vec3 Shade(vec3 albedo, vec3 view, float range) {
 
 #ifdef LAMPS
   for (int i = 0; i < kMaxLamps; ++i) {
-    vec3 toLamp = uLampPlace[i].xyz - vFromEye;
+    vec3 toLamp = uLampPlace[i].xyz - vFromEye.xyz;
     float squared = dot(toLamp, toLamp) + 1e-4;
     toLamp *= inversesqrt(squared);
     float reach = Saturate(1.0 - squared * uLampPlace[i].w);
@@ -85,9 +85,10 @@ vec3 Shade(vec3 albedo, vec3 view, float range) {
 }
 
 void main() {
+  vec2 uv = vec2(vFromEye.w, vNormal.w);
   vec4 color = vColor;
 #ifdef TEXTURE
-  color *= texture(uTexture, vUv);
+  color *= texture(uTexture, uv);
 #endif
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
@@ -98,11 +99,11 @@ void main() {
 
   vec3 emission = uEmission;
 #ifdef EMISSION_TEXTURE
-  emission *= texture(uEmissionTexture, vUv).rgb;
+  emission *= texture(uEmissionTexture, uv).rgb;
 #endif
 
-  float range = length(vFromEye);
-  vec3 view = vFromEye / range;
+  float range = length(vFromEye.xyz);
+  vec3 view = vFromEye.xyz / range;
   float fog = Saturate((range - uFog.x) * uFog.y) * uFogShare;
   fog *= 2.0 - fog;
   // Added light fades to nothing in fog; anything else fades to the horizon.

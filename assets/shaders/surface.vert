@@ -3,19 +3,16 @@
 
 uniform vec4 uColor;
 
-out vec3 vFromEye;
-out vec3 vNormal;
-out vec2 vUv;
+// A software rasteriser pays for each output at every triangle, so the texture coordinates ride in w.
+out vec4 vFromEye;
+out vec4 vNormal;
 out vec4 vColor;
-out vec3 vShadow;
 
 void main() {
   vec3 position = WorldPosition();
-  vNormal = WorldNormal();
-  vFromEye = position - uEye.xyz;
-  vUv = TiledUv();
+  vec2 uv = TiledUv();
+  vFromEye = vec4(position - uEye.xyz, uv.x);
+  vNormal = vec4(WorldNormal(), uv.y);
   vColor = aColor * aTint * uColor;
-  // Looked up from a little above the surface, which would otherwise shade itself in stripes.
-  vShadow = (uWorldToShadow * vec4(position + vNormal * (1.5 * uShadow.x), 1.0)).xyz;
   gl_Position = uViewProjection * vec4(position, 1.0);
 }
