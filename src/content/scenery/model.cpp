@@ -1,0 +1,35 @@
+#include "content/scenery/model.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace kb {
+
+void Model::Add(std::string name, MeshData mesh, Material material, Shadow shadow) {
+  if (mesh.indices.empty()) return;
+  parts.push_back({std::move(name), std::make_shared<Mesh>(std::move(mesh)), std::make_shared<Material>(std::move(material)), shadow});
+}
+
+void Model::ShowOn(Object& parent) const {
+  for (const Part& part : parts) {
+    parent.AddChild(part.name).Add<MeshRenderer>(part.mesh, part.material).castsShadows = part.shadow == Shadow::kCast;
+  }
+}
+
+Material Matt(Color color) { return Glossy(color, 0); }
+
+Material Glossy(Color color, float gloss, float metallic) {
+  Material material;
+  material.color = color;
+  material.gloss = gloss;
+  material.metallic = metallic;
+  return material;
+}
+
+Material Textured(Bitmap picture) {
+  Material material;
+  material.texture = std::make_shared<Texture>(std::move(picture));
+  return material;
+}
+
+}  // namespace kb

@@ -1,0 +1,87 @@
+#include "content/scenery/title_backdrop.h"
+
+#include "art/seafront.h"
+#include "art/textures.h"
+#include "content/scenery/display_car.h"
+#include "content/scenery/model.h"
+#include "engine/render/camera.h"
+#include "engine/render/sky.h"
+#include "engine/scene/world.h"
+#include "engine/ui/kit.h"
+
+namespace kb {
+namespace {
+
+constexpr std::string_view kTitleCar = "100";
+constexpr Vec3 kCarPosition{Seafront::kKerbX - 1.75f, 0, 0};
+constexpr Degrees kCarHeading = 170;
+
+/// Sways the camera to and fro. It follows the time since launch, so a change of scene does not jolt it.
+class CameraDrift : public Component {
+ public:
+  void OnCreate() override { OnFrame(); }
+
+  void OnFrame() override {
+    const auto phase = static_cast<float>(std::fmod(Time().realNow / kPeriod, 1));
+    Owner().SetPosition(kEye + kSway * std::sin(2 * kPi * phase)).LookAt(kFocus);
+  }
+
+ private:
+  static constexpr Seconds kPeriod{24};
+  static constexpr Vec3 kEye{0, 1.3f, -6.3f};
+  static constexpr Vec3 kSway{-0.45f, -0.08f, 0.25f};
+  static constexpr Vec3 kFocus{1.65f, 1.4f, 0};
+};
+
+std::shared_ptr<Model> DressSeafront() {
+  Seafront street = MakeSeafront();
+  Material roadPaint = Matt();
+  roadPaint.decal = true;
+
+  auto model = std::make_shared<Model>();
+  model->Add("Road", std::move(street.road), Textured(MakeAsphalt()), Shadow::kNone);
+  model->Add("Markings", std::move(street.markings), roadPaint, Shadow::kNone);
+  model->Add("Pavement", std::move(street.pavement), Textured(MakePavement()), Shadow::kNone);
+  model->Add("Glazing", std::move(street.glazing), Textured(MakeFacadeSheet()), Shadow::kNone);
+  model->Add("Nearby", std::move(street.nearby), Matt());
+  model->Add("Distant", std::move(street.distant), Matt(), Shadow::kNone);
+  model->Add("Sea", std::move(street.sea), Matt(Color::Hex(0x1FA3D1)), Shadow::kNone);
+  return model;
+}
+
+void BuildSky() {
+  auto& sky = NewObject("Sky").Add<Sky>();
+  sky.hour = 16.6f;
+  sky.noonHeading = 175;  // Puts the sun over the bay, behind the camera's left shoulder.
+  sky.cloudCover = 0.4f;
+  sky.fogStart = 50;
+  sky.fogEnd = 650;
+  sky.shadowDistance = 30;
+}
+
+}  // namespace
+
+void BuildTitleBackdrop() {
+  World::Current().resources.LoadOrMake<Model>("Models/Seafront", DressSeafront)->ShowOn(NewObject("Seafront"));
+  BuildDisplayCar(kTitleCar, -20).SetPosition(kCarPosition).SetEuler({0, kCarHeading, 0});
+  BuildSky();
+
+  Object& eye = NewObject("Camera");
+  auto& camera = eye.Add<Camera>();
+  camera.fieldOfView = 38;
+  camera.nearClip = 1;
+  camera.farClip = 700;
+  eye.Add<CameraDrift>();
+}
+
+kit::Element TitleLogo() {
+  constexpr TextStyle kLettering{.size = 92, .weight = FontWeight::kBlack, .lineHeight = 1.05f, .letterSpacing = -0.01f};
+  constexpr int kKerbStones = 9;
+  kit::Elements kerb;
+  for (int i = 0; i < kKerbStones; ++i) kerb.push_back(kit::Box(i % 2 == 0 ? theme::kAmber : theme::kText, 3).Height(10).Grow());
+
+  return kit::Panel({kit::Text("KERBSIDE", kLettering), kit::Row(std::move(kerb)).Gap(6).Width(kFill)})
+      .Name("Logo").Gap(0).Padding(32, 24).Rotation(4).At(anchor::kTopLeft, {24, -40});
+}
+
+}  // namespace kb
