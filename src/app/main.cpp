@@ -22,11 +22,13 @@ constexpr int kShortestSide = 240;  // pixels
 constexpr int kLongestSide = 8192;
 
 void DeclareOptions(CLI::App& commandLine, GameOptions& options) {
-  commandLine.add_option("--data", options.dataFolder, "Keep progress in this folder")
-      ->option_text("DIR");
+  commandLine.add_option("--data", options.dataFolder, "Keep progress in this folder")->option_text("DIR");
   commandLine
       .add_option_function<std::pair<int, int>>(
-          "--size", [&](const auto& size) { options.screenSize = {size.first, size.second}; },
+          "--size",
+          [&](const auto& size) {
+            options.screenSize = {size.first, size.second};
+          },
           "The window's size (1280x720)")
       ->delimiter('x')
       ->check(CLI::Range(kShortestSide, kLongestSide))

@@ -16,7 +16,9 @@ constexpr Vec2 kWindowSize{1.15f, 1.6f};
 constexpr Color kStone = Color::Hex(0xFAF3E4);
 constexpr Color kRoofTile = Color::Hex(0xC75B3F);
 
-float BayCentre(const BuildingStyle& style, int bay) { return (bay - (style.bays - 1) / 2.f) * BuildingStyle::kBayWidth; }
+float BayCentre(const BuildingStyle& style, int bay) {
+  return (bay - (style.bays - 1) / 2.f) * BuildingStyle::kBayWidth;
+}
 
 MeshData Pane(Vec2 centre, Vec2 size, FacadeRow row, int variant) {
   const Rect cell = FacadeCell(row, variant);
@@ -24,17 +26,21 @@ MeshData Pane(Vec2 centre, Vec2 size, FacadeRow row, int variant) {
 }
 
 /// A window in a wall that `wall` moves the plane z = 0 onto.
-void AddWindow(BuildingModel& model, const BuildingStyle& style, const Mat4& wall, Vec2 centre, Random& random) {
+void AddWindow(BuildingModel& model, const BuildingStyle& style, const Mat4& wall, Vec2 centre,
+               Random& random) {
   model.glazing.Append(Pane(centre, kWindowSize, FacadeRow::kWindow, random.Int(0, kFacadeVariants)), wall);
   if (!style.detailed) return;
   const Vec3 middle(centre, -0.05f);
-  model.masonry.Append(Box({kWindowSize.x + 0.25f, 0.11f, 0.3f}), wall * Place(middle - kUp * (kWindowSize.y / 2 + 0.05f)), kStone);
+  model.masonry.Append(Box({kWindowSize.x + 0.25f, 0.11f, 0.3f}),
+                       wall * Place(middle - kUp * (kWindowSize.y / 2 + 0.05f)), kStone);
   if (!style.pitchedRoof) {
-    model.masonry.Append(Box({kWindowSize.x + 0.2f, 0.16f, 0.2f}), wall * Place(middle + kUp * (kWindowSize.y / 2 + 0.08f)), kStone);
+    model.masonry.Append(Box({kWindowSize.x + 0.2f, 0.16f, 0.2f}),
+                         wall * Place(middle + kUp * (kWindowSize.y / 2 + 0.08f)), kStone);
     return;
   }
   for (float side : {-1.f, 1.f}) {
-    model.masonry.Append(Box({0.38f, kWindowSize.y, 0.08f}), wall * Place(middle + kRight * side * (kWindowSize.x / 2 + 0.2f)), style.accent);
+    model.masonry.Append(Box({0.38f, kWindowSize.y, 0.08f}),
+                         wall * Place(middle + kRight * side * (kWindowSize.x / 2 + 0.2f)), style.accent);
   }
 }
 
@@ -66,7 +72,10 @@ void AddRoof(MeshData& masonry, const BuildingStyle& style, float height, Random
   if (style.pitchedRoof) {
     // A four-sided lathe stands on its corners; turned an eighth it is a hipped roof with sides of 1.
     const MeshData hip = shape::Faceted(shape::Cylinder(std::sqrt(0.5f), 0.3f, 1, 4));
-    masonry.Append(hip, Place({0, height + 0.15f, kDepth / 2}, Vec3(0), {width + 0.7f, 2.4f, kDepth + 0.9f}) * Place(Vec3(0), {0, 45, 0}), kRoofTile);
+    masonry.Append(hip,
+                   Place({0, height + 0.15f, kDepth / 2}, Vec3(0), {width + 0.7f, 2.4f, kDepth + 0.9f}) *
+                       Place(Vec3(0), {0, 45, 0}),
+                   kRoofTile);
   } else {
     masonry.Append(Box({width, 0.6f, kDepth}), Place({0, height + 0.45f, kDepth / 2}), style.wall);
   }
@@ -91,7 +100,8 @@ BuildingModel MakeBuilding(const BuildingStyle& style, Random& random) {
   plain.detailed = false;
   for (int floor = 0; floor < style.upperFloors; ++floor) {
     const float y = kShopHeight + (floor + 0.55f) * kFloorHeight;
-    for (int bay = 0; bay < style.bays; ++bay) AddWindow(model, style, Mat4(1), {BayCentre(style, bay), y}, random);
+    for (int bay = 0; bay < style.bays; ++bay)
+      AddWindow(model, style, Mat4(1), {BayCentre(style, bay), y}, random);
     for (float side : {-1.f, 1.f}) {
       const Mat4 wall = Place({side * width / 2, 0, kDepth / 2}, {0, -90 * side, 0});
       for (float x : {-2.6f, 0.f, 2.6f}) AddWindow(model, plain, wall, {x, y}, random);

@@ -17,8 +17,8 @@ constexpr int kArchSteps = 10;
 
 /// The flank from sill to deck: (metres in from the widest point, fraction of its height). The close pair
 /// at the widest point is the shoulder line.
-constexpr Vec2 kFlank[] = {{0.05f, 0},   {0.02f, 0.08f}, {0.035f, 0.2f},  {0.025f, 0.42f}, {0.004f, 0.64f},
-                           {0, 0.7f},    {0.012f, 0.75f}, {0.045f, 0.87f}, {0.09f, 0.955f}, {0.16f, 1}};
+constexpr Vec2 kFlank[] = {{0.05f, 0}, {0.02f, 0.08f},  {0.035f, 0.2f},  {0.025f, 0.42f}, {0.004f, 0.64f},
+                           {0, 0.7f},  {0.012f, 0.75f}, {0.045f, 0.87f}, {0.09f, 0.955f}, {0.16f, 1}};
 /// The rows that cross the deck, as fractions of the way out from its middle.
 constexpr float kDeckRows[] = {0.86f, 0.68f, 0.5f, 0.25f, 0};
 
@@ -52,7 +52,8 @@ std::vector<float> Stations(const CarShape& car) {
   }
   constexpr int kDoorSteps = 6;
   for (int i = 1; i < kDoorSteps; ++i) {
-    stations.push_back(glm::mix(car.wheels.rearZ + radius, car.wheels.frontZ - radius, float(i) / kDoorSteps));
+    stations.push_back(
+        glm::mix(car.wheels.rearZ + radius, car.wheels.frontZ - radius, float(i) / kDoorSteps));
   }
   for (float across : {0.f, 0.2f, 0.38f, 0.54f, 0.67f, 0.78f, 0.86f, 0.92f, 0.96f}) {
     const float along = std::pow(1 - std::pow(across, kEndSquareness), 1 / kEndSquareness);
@@ -113,7 +114,8 @@ void CutArch(BodyHalf& body, const CarShape& car, const std::vector<float>& stat
     }
     return row;
   };
-  body.lips.Append(shape::Loft({offsetEdge(0.014f, -0.008f), offsetEdge(0.018f, 0.018f), offsetEdge(-0.03f, 0.07f)}, false));
+  body.lips.Append(shape::Loft(
+      {offsetEdge(0.014f, -0.008f), offsetEdge(0.018f, 0.018f), offsetEdge(-0.03f, 0.07f)}, false));
   body.wells.Append(shape::Loft({offsetEdge(-0.5f, -0.008f), offsetEdge(0.014f, -0.008f)}, false));
 }
 
@@ -125,17 +127,31 @@ struct CabinColumn {
   float along;   ///< Fraction of the way from front to rear.
   Pane pane;
 };
-constexpr CabinColumn kCabinColumns[] = {
-    {0, 0, Pane::kGlass},          {0.3f, 0.006f, Pane::kGlass},   {0.58f, 0.026f, Pane::kGlass},
-    {0.78f, 0.054f, Pane::kGlass}, {0.87f, 0.074f, Pane::kSeal},   {0.89f, 0.08f, Pane::kPillar},
-    {0.95f, 0.104f, Pane::kPillar}, {0.98f, 0.135f, Pane::kSeal},  {0.985f, 0.147f, Pane::kGlass},
-    {1, 0.28f, Pane::kGlass},      {1, 0.42f, Pane::kGlass},       {1, 0.56f, Pane::kSeal},
-    {1, 0.6f, Pane::kGlass},       {0.99f, 0.7f, Pane::kGlass},    {0.975f, 0.78f, Pane::kSeal},
-    {0.972f, 0.79f, Pane::kPillar}, {0.94f, 0.875f, Pane::kPillar}, {0.87f, 0.935f, Pane::kPillar},
-    {0.76f, 0.963f, Pane::kSeal},  {0.74f, 0.966f, Pane::kGlass},  {0.5f, 0.987f, Pane::kGlass},
-    {0.25f, 0.997f, Pane::kGlass}, {0, 1, Pane::kGlass}};
+constexpr CabinColumn kCabinColumns[] = {{0, 0, Pane::kGlass},
+                                         {0.3f, 0.006f, Pane::kGlass},
+                                         {0.58f, 0.026f, Pane::kGlass},
+                                         {0.78f, 0.054f, Pane::kGlass},
+                                         {0.87f, 0.074f, Pane::kSeal},
+                                         {0.89f, 0.08f, Pane::kPillar},
+                                         {0.95f, 0.104f, Pane::kPillar},
+                                         {0.98f, 0.135f, Pane::kSeal},
+                                         {0.985f, 0.147f, Pane::kGlass},
+                                         {1, 0.28f, Pane::kGlass},
+                                         {1, 0.42f, Pane::kGlass},
+                                         {1, 0.56f, Pane::kSeal},
+                                         {1, 0.6f, Pane::kGlass},
+                                         {0.99f, 0.7f, Pane::kGlass},
+                                         {0.975f, 0.78f, Pane::kSeal},
+                                         {0.972f, 0.79f, Pane::kPillar},
+                                         {0.94f, 0.875f, Pane::kPillar},
+                                         {0.87f, 0.935f, Pane::kPillar},
+                                         {0.76f, 0.963f, Pane::kSeal},
+                                         {0.74f, 0.966f, Pane::kGlass},
+                                         {0.5f, 0.987f, Pane::kGlass},
+                                         {0.25f, 0.997f, Pane::kGlass},
+                                         {0, 1, Pane::kGlass}};
 /// The cabin's wall from belt to roof: (fraction of the way from footprint to roof outline, of its height).
-constexpr Vec2 kCabinWall[] = {{-0.02f, -0.04f}, {0.04f, 0.06f},  {0.28f, 0.36f}, {0.56f, 0.64f},
+constexpr Vec2 kCabinWall[] = {{-0.02f, -0.04f}, {0.04f, 0.06f}, {0.28f, 0.36f}, {0.56f, 0.64f},
                                {0.82f, 0.83f},   {0.85f, 0.85f}, {1, 0.925f}};
 /// The roof from its edge to its middle: (size of the outline, fraction of the cabin's height).
 constexpr Vec2 kRoofRows[] = {{0.82f, 0.965f}, {0.45f, 0.992f}, {0, 1}};
@@ -148,10 +164,13 @@ shape::Rows CabinRows(const CarShape& car) {
   shape::Rows rows(std::size(kCabinWall) + std::size(kRoofRows));
   for (const CabinColumn& column : kCabinColumns) {
     const Vec2 foot(column.across * cabin.width / 2, glm::mix(cabin.frontZ, cabin.rearZ, column.along));
-    const Vec2 top(column.across * cabin.roofWidth / 2, glm::mix(cabin.roofFrontZ, cabin.roofRearZ, column.along));
+    const Vec2 top(column.across * cabin.roofWidth / 2,
+                   glm::mix(cabin.roofFrontZ, cabin.roofRearZ, column.along));
     const float belt = DeckHeight(car, foot.x, foot.y);
     auto row = rows.begin();
-    const auto add = [&](Vec2 plan, float rise) { (row++)->emplace_back(plan.x, glm::mix(belt, cabin.roofHeight, rise), plan.y); };
+    const auto add = [&](Vec2 plan, float rise) {
+      (row++)->emplace_back(plan.x, glm::mix(belt, cabin.roofHeight, rise), plan.y);
+    };
     for (Vec2 level : kCabinWall) add(glm::mix(foot, top, level.x), level.y);
     for (Vec2 level : kRoofRows) add(glm::mix(roofCentre, top, level.x), level.y);
   }
@@ -195,7 +214,8 @@ BodyHalf MakeBodyHalf(const CarShape& car) {
 CabinHalf MakeCabinHalf(const CarShape& car) {
   MeshData skin = shape::Loft(CabinRows(car), false);
   SmoothSeam(skin);
-  for (int column = 1; column <= std::ssize(kCabinColumns); ++column) skin.vertices.end()[-column].normal = {0, 1, 0};
+  for (int column = 1; column <= std::ssize(kCabinColumns); ++column)
+    skin.vertices.end()[-column].normal = {0, 1, 0};
 
   // One skin is dealt out among the parts, so that glass and pillars meet without a step.
   CabinHalf cabin;

@@ -58,7 +58,8 @@ void AddOpening(CarModel& half, const MeshData& shell, const Outline& outline) {
   half.trim.Append(opening, kInPlace, kMattBlack);
   const auto [min, max] = Extent(outline);
   for (float y = min.y + kSlatPitch; y < max.y - 0.02f; y += kSlatPitch) {
-    half.trim.Append(Decal(opening, shape::kFromFront, Rectangle({min.x, y}, {max.x, y + 0.012f}), kLayer), kInPlace, kCharcoal);
+    half.trim.Append(Decal(opening, shape::kFromFront, Rectangle({min.x, y}, {max.x, y + 0.012f}), kLayer),
+                     kInPlace, kCharcoal);
   }
 }
 
@@ -67,7 +68,8 @@ void AddPlate(CarModel& half, const CarShape& car, float height, float facing) {
   const float z = facing * (car.length / 2 - 0.02f);
   half.trim.Append(shape::Box({0.2f, 0.1f, 0.04f}), Place({0.1f, height, z}), kPlateWhite);
   for (float x : {0.045f, 0.095f, 0.145f}) {
-    half.trim.Append(shape::Panel({x, height, z + facing * 0.023f}, {-facing * 0.03f, 0, 0}, {0, 0.055f, 0}), kInPlace, kCharcoal);
+    half.trim.Append(shape::Panel({x, height, z + facing * 0.023f}, {-facing * 0.03f, 0, 0}, {0, 0.055f, 0}),
+                     kInPlace, kCharcoal);
   }
 }
 
@@ -77,22 +79,27 @@ void AddFace(CarModel& half, const CarShape& car, const MeshData& shell) {
   AddPlate(half, car, Extent(car.grille).first.y + 0.09f, 1);
 
   // Two round lenses and a light strip in a dark glass housing.
-  half.glass.Append(Decal(shell, shape::kFromFront, Grown(car.headLamp, 0.012f), kLayer), kInPlace, kCharcoal);
+  half.glass.Append(Decal(shell, shape::kFromFront, Grown(car.headLamp, 0.012f), kLayer), kInPlace,
+                    kCharcoal);
   const MeshData lamp = Decal(shell, shape::kFromFront, car.headLamp, 2 * kLayer);
   const auto [min, max] = Extent(car.headLamp);
   for (Vec2 at : {Vec2(0.4f, 0.42f), Vec2(0.7f, 0.52f)}) {
-    half.headLamps.Append(Decal(lamp, shape::kFromFront, Circle(glm::mix(min, max, at), (max.y - min.y) * 0.24f), 0));
+    half.headLamps.Append(
+        Decal(lamp, shape::kFromFront, Circle(glm::mix(min, max, at), (max.y - min.y) * 0.24f), 0));
   }
   for (int edge = 0; edge < 3; ++edge) {
-    half.headLamps.Append(Decal(lamp, shape::kFromFront, Stroke(car.headLamp[edge], car.headLamp[edge + 1], 0.028f), 0));
+    half.headLamps.Append(
+        Decal(lamp, shape::kFromFront, Stroke(car.headLamp[edge], car.headLamp[edge + 1], 0.028f), 0));
   }
 }
 
 void AddTail(CarModel& half, const CarShape& car, const MeshData& shell) {
-  half.trim.Append(Decal(shell, shape::kFromBehind, Grown(car.tailLamp, 0.014f), kLayer), kInPlace, kMattBlack);
+  half.trim.Append(Decal(shell, shape::kFromBehind, Grown(car.tailLamp, 0.014f), kLayer), kInPlace,
+                   kMattBlack);
   half.tailLamps.Append(Decal(shell, shape::kFromBehind, car.tailLamp, 2 * kLayer));
   const float sill = car.sillHeight;
-  const Outline diffuser{{0, sill}, {car.width * 0.42f, sill}, {car.width * 0.36f, sill + 0.22f}, {0, sill + 0.22f}};
+  const Outline diffuser{
+      {0, sill}, {car.width * 0.42f, sill}, {car.width * 0.36f, sill + 0.22f}, {0, sill + 0.22f}};
   half.trim.Append(Decal(shell, shape::kFromBehind, diffuser, kLayer), kInPlace, kMattBlack);
   AddPlate(half, car, sill + 0.4f, -1);
 
@@ -106,19 +113,25 @@ void AddSide(CarModel& half, const CarShape& car, const MeshData& shell) {
   const float rear = glm::mix(car.cabin.frontZ, car.cabin.rearZ, 0.57f);
   const float bottom = car.sillHeight + 0.13f;
   const float top = DeckHeight(car, car.cabin.width / 2, rear);
-  const Vec2 door[] = {{front - 0.04f, top}, {front, bottom + 0.3f}, {front - 0.03f, bottom},
-                       {rear + 0.2f, bottom}, {rear, bottom + 0.3f}, {rear, top}};
+  const Vec2 door[] = {{front - 0.04f, top},  {front, bottom + 0.3f}, {front - 0.03f, bottom},
+                       {rear + 0.2f, bottom}, {rear, bottom + 0.3f},  {rear, top}};
   for (std::size_t i = 0; i + 1 < std::size(door); ++i) {
-    half.trim.Append(Decal(shell, shape::kFromRight, Stroke(door[i], door[i + 1], 0.009f), kLayer), kInPlace, kMattBlack);
+    half.trim.Append(Decal(shell, shape::kFromRight, Stroke(door[i], door[i + 1], 0.009f), kLayer), kInPlace,
+                     kMattBlack);
   }
   const Vec2 handle(rear + 0.1f, top - 0.18f);
-  half.trim.Append(Decal(shell, shape::kFromRight, Stroke(handle, handle + Vec2(0.17f, 0), 0.03f), 2 * kLayer), kInPlace, kMattBlack);
+  half.trim.Append(
+      Decal(shell, shape::kFromRight, Stroke(handle, handle + Vec2(0.17f, 0), 0.03f), 2 * kLayer), kInPlace,
+      kMattBlack);
 
   const float mirrorZ = glm::mix(car.cabin.frontZ, car.cabin.rearZ, 0.2f);
-  const Vec3 mirror(car.cabin.width / 2 + 0.14f, DeckHeight(car, car.cabin.width / 2, mirrorZ) + 0.1f, mirrorZ);
+  const Vec3 mirror(car.cabin.width / 2 + 0.14f, DeckHeight(car, car.cabin.width / 2, mirrorZ) + 0.1f,
+                    mirrorZ);
   half.body.Append(shape::Sphere(10), Place(mirror, {0, 15, 6}, {0.11f, 0.062f, 0.06f}));
-  half.chrome.Append(shape::Sphere(6), Place(mirror - Vec3(0.008f, 0, 0.035f), {0, 15, 6}, {0.088f, 0.048f, 0.03f}));
-  half.trim.Append(shape::Box({0.17f, 0.025f, 0.05f}), Place(mirror - Vec3(0.1f, 0.06f, 0), {0, 0, 28}), kMattBlack);
+  half.chrome.Append(shape::Sphere(6),
+                     Place(mirror - Vec3(0.008f, 0, 0.035f), {0, 15, 6}, {0.088f, 0.048f, 0.03f}));
+  half.trim.Append(shape::Box({0.17f, 0.025f, 0.05f}), Place(mirror - Vec3(0.1f, 0.06f, 0), {0, 0, 28}),
+                   kMattBlack);
 }
 
 /// Splitter, skirts and floor: a dark band that follows the body's lower edge and sits it on the road.
@@ -129,17 +142,22 @@ void AddUnderside(CarModel& half, const CarShape& car, const MeshData& shell) {
   const float height = car.wheels.radius + ArchRadius(car) - car.sillHeight;
   const float length = car.wheels.frontZ - car.wheels.rearZ + 2 * ArchRadius(car);
   const float middle = (car.wheels.frontZ + car.wheels.rearZ) / 2;
-  half.trim.Append(shape::Box({halfWidth, height, length}), Place({halfWidth / 2, car.sillHeight + height / 2 - 0.02f, middle}), kMattBlack);
-  half.trim.Append(shape::Box({car.width * 0.46f, 0.04f, length - 4 * ArchRadius(car)}), Place({car.width * 0.23f, car.sillHeight, middle}), kMattBlack);
+  half.trim.Append(shape::Box({halfWidth, height, length}),
+                   Place({halfWidth / 2, car.sillHeight + height / 2 - 0.02f, middle}), kMattBlack);
+  half.trim.Append(shape::Box({car.width * 0.46f, 0.04f, length - 4 * ArchRadius(car)}),
+                   Place({car.width * 0.23f, car.sillHeight, middle}), kMattBlack);
 }
 
 void AddSpoiler(CarModel& half, const CarShape& car) {
   const float z = 0.27f - car.length / 2;
   const float deck = DeckHeight(car, 0, z);
   const float span = car.width * 0.43f;
-  half.spoiler.Append(shape::BevelledBox({span + 0.02f, 0.035f, 0.28f}, 0.015f), Place({span / 2 - 0.01f, deck + car.spoilerHeight, z - 0.04f}, {9, 0, 0}));
-  half.spoiler.Append(shape::BevelledBox({0.024f, 0.11f, 0.32f}, 0.01f), Place({span, deck + car.spoilerHeight + 0.01f, z - 0.04f}, {9, 0, 0}));
-  half.trim.Append(shape::Box({0.03f, car.spoilerHeight + 0.06f, 0.1f}), Place({span * 0.6f, deck + car.spoilerHeight / 2 - 0.04f, z}, {-14, 0, 0}), kMattBlack);
+  half.spoiler.Append(shape::BevelledBox({span + 0.02f, 0.035f, 0.28f}, 0.015f),
+                      Place({span / 2 - 0.01f, deck + car.spoilerHeight, z - 0.04f}, {9, 0, 0}));
+  half.spoiler.Append(shape::BevelledBox({0.024f, 0.11f, 0.32f}, 0.01f),
+                      Place({span, deck + car.spoilerHeight + 0.01f, z - 0.04f}, {9, 0, 0}));
+  half.trim.Append(shape::Box({0.03f, car.spoilerHeight + 0.06f, 0.1f}),
+                   Place({span * 0.6f, deck + car.spoilerHeight / 2 - 0.04f, z}, {-14, 0, 0}), kMattBlack);
 }
 
 }  // namespace
@@ -162,8 +180,10 @@ CarModel MakeCarModel(const CarShape& car) {
   AddUnderside(model, car, body.shell);
   if (car.spoilerHeight > 0) AddSpoiler(model, car);
   if (car.stripeWidth > 0) {
-    const Outline stripe = Rectangle({0.035f, 0.03f - car.length / 2}, {0.035f + car.stripeWidth, car.length / 2 - 0.03f});
-    for (const MeshData* panel : {&body.shell, &cabin.roof}) model.stripes.Append(Decal(*panel, shape::kFromAbove, stripe, kLayer));
+    const Outline stripe =
+        Rectangle({0.035f, 0.03f - car.length / 2}, {0.035f + car.stripeWidth, car.length / 2 - 0.03f});
+    for (const MeshData* panel : {&body.shell, &cabin.roof})
+      model.stripes.Append(Decal(*panel, shape::kFromAbove, stripe, kLayer));
   }
   for (MeshData* half : {&model.body, &model.roof, &model.spoiler, &model.stripes, &model.glass, &model.trim,
                          &model.chrome, &model.headLamps, &model.tailLamps}) {

@@ -67,6 +67,8 @@ CarShape ReadCarShape(const AssetValue& file) {
   return car;
 }
 
-CarShape LoadCarShape(std::string_view id) { return ReadCarShape(AssetValue::Load(fmt::format("cars/{}.json", id))); }
+CarShape LoadCarShape(std::string_view id) {
+  return ReadCarShape(AssetValue::Load(fmt::format("cars/{}.json", id)));
+}
 
 }  // namespace kb

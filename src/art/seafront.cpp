@@ -26,7 +26,8 @@ MeshData& SceneryAt(Seafront& street, float z) { return z < kNearZ ? street.near
 void AddGround(Seafront& street, Random& random) {
   street.road = Floor({-kKerbX, kStartZ}, {kKerbX, kEndZ}, 0, kAsphaltTileSize);
   street.pavement = Floor({kKerbX, kStartZ}, {kShopsX + 1, kEndZ}, kKerbHeight, kPavementTileSize);
-  street.pavement.Append(Floor({kRailingX - 0.3f, kStartZ}, {-kKerbX, kEndZ}, kKerbHeight, kPavementTileSize));
+  street.pavement.Append(
+      Floor({kRailingX - 0.3f, kStartZ}, {-kKerbX, kEndZ}, kKerbHeight, kPavementTileSize));
 
   constexpr float kStoneLength = 1;
   const MeshData stone = MakeKerbStone(kStoneLength - 0.015f, kKerbHeight + 0.01f);
@@ -35,7 +36,8 @@ void AddGround(Seafront& street, Random& random) {
     for (float z = kStartZ; z < kNearZ; z += kStoneLength) {
       street.distant.Append(stone, at(z), Lerp(Color::Hex(0xD8D4CC), Color::Hex(0xF2EEE6), random.Value()));
     }
-    street.distant.Append(MakeKerbStone(kEndZ - kNearZ, kKerbHeight + 0.01f), at(kNearZ), Color::Hex(0xE5E1D9));
+    street.distant.Append(MakeKerbStone(kEndZ - kNearZ, kKerbHeight + 0.01f), at(kNearZ),
+                          Color::Hex(0xE5E1D9));
   }
 }
 
@@ -47,8 +49,10 @@ void AddMarkings(Seafront& street) {
   for (float z = kStartZ; z < kEndZ; z += 4.5f) {
     if (std::abs(z + 1.1f - kCrossingZ) > 3) paint({-0.07f, z}, {0.07f, z + 2.2f});
   }
-  for (float x = -3.6f; x < 4; x += 0.9f) paint({x - 0.25f, kCrossingZ - 1.5f}, {x + 0.25f, kCrossingZ + 1.5f});
-  for (float x : {0.35f - kKerbX, kKerbX - 0.35f}) paint({x - 0.05f, kStartZ}, {x + 0.05f, kEndZ}, Color::Hex(0xF5C242));
+  for (float x = -3.6f; x < 4; x += 0.9f)
+    paint({x - 0.25f, kCrossingZ - 1.5f}, {x + 0.25f, kCrossingZ + 1.5f});
+  for (float x : {0.35f - kKerbX, kKerbX - 0.35f})
+    paint({x - 0.05f, kStartZ}, {x + 0.05f, kEndZ}, Color::Hex(0xF5C242));
 }
 
 void AddBuildings(Seafront& street, Random& random) {
@@ -87,7 +91,8 @@ void AddFurniture(Seafront& street, Random& random) {
     stand(MakeTree(random), kKerbX + 1.2f, z + 10);
     stand(lamp, -kKerbX - 0.6f, z + 13);
   }
-  for (float z : {-7.f, 26.f, 39.f, 54.f, 70.f, 88.f, 108.f, 130.f}) stand(MakePalm(random), kRailingX + 1.2f, z);
+  for (float z : {-7.f, 26.f, 39.f, 54.f, 70.f, 88.f, 108.f, 130.f})
+    stand(MakePalm(random), kRailingX + 1.2f, z);
   for (float z : {21.f, 35.f}) stand(bench, kRailingX + 0.8f, z, -kFacingRoad);
   stand(bench, kShopsX - 1.9f, 2.6f, kFacingRoad);
   for (float z : {0.7f, 8.f, 19.f}) stand(MakePlanter(random), kShopsX - 1.9f, z, kFacingRoad);
@@ -98,16 +103,19 @@ void AddFurniture(Seafront& street, Random& random) {
 void AddBay(Seafront& street, Random& random) {
   street.sea = Floor({-500, kStartZ}, {kRailingX, 520}, kSeaLevel);
   const MeshData boat = MakeSailingBoat();
-  for (Vec2 at : {Vec2(-33, 105), Vec2(-36, 165)}) street.distant.Append(boat, Place({at.x, kSeaLevel, at.y}, {0, at.y - 120, 0}));
+  for (Vec2 at : {Vec2(-33, 105), Vec2(-36, 165)})
+    street.distant.Append(boat, Place({at.x, kSeaLevel, at.y}, {0, at.y - 120, 0}));
 
   struct Mound {
     Vec2 at;
     float radius, height;
   };
-  constexpr Mound kHills[] = {{{35, 255}, 75, 30}, {{-22, 290}, 55, 17}, {{110, 330}, 130, 62}, {{-20, 410}, 110, 44}, {{-135, 450}, 80, 22}, {{-290, 460}, 90, 16}};
+  constexpr Mound kHills[] = {{{35, 255}, 75, 30},   {{-22, 290}, 55, 17},  {{110, 330}, 130, 62},
+                              {{-20, 410}, 110, 44}, {{-135, 450}, 80, 22}, {{-290, 460}, 90, 16}};
   for (const Mound& hill : kHills) {
-    street.distant.Append(MakeHill(random, Color::Hex(0x4E9A62), Color::Hex(0x9CC56A)),
-                          Place({hill.at.x, kSeaLevel, hill.at.y}, Vec3(0), {hill.radius, hill.height, hill.radius}));
+    street.distant.Append(
+        MakeHill(random, Color::Hex(0x4E9A62), Color::Hex(0x9CC56A)),
+        Place({hill.at.x, kSeaLevel, hill.at.y}, Vec3(0), {hill.radius, hill.height, hill.radius}));
   }
 }
 

@@ -8,7 +8,6 @@
 namespace kb::shape {
 namespace {
 
-
 /// Twice the triangle's area long.
 Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) { return glm::cross(b - a, c - a); }
 

@@ -46,7 +46,8 @@ class CellPainter {
   void Shade(Vec2 min, Vec2 max, const auto& colorAt) {
     const ivec2 from(min * float{kCellPixels}), to(max * float{kCellPixels});
     for (int y = from.y; y < to.y; ++y) {
-      for (int x = from.x; x < to.x; ++x) sheet.Set(origin.x + x, origin.y + y, colorAt(Vec2(x, y) / float{kCellPixels}));
+      for (int x = from.x; x < to.x; ++x)
+        sheet.Set(origin.x + x, origin.y + y, colorAt(Vec2(x, y) / float{kCellPixels}));
     }
   }
 
@@ -71,14 +72,16 @@ void PaintShop(CellPainter cell, int variant) {
   constexpr std::uint32_t kGoods[] = {0xF26B5B, 0xFFC857, 0x6CCB9A, 0xF7F1E3, 0x5BB8E8};
   cell.Fill({0, 0}, {1, 1}, kShopFrame);
   if (variant == kShopDoorVariant) {
-    for (float x : {0.07f, 0.53f}) cell.Glaze({x, 0.22f}, {x + 0.4f, 0.9f}, Color::Hex(0x79AFD2), Color::Hex(0x31506E));
+    for (float x : {0.07f, 0.53f})
+      cell.Glaze({x, 0.22f}, {x + 0.4f, 0.9f}, Color::Hex(0x79AFD2), Color::Hex(0x31506E));
     for (float x : {0.41f, 0.565f}) cell.Fill({x, 0.5f}, {x + 0.025f, 0.68f}, kFrame);
   } else {
     cell.Glaze({0.04f, 0.22f}, {0.96f, 0.82f}, Color::Hex(0x5E93BA), Color::Hex(0x34506B));
     Random random(variant);
     for (float shelf : {0.56f, 0.77f}) {
       for (float x = 0.1f; x < 0.82f; x += random.Range(0.12f, 0.17f)) {
-        cell.Fill({x, shelf - random.Range(0.06f, 0.14f)}, {x + 0.085f, shelf}, Color::Hex(kGoods[random.Int(0, std::size(kGoods))]));
+        cell.Fill({x, shelf - random.Range(0.06f, 0.14f)}, {x + 0.085f, shelf},
+                  Color::Hex(kGoods[random.Int(0, std::size(kGoods))]));
       }
       cell.Fill({0.07f, shelf}, {0.93f, shelf + 0.018f}, Color::Hex(0xD9C4A0));
     }

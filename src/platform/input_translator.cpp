@@ -9,8 +9,7 @@ Vec2 MousePosition(int x, int y, const WindowMetrics& window) {
   return Vec2(x, window.points.y - y) * Vec2(window.pixels) / Vec2(window.points);
 }
 
-void TranslateMouseButton(const SDL_MouseButtonEvent& event, const WindowMetrics& window,
-                          Input& input) {
+void TranslateMouseButton(const SDL_MouseButtonEvent& event, const WindowMetrics& window, Input& input) {
   // SDL echoes the first real finger as a mouse.
   if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
   const Vec2 position = MousePosition(event.x, event.y, window);

@@ -1,8 +1,6 @@
 // Turns the desktop's mouse, touch screen, keyboard and accelerometer into a phone's input.
 #pragma once
 
-
-
 #include <glm/vec2.hpp>
 
 #include "engine/input/input.h"

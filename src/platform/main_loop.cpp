@@ -36,10 +36,7 @@ class Accelerometer {
 class MainLoop {
  public:
   MainLoop(Window& window, Application& application)
-      : window(window),
-        application(application),
-        input(Service<Input>()),
-        device(Service<Device>()) {}
+      : window(window), application(application), input(Service<Input>()), device(Service<Device>()) {}
 
   void Run() {
     application.Resize(window.Size());

@@ -63,7 +63,8 @@ TEST(DataUser, AColourThatIsNotANumberDoesNotCostTheRecord) {
 }
 
 TEST(LevelInLoop, WrapsIntoTheCycle) {
-  const int cases[][3] = {{1, 20, 1}, {20, 20, 20}, {21, 20, 1}, {45, 0, 45}, {45, -1, 1}, {INT_MIN + 1, -1, 1}};
+  const int cases[][3] = {{1, 20, 1},  {20, 20, 20}, {21, 20, 1},
+                          {45, 0, 45}, {45, -1, 1},  {INT_MIN + 1, -1, 1}};
   for (const auto& [level, loop, played] : cases) EXPECT_EQ(LevelInLoop(level, loop), played) << level;
 }
 

@@ -43,15 +43,12 @@ TEST_F(InputTranslatorTest, MouseAndFingersLandInPixelsFromTheBottomLeft) {
 TEST_F(InputTranslatorTest, EveryDrivingKeyHoldsItsRole) {
   using enum KeyRole;
   const std::pair<SDL_Scancode, KeyRole> keys[] = {
-      {SDL_SCANCODE_W, kGas},          {SDL_SCANCODE_UP, kGas},
-      {SDL_SCANCODE_S, kBrake},        {SDL_SCANCODE_DOWN, kBrake},
-      {SDL_SCANCODE_A, kLeft},         {SDL_SCANCODE_LEFT, kLeft},
-      {SDL_SCANCODE_D, kRight},        {SDL_SCANCODE_RIGHT, kRight},
-      {SDL_SCANCODE_LSHIFT, kBooster}, {SDL_SCANCODE_RSHIFT, kBooster},
-      {SDL_SCANCODE_E, kGearUp},       {SDL_SCANCODE_Q, kGearDown},
-      {SDL_SCANCODE_H, kHorn},         {SDL_SCANCODE_P, kPause},
-      {SDL_SCANCODE_ESCAPE, kBack},    {SDL_SCANCODE_AC_BACK, kBack},
-      {SDL_SCANCODE_SPACE, kHandbrake},
+      {SDL_SCANCODE_W, kGas},          {SDL_SCANCODE_UP, kGas},          {SDL_SCANCODE_S, kBrake},
+      {SDL_SCANCODE_DOWN, kBrake},     {SDL_SCANCODE_A, kLeft},          {SDL_SCANCODE_LEFT, kLeft},
+      {SDL_SCANCODE_D, kRight},        {SDL_SCANCODE_RIGHT, kRight},     {SDL_SCANCODE_LSHIFT, kBooster},
+      {SDL_SCANCODE_RSHIFT, kBooster}, {SDL_SCANCODE_E, kGearUp},        {SDL_SCANCODE_Q, kGearDown},
+      {SDL_SCANCODE_H, kHorn},         {SDL_SCANCODE_P, kPause},         {SDL_SCANCODE_ESCAPE, kBack},
+      {SDL_SCANCODE_AC_BACK, kBack},   {SDL_SCANCODE_SPACE, kHandbrake},
   };
   for (const auto& [key, role] : keys) {
     SCOPED_TRACE(SDL_GetScancodeName(key));

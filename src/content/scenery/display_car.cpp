@@ -27,7 +27,10 @@ void AddContactShadow(Model& body, const CarShape& shape) {
   shade.color = kWhite.WithAlpha(0.8f);
   shade.blend = Blend::kAlpha;
   shade.unlit = true;
-  body.Add("ContactShadow", shape::Panel({0, 0.012f, 0}, kRight * (shape.width + kSpread), kForward * (shape.length + kSpread)), shade, Shadow::kNone);
+  body.Add(
+      "ContactShadow",
+      shape::Panel({0, 0.012f, 0}, kRight * (shape.width + kSpread), kForward * (shape.length + kSpread)),
+      shade, Shadow::kNone);
 }
 
 std::shared_ptr<DressedCar> Dress(const CarShape& shape) {
@@ -44,7 +47,8 @@ std::shared_ptr<DressedCar> Dress(const CarShape& shape) {
   car->body.Add("Trim", meshes.trim, Matt(), Shadow::kNone);
   car->body.Add("Chrome", meshes.chrome, metal, Shadow::kNone);
   car->body.Add("HeadLamps", meshes.headLamps, Lamp(kWhite, Color::Hex(0xEAF4FF)), Shadow::kNone);
-  car->body.Add("TailLamps", meshes.tailLamps, Lamp(Color::Hex(0xB3121A), Color::Hex(0xA00A10)), Shadow::kNone);
+  car->body.Add("TailLamps", meshes.tailLamps, Lamp(Color::Hex(0xB3121A), Color::Hex(0xA00A10)),
+                Shadow::kNone);
   AddContactShadow(car->body, shape);
   car->wheel.Add("Tyre", meshes.wheel.tyre, Glossy(kWhite, 0.2f));
   car->wheel.Add("Rim", meshes.wheel.rim, metal, Shadow::kNone);

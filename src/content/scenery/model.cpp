@@ -7,12 +7,14 @@ namespace kb {
 
 void Model::Add(std::string name, MeshData mesh, Material material, Shadow shadow) {
   if (mesh.indices.empty()) return;
-  parts.push_back({std::move(name), std::make_shared<Mesh>(std::move(mesh)), std::make_shared<Material>(std::move(material)), shadow});
+  parts.push_back({std::move(name), std::make_shared<Mesh>(std::move(mesh)),
+                   std::make_shared<Material>(std::move(material)), shadow});
 }
 
 void Model::ShowOn(Object& parent) const {
   for (const Part& part : parts) {
-    parent.AddChild(part.name).Add<MeshRenderer>(part.mesh, part.material).castsShadows = part.shadow == Shadow::kCast;
+    parent.AddChild(part.name).Add<MeshRenderer>(part.mesh, part.material).castsShadows =
+        part.shadow == Shadow::kCast;
   }
 }
 

@@ -62,7 +62,9 @@ void BuildSky() {
 }  // namespace
 
 void BuildTitleBackdrop() {
-  World::Current().resources.LoadOrMake<Model>("Models/Seafront", DressSeafront)->ShowOn(NewObject("Seafront"));
+  World::Current()
+      .resources.LoadOrMake<Model>("Models/Seafront", DressSeafront)
+      ->ShowOn(NewObject("Seafront"));
   BuildDisplayCar(kTitleCar, -20).SetPosition(kCarPosition).SetEuler({0, kCarHeading, 0});
   BuildSky();
 
@@ -75,13 +77,19 @@ void BuildTitleBackdrop() {
 }
 
 kit::Element TitleLogo() {
-  constexpr TextStyle kLettering{.size = 92, .weight = FontWeight::kBlack, .lineHeight = 1.05f, .letterSpacing = -0.01f};
+  constexpr TextStyle kLettering{
+      .size = 92, .weight = FontWeight::kBlack, .lineHeight = 1.05f, .letterSpacing = -0.01f};
   constexpr int kKerbStones = 9;
   kit::Elements kerb;
-  for (int i = 0; i < kKerbStones; ++i) kerb.push_back(kit::Box(i % 2 == 0 ? theme::kAmber : theme::kText, 3).Height(10).Grow());
+  for (int i = 0; i < kKerbStones; ++i)
+    kerb.push_back(kit::Box(i % 2 == 0 ? theme::kAmber : theme::kText, 3).Height(10).Grow());
 
   return kit::Panel({kit::Text("KERBSIDE", kLettering), kit::Row(std::move(kerb)).Gap(6).Width(kFill)})
-      .Name("Logo").Gap(0).Padding(32, 24).Rotation(4).At(anchor::kTopLeft, {24, -40});
+      .Name("Logo")
+      .Gap(0)
+      .Padding(32, 24)
+      .Rotation(4)
+      .At(anchor::kTopLeft, {24, -40});
 }
 
 }  // namespace kb

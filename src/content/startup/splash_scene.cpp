@@ -12,12 +12,16 @@ void BuildSplashScene() {
   BuildTitleBackdrop();
 
   auto& splash = NewObject("SPl_Control").Add<SPl_Control>();
-  kit::Screen("Splash", {
-      kit::Backdrop(theme::kInk.WithAlpha(0), theme::kInk.WithAlpha(0.75f)).Height(160).At(anchor::kBottom),
-      TitleLogo(),
-      kit::ProgressBar().Size(480, 16).At(anchor::kBottom, {0, 16}).Bind(splash.imageFill),
-      kit::Text("").Name("Version").At(anchor::kBottomRight, {-8, 12}).Bind(splash.txt),
-  }).Build();
+  kit::Screen("Splash",
+              {
+                  kit::Backdrop(theme::kInk.WithAlpha(0), theme::kInk.WithAlpha(0.75f))
+                      .Height(160)
+                      .At(anchor::kBottom),
+                  TitleLogo(),
+                  kit::ProgressBar().Size(480, 16).At(anchor::kBottom, {0, 16}).Bind(splash.imageFill),
+                  kit::Text("").Name("Version").At(anchor::kBottomRight, {-8, 12}).Bind(splash.txt),
+              })
+      .Build();
 }
 
 }  // namespace kb

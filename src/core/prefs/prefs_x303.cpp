@@ -147,9 +147,7 @@ bool PrefsX303::SetBool(Key key, bool value) {
   return true;
 }
 
-bool PrefsX303::GetBool(Key key, bool defaultValue) {
-  return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
-}
+bool PrefsX303::GetBool(Key key, bool defaultValue) { return Store().GetInt(key, defaultValue ? 1 : 0) == 1; }
 
 void PrefsX303::SetLong(Key key, std::int64_t value) {
   int low = 0;
@@ -178,13 +176,9 @@ bool PrefsX303::SetVector3(Key key, Vec3 value) { return SetAsFloats(key, value)
 bool PrefsX303::SetQuaternion(Key key, Quat value) { return SetAsFloats(key, value); }
 bool PrefsX303::SetColor(Key key, Color value) { return SetAsFloats(key, value); }
 
-Vec2 PrefsX303::GetVector2(Key key, Vec2 defaultValue) {
-  return GetFromFloats(key, defaultValue, Vec2(0));
-}
+Vec2 PrefsX303::GetVector2(Key key, Vec2 defaultValue) { return GetFromFloats(key, defaultValue, Vec2(0)); }
 
-Vec3 PrefsX303::GetVector3(Key key, Vec3 defaultValue) {
-  return GetFromFloats(key, defaultValue, Vec3(0));
-}
+Vec3 PrefsX303::GetVector3(Key key, Vec3 defaultValue) { return GetFromFloats(key, defaultValue, Vec3(0)); }
 
 Quat PrefsX303::GetQuaternion(Key key, Quat defaultValue) {
   return GetFromFloats(key, defaultValue, Quat(1, 0, 0, 0));

@@ -20,16 +20,7 @@ class PrefsX303 {
  public:
   using Key = std::string_view;
 
-  enum class ArrayType : std::uint8_t {
-    Float,
-    Int32,
-    Bool,
-    String,
-    Vector2,
-    Vector3,
-    Quaternion,
-    Color
-  };
+  enum class ArrayType : std::uint8_t { Float, Int32, Bool, String, Vector2, Vector3, Quaternion, Color };
 
   PrefsX303() = delete;
 

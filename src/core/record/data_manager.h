@@ -35,9 +35,9 @@ class Data_Manager : public Component {
   StateGame stategame = StateGame::Loading;
   std::shared_ptr<Material> mat_CarColor;  ///< The paint of the car shown in the menu.
 
-  int minEngageDuration = 10;      ///< Real seconds after a resume before it counts as a session.
-  int duration = 1800;             ///< Seconds of absence that end a session.
-  bool isSessionRecorded = false;  ///< The latest resume has been counted as a new session.
+  int minEngageDuration = 10;                  ///< Real seconds after a resume before it counts as a session.
+  int duration = 1800;                         ///< Seconds of absence that end a session.
+  bool isSessionRecorded = false;              ///< The latest resume has been counted as a new session.
   std::function<void(int)> OnSessionRecorded;  ///< Receives the new count.
 
   int& Coin() { return data.cash; }

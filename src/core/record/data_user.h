@@ -39,19 +39,19 @@ struct Data_User {
   int level_game = 1;  ///< The parking level that is played: `level` wrapped into the cycle.
   int cash = 0;        ///< Coins.
   int diamond = 0;
-  int id_car = 0;              ///< The chosen car's place in the menu's list.
-  bool rate = false;           ///< The player has rated the game.
-  int session = 0;             ///< Play sessions counted.
-  std::string lastActiveTime;  ///< UTC time of the previous save.
+  int id_car = 0;                 ///< The chosen car's place in the menu's list.
+  bool rate = false;              ///< The player has rated the game.
+  int session = 0;                ///< Play sessions counted.
+  std::string lastActiveTime;     ///< UTC time of the previous save.
   bool tut_UIParkingcar = false;  ///< Only carried along.
   bool music = true;
   bool sound = true;
-  bool control = false;        ///< Parking is steered by two buttons instead of the wheel.
-  UnlockCar list_unlock;       ///< Indexed like `id_car`.
-  int count_day = 0;           ///< Daily rewards claimed in this seven-day cycle.
-  std::string timedailybonus;  ///< UTC time at which the next one is due; empty means now.
-  int count_freecash = 0;      ///< The step of the free-cash ladder.
-  bool claimD7 = false;        ///< Only carried along.
+  bool control = false;           ///< Parking is steered by two buttons instead of the wheel.
+  UnlockCar list_unlock;          ///< Indexed like `id_car`.
+  int count_day = 0;              ///< Daily rewards claimed in this seven-day cycle.
+  std::string timedailybonus;     ///< UTC time at which the next one is due; empty means now.
+  int count_freecash = 0;         ///< The step of the free-cash ladder.
+  bool claimD7 = false;           ///< Only carried along.
   std::vector<DataCar> data_car;  ///< Indexed like `id_car`.
 
   bool operator==(const Data_User&) const = default;

@@ -80,9 +80,7 @@ bool Input::Released(KeyRole role) const { return !Held(role) && rolesHeldBefore
 
 bool Input::KeyHeld(std::string_view name) const { return heldKeys.contains(LowerCase(name)); }
 
-bool Input::KeyPressed(std::string_view name) const {
-  return pressedKeys.contains(LowerCase(name));
-}
+bool Input::KeyPressed(std::string_view name) const { return pressedKeys.contains(LowerCase(name)); }
 
 void Input::BeginFrame() {
   touches.swap(queuedTouches);

@@ -43,8 +43,6 @@ std::optional<KeyRole> RoleOfKey(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view BadgeText(KeyRole role) {
-  return std::ranges::find(kBindings, role, &Binding::role)->badge;
-}
+std::string_view BadgeText(KeyRole role) { return std::ranges::find(kBindings, role, &Binding::role)->badge; }
 
 }  // namespace kb

@@ -124,7 +124,8 @@ class MeshCollider : public Collider {
 /// Terrain. It can be neither a trigger nor part of a body.
 class HeightFieldCollider : public Collider {
  public:
-  explicit HeightFieldCollider(std::shared_ptr<const HeightField> field = nullptr) : field(std::move(field)) {}
+  explicit HeightFieldCollider(std::shared_ptr<const HeightField> field = nullptr)
+      : field(std::move(field)) {}
 
   std::shared_ptr<const HeightField> field;
 

@@ -41,7 +41,7 @@ struct HullGeometry {
   std::vector<Vec3> points;
 };
 
-using Geometry = std::variant<BoxGeometry, CapsuleGeometry, HullGeometry, std::shared_ptr<const CollisionMesh>,
-                              std::shared_ptr<const HeightField>>;
+using Geometry = std::variant<BoxGeometry, CapsuleGeometry, HullGeometry,
+                              std::shared_ptr<const CollisionMesh>, std::shared_ptr<const HeightField>>;
 
 }  // namespace kb

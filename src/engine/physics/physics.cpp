@@ -20,7 +20,8 @@ std::optional<CastHit> Cast(const physics::Space& space, Vec3 origin, float radi
     if (fixture.body && &fixture.body->component == filter.ignoredBody) return false;
     return (filter.layers & MaskOfLayer(fixture.collider.Owner().layer)) != 0;
   };
-  const auto hit = radius > 0 ? space.CastSphere(from, to, radius, accepts) : space.CastRay(from, to, accepts);
+  const auto hit =
+      radius > 0 ? space.CastSphere(from, to, radius, accepts) : space.CastRay(from, to, accepts);
   if (!hit) return std::nullopt;
   return CastHit{physics::FromBullet(hit->point), physics::FromBullet(hit->normal), hit->fraction * distance,
                  &hit->fixture->collider};
@@ -31,7 +32,8 @@ std::optional<CastHit> Cast(const physics::Space& space, Vec3 origin, float radi
 Physics::Physics() : simulation(std::make_unique<physics::Simulation>()) {}
 Physics::~Physics() = default;
 
-std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float distance, const CastFilter& filter) {
+std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float distance,
+                                        const CastFilter& filter) {
   return SphereCast(origin, 0, direction, distance, filter);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyTimeoutMs = 200;          // Someone may be looking at the file with a tool.
+constexpr int kBusyTimeoutMs = 200;            // Someone may be looking at the file with a tool.
 constexpr std::uintmax_t kSmallestPage = 512;  // Bytes; no whole database is shorter.
 
 struct SqlError : std::runtime_error {
@@ -22,9 +22,7 @@ struct SqlError : std::runtime_error {
 
   /// Whether the contents are at fault, rather than the disk or the permissions. The statements
   /// are fixed, so the generic error means that the file's tables are not ours.
-  bool IsDamage() const {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  }
+  bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
   int code;
 };
@@ -92,8 +90,7 @@ class Statement {
   int Bind(int index, int value) { return sqlite3_bind_int(handle.get(), index, value); }
   int Bind(int index, float value) { return sqlite3_bind_double(handle.get(), index, value); }
   int Bind(int index, const std::string& value) {
-    return sqlite3_bind_text64(handle.get(), index, value.data(), value.size(), SQLITE_STATIC,
-                               SQLITE_UTF8);
+    return sqlite3_bind_text64(handle.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
 
   Connection& connection;

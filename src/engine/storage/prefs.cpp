@@ -28,13 +28,9 @@ Prefs::Prefs(const std::filesystem::path& folder) {
 
 Prefs::~Prefs() { Commit(); }
 
-int Prefs::GetInt(std::string_view key, int fallback) const {
-  return ValueOr(values, key, fallback);
-}
+int Prefs::GetInt(std::string_view key, int fallback) const { return ValueOr(values, key, fallback); }
 
-float Prefs::GetFloat(std::string_view key, float fallback) const {
-  return ValueOr(values, key, fallback);
-}
+float Prefs::GetFloat(std::string_view key, float fallback) const { return ValueOr(values, key, fallback); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
   return ValueOr(values, key, std::string(fallback));
@@ -48,9 +44,7 @@ std::optional<PrefValue> Prefs::Find(std::string_view key) const {
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) {
-  Set(key, std::string(value));
-}
+void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void Prefs::DeleteKey(std::string_view key) {
   const auto found = values.find(key);

@@ -43,9 +43,8 @@ TEST_F(InputTest, EveryFingerGoesDownOnceAndEndsOnce) {
 
   input.TouchDown(1, {1, 1});
   input.TouchDown(1, {2, 2});
-  EXPECT_THAT(NextTouches(),
-              ElementsAre(FieldsAre(1, kDown, Vec2(1, 1)), FieldsAre(1, kCancel, Vec2(1, 1)),
-                          FieldsAre(1, kDown, Vec2(2, 2))));
+  EXPECT_THAT(NextTouches(), ElementsAre(FieldsAre(1, kDown, Vec2(1, 1)), FieldsAre(1, kCancel, Vec2(1, 1)),
+                                         FieldsAre(1, kDown, Vec2(2, 2))));
 }
 
 TEST_F(InputTest, ReleaseAllCancelsFingersAndLiftsKeys) {

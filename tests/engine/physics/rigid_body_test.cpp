@@ -41,8 +41,10 @@ TEST_F(Bodies, ASleeperWakesWhenPushedOrLeftWithoutSupport) {
 }
 
 TEST_F(Bodies, ForcesLastOneStepInEveryMode) {
-  for (auto [mode, speed] : {std::pair{ForceMode::kForce, 0.5f}, {ForceMode::kAcceleration, 2.0f},
-                             {ForceMode::kImpulse, 25.0f}, {ForceMode::kVelocityChange, 100.0f}}) {
+  for (auto [mode, speed] : {std::pair{ForceMode::kForce, 0.5f},
+                             {ForceMode::kAcceleration, 2.0f},
+                             {ForceMode::kImpulse, 25.0f},
+                             {ForceMode::kVelocityChange, 100.0f}}) {
     RigidBody& sled = Sled({0, speed * 10, 0});
     sled.mass = 4;
     sled.Owner().SetEuler({0, 90, 0});
@@ -156,8 +158,10 @@ TEST_F(Bodies, TwoBodiesMeetingHeadOnDoNotSwapSides) {
 
 TEST_F(Bodies, SurvivesAFallOf200Metres) {
   Sheet("road", {0, 0, 0}, {100, 100});
-  NewObject("terrain").SetPosition({100, 0, -50}).Add<HeightFieldCollider>(
-      std::make_shared<HeightField>(HeightField{26, 26, {4, 4}, std::vector<float>(26 * 26, 0)}));
+  NewObject("terrain")
+      .SetPosition({100, 0, -50})
+      .Add<HeightFieldCollider>(
+          std::make_shared<HeightField>(HeightField{26, 26, {4, 4}, std::vector<float>(26 * 26, 0)}));
   std::vector<RigidBody*> cars;
   for (float x : {-20, 0, 20, 130, 150, 170}) {
     cars.push_back(&Crate("car", {x, 200 + x / 100, 0}, kCarSize));

@@ -31,7 +31,9 @@ class Witness : public Component {
     onCollision(collision);
   }
   void OnCollisionStay(const Collision&) override { ++stays; }
-  void OnCollisionExit(const Collision& collision) override { diary.push_back("part " + NameOf(collision.other)); }
+  void OnCollisionExit(const Collision& collision) override {
+    diary.push_back("part " + NameOf(collision.other));
+  }
 
  private:
   static std::string NameOf(Collider& collider) { return collider.Owner().Root().name; }
@@ -65,7 +67,8 @@ class Stage : public testing::Test {
     return NewObject(std::move(name))
         .SetPosition(position)
         .Add<MeshCollider>(
-            std::vector<Vec3>{{-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}},
+            std::vector<Vec3>{
+                {-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}},
             std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
   }
 
@@ -76,7 +79,8 @@ class Stage : public testing::Test {
   /// A weightless body with a front and a rear collider on child objects.
   static RigidBody& Sled(Vec3 position) {
     Object& object = NewObject("sled").SetPosition(position);
-    for (float z : {-1.0f, 1.0f}) object.AddChild("half").SetLocalPosition({0, 0, z}).Add<BoxCollider>(Vec3(1, 1, 2));
+    for (float z : {-1.0f, 1.0f})
+      object.AddChild("half").SetLocalPosition({0, 0, z}).Add<BoxCollider>(Vec3(1, 1, 2));
     RigidBody& body = object.Add<RigidBody>();
     body.useGravity = false;
     return body;

@@ -51,8 +51,7 @@ void PlayFrame(Prefs& prefs, int frame) {
 }
 
 TEST_F(Mishap, AKilledWriterLeavesWholeFramesAndAllItCommitted) {
-  void* shared =
-      mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   const std::atomic_ref committed(*static_cast<int*>(shared));
   std::mt19937 random(1);
   for (int round = 0; round < 40 && !HasFailure(); ++round) {
@@ -87,9 +86,7 @@ TEST_F(Mishap, FinishedFramesReachTheDiskUnasked) {
     prefs.SetInt("half a purchase", 1);
     while (true) pause();
   });
-  EXPECT_TRUE(Eventually([&] {
-    return !Bytes(file).empty() && !fs::exists(file.string() + "-journal");
-  }));
+  EXPECT_TRUE(Eventually([&] { return !Bytes(file).empty() && !fs::exists(file.string() + "-journal"); }));
   EXPECT_THROW(Prefs{folder}, FolderInUse);
   kill(child, SIGKILL);
   Join(child);

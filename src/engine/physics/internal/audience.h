@@ -14,7 +14,8 @@ enum class Hearers {
 
 /// Calls `hook` on the components of the collider's object and of its body's.
 template <class News>
-void Tell(Collider& collider, Hearers hearers, void (Component::*hook)(News&), std::type_identity_t<News>& news) {
+void Tell(Collider& collider, Hearers hearers, void (Component::*hook)(News&),
+          std::type_identity_t<News>& news) {
   const auto tell = [&](const Object& object) {
     // By index, because a handler may add components.
     for (size_t i = 0; i < object.Components().size(); ++i) {

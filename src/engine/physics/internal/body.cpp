@@ -6,7 +6,7 @@ namespace kb::physics {
 namespace {
 
 constexpr float kRestingSpeed = 0.05f;      // m/s
-constexpr float kRestingSpin = 0.1f;  // rad/s
+constexpr float kRestingSpin = 0.1f;        // rad/s
 constexpr float kWakingChange = 0.001f;     // m/s and rad/s in one step
 constexpr float kLightest = 0.001f;         // kg
 constexpr float kCentreTolerance = 0.001f;  // m; a centre worked out anew every step wobbles by less

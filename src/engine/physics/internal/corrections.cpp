@@ -115,7 +115,8 @@ std::vector<Foothold> FindFootholds(const Fixture& slider, const Fixture& ground
     const btVector3 corner = centre - normal * rounding;
     if ((corner - point).dot(normal) > kAbove) continue;
     const auto hit = CastRay(corner + normal * kBelow, corner - normal * kAbove, ground.shape, ground.pose);
-    if (hit && hit->normal.dot(normal) > kSameFace) footholds.push_back({centre - hit->normal * rounding, *hit});
+    if (hit && hit->normal.dot(normal) > kSameFace)
+      footholds.push_back({centre - hit->normal * rounding, *hit});
   }
   return footholds;
 }

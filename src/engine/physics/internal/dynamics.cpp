@@ -40,7 +40,8 @@ class GroundContacts {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
       btManifoldPoint& contact = manifold.getContactPoint(i);
       const auto surface = SurfaceOverSeam(Slider(contact), ground, OnGround(contact), Normal(contact));
-      if (surface) Aim(contact, groundIsB ? contact.m_positionWorldOnA : contact.m_positionWorldOnB, *surface);
+      if (surface)
+        Aim(contact, groundIsB ? contact.m_positionWorldOnA : contact.m_positionWorldOnB, *surface);
     }
   }
 

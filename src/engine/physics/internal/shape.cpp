@@ -78,7 +78,8 @@ struct Builder {
   }
 
   void operator()(const std::shared_ptr<const CollisionMesh>& mesh) const {
-    if (!mesh || mesh->indices.size() < 3 || std::ranges::max(mesh->indices) >= mesh->positions.size()) return;
+    if (!mesh || mesh->indices.size() < 3 || std::ranges::max(mesh->indices) >= mesh->positions.size())
+      return;
     if (mustBeConvex) return (*this)(HullGeometry{mesh->positions});
     shape.triangles = std::make_unique<btTriangleMesh>();
     const auto corner = [&](size_t i) { return ToBullet(mesh->positions[mesh->indices[i]] * scale); };
@@ -112,7 +113,8 @@ bool ConvexOverlap(const btConvexShape& a, const btTransform& poseA, const btCon
   return gap.distance <= a.getMargin() + b.getMargin();
 }
 
-bool TrianglesOverlap(const btConvexShape& convex, const btTransform& poseInMesh, const btConcaveShape& mesh) {
+bool TrianglesOverlap(const btConvexShape& convex, const btTransform& poseInMesh,
+                      const btConcaveShape& mesh) {
   struct Search : btTriangleCallback {
     Search(const btConvexShape& convex, const btTransform& pose) : convex(convex), pose(pose) {}
     void processTriangle(btVector3* corners, int, int) override {
@@ -175,7 +177,8 @@ const btConvexShape* Shape::Convex() const {
 bool Overlap(const Shape& a, const btTransform& poseA, const Shape& b, const btTransform& poseB) {
   if (!a.Convex()) return b.Convex() && Overlap(b, poseB, a, poseA);
   if (b.Convex()) return ConvexOverlap(*a.Convex(), poseA, *b.Convex(), poseB);
-  return TrianglesOverlap(*a.Convex(), poseB.inverseTimes(poseA), static_cast<const btConcaveShape&>(*b.solid));
+  return TrianglesOverlap(*a.Convex(), poseB.inverseTimes(poseA),
+                          static_cast<const btConcaveShape&>(*b.solid));
 }
 
 std::optional<ShapeHit> CastRay(const btVector3& from, const btVector3& to, const Shape& target,
@@ -191,8 +194,9 @@ std::optional<ShapeHit> CastRay(const btVector3& from, const btVector3& to, cons
   return ShapeHit{result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld.normalized()};
 }
 
-std::optional<ShapeHit> CastShape(const btConvexShape& moving, const btTransform& pose, const btVector3& motion,
-                                  const Shape& target, const btTransform& targetPose) {
+std::optional<ShapeHit> CastShape(const btConvexShape& moving, const btTransform& pose,
+                                  const btVector3& motion, const Shape& target,
+                                  const btTransform& targetPose) {
   const btTransform end(pose.getBasis(), pose.getOrigin() + motion);
   btCollisionWorld::ClosestConvexResultCallback result(pose.getOrigin(), end.getOrigin());
   btCollisionWorld::objectQuerySingle(&moving, pose, end, Anonymous(), target.solid.get(), targetPose, result,

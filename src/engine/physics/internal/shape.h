@@ -42,7 +42,8 @@ std::optional<ShapeHit> CastRay(const btVector3& from, const btVector3& to, cons
                                 const btTransform& targetPose);
 
 /// Slides `moving` from `pose` by `motion`, without turning it.
-std::optional<ShapeHit> CastShape(const btConvexShape& moving, const btTransform& pose, const btVector3& motion,
-                                  const Shape& target, const btTransform& targetPose);
+std::optional<ShapeHit> CastShape(const btConvexShape& moving, const btTransform& pose,
+                                  const btVector3& motion, const Shape& target,
+                                  const btTransform& targetPose);
 
 }  // namespace kb::physics

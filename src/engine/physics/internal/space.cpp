@@ -13,7 +13,8 @@ struct Gatherer : btDbvt::ICollide {
   std::vector<Fixture*> found;
 };
 
-void KeepNearer(std::optional<FixtureHit>& nearest, const std::optional<ShapeHit>& hit, const Fixture& fixture) {
+void KeepNearer(std::optional<FixtureHit>& nearest, const std::optional<ShapeHit>& hit,
+                const Fixture& fixture) {
   if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = FixtureHit{*hit, &fixture};
 }
 

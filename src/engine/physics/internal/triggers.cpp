@@ -50,7 +50,8 @@ void Triggers::Forget(const Collider& collider) {
     if (ends) ended.push_back(entry.second);
     return ends;
   });
-  for (const Visit& visit : ended) TellBoth(visit.volume, visit.visitor, Hearers::kLive, &Component::OnTriggerExit);
+  for (const Visit& visit : ended)
+    TellBoth(visit.volume, visit.visitor, Hearers::kLive, &Component::OnTriggerExit);
 }
 
 void Triggers::Update(const Space& space) {

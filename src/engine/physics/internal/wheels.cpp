@@ -17,7 +17,8 @@ constexpr float kTurningRpm = 3;
 class Thrust {
  public:
   Thrust() = default;
-  Thrust(btRigidBody& body, const btVector3& point, const btVector3& direction, const btVector3& groundVelocity)
+  Thrust(btRigidBody& body, const btVector3& point, const btVector3& direction,
+         const btVector3& groundVelocity)
       : body(&body),
         direction(direction),
         lever((point - body.getCenterOfMassPosition()).cross(direction)),
@@ -104,7 +105,8 @@ class Wheel {
   }
 
   static bool IsAstir(const WheelCollider* wheel) {
-    return std::abs(wheel->Rpm()) > kTurningRpm || std::abs(wheel->motorTorque) > std::abs(wheel->brakeTorque) ||
+    return std::abs(wheel->Rpm()) > kTurningRpm ||
+           std::abs(wheel->motorTorque) > std::abs(wheel->brakeTorque) ||
            wheel->brakeTorque < wheel->lastBrakeTorque || RideHeight(*wheel) != wheel->lastRideHeight;
   }
 
@@ -127,7 +129,8 @@ class Wheel {
     collider.hit = {FromBullet(ground->point), FromBullet(ground->normal), surface, surface.material};
     room = ground->fraction * (travel + radius) - radius;
     collider.extension = std::max(room, 0.0f);
-    springForce = sprungWeight + collider.suspension.spring * ((1 - collider.suspension.target) * travel - room);
+    springForce =
+        sprungWeight + collider.suspension.spring * ((1 - collider.suspension.target) * travel - room);
 
     const Body* under = ground->fixture->body;
     const btVector3 groundVelocity = under && under->IsKinematic() ? under->VelocityAt(ground->point) : kZero;
@@ -145,7 +148,8 @@ class Wheel {
   void SolveSuspension() {
     if (!collider.grounded) return;
     const float resistance = (collider.suspension.damper + collider.suspension.spring * step) * step;
-    const float sprung = (springForce * step - resistance * lift.FreeSpeed()) / (1 + resistance * lift.Yield());
+    const float sprung =
+        (springForce * step - resistance * lift.FreeSpeed()) / (1 + resistance * lift.Yield());
     const float slowest = std::min(-room / step, kBumpStopRecovery);
     const float stopped = (slowest - lift.FreeSpeed()) / lift.Yield();
     lift.Set(std::max({0.0f, sprung, stopped}));
@@ -161,13 +165,16 @@ class Wheel {
     const auto forwardSlip = [&](float impulse) {
       return (SpinAfter(impulse) * radius - rolling - impulse * drive.Yield()) / referenceSpeed;
     };
-    const auto slipToTheLeft = [&](float impulse) { return -(sliding + impulse * side.Yield()) / referenceSpeed; };
+    const auto slipToTheLeft = [&](float impulse) {
+      return -(sliding + impulse * side.Yield()) / referenceSpeed;
+    };
     const float along = TyreImpulse(forward, load, stickiness * forward.MostGrip(), forwardSlip);
 
     // A tyre that spins or is locked has little left to corner with.
     const float excess = std::abs(forwardSlip(along)) / std::max(forward.extremumSlip, kSmallest) - 1;
     const float sideShare = std::max(kLeastSideShare, 1 / std::hypot(1.0f, std::max(excess, 0.0f)));
-    const float across = TyreImpulse(sideways, load * sideShare, stickiness * sideways.MostGrip(), slipToTheLeft);
+    const float across =
+        TyreImpulse(sideways, load * sideShare, stickiness * sideways.MostGrip(), slipToTheLeft);
 
     // Both directions draw on one grip.
     const auto used = [load](float impulse, const FrictionCurve& curve) {
@@ -218,7 +225,8 @@ void StepWheels(Body& body, const std::vector<WheelCollider*>& colliders, const 
                 Vec3 gravity) {
   std::vector<Wheel> wheels;
   std::vector<Vec2> places;
-  for (WheelCollider* collider : colliders) places.push_back(wheels.emplace_back(*collider, body, step).Place());
+  for (WheelCollider* collider : colliders)
+    places.push_back(wheels.emplace_back(*collider, body, step).Place());
   const std::vector<float> shares = WeightShares(places);
   const float weight = body.shapedMass * glm::length(gravity);
   for (size_t i = 0; i < wheels.size(); ++i) wheels[i].FindGround(space, weight * shares[i]);
