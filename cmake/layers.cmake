@@ -24,8 +24,7 @@ function(kerbside_library folder)
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_link_libraries(${name} PUBLIC common ${ARG_USES} PRIVATE ${ARG_WRAPS})
   target_precompile_headers(${name} REUSE_FROM precompiled)
-  target_compile_definitions(${name} PRIVATE
-    KERBSIDE_VERSION="${PROJECT_VERSION}" KERBSIDE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+  target_compile_definitions(${name} PRIVATE KERBSIDE_VERSION="${PROJECT_VERSION}")
 
   set(visible ${folder})
   foreach(used IN LISTS ARG_USES)

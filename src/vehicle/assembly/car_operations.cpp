@@ -1,0 +1,38 @@
+// The small things that the rest of the game asks of the player's car.
+#include "core/the_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/material.h"
+#include "vehicle/controller/car_controller.h"
+
+namespace kb {
+
+void TheManager::SetBrakeMaterial(float emmissive) {
+  if (!brakeLightMat) return;
+  const float intensity = 2 * emmissive;
+  brakeLightMat->SetFloat("_Intensity", intensity);
+  // The lens glows in its own colour.
+  const Color lens = brakeLightMat->color;
+  brakeLightMat->emission = {lens.r * intensity, lens.g * intensity, lens.b * intensity, 1};
+}
+
+void TheManager::SetActiveLensFlares(bool active) {
+  const int direction = vexa_controller ? vexa_controller->direction : 0;
+  if (direction == 1) Show(brakeLensFlares, active);
+  if (direction == -1) Hide(brakeLensFlares);
+  Show(reverseLensFlares, active && direction == -1);
+}
+
+void TheManager::EnableCarSounds(bool enabledSources) {
+  if (!Wired(carObject)) return;
+  for (AudioSource* source : carObject->GetAllInChildren<AudioSource>()) source->SetEnabled(enabledSources);
+}
+
+void TheManager::RefillNOSTank() {
+  if (auto* car = Wired(vexa_controller)) car->NoS = maxNosTank;
+}
+
+void TheManager::RepairCarBody() {
+  if (auto* car = Wired(vexa_controller)) car->repairNow = true;
+}
+
+}  // namespace kb

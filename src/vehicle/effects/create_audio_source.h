@@ -1,0 +1,25 @@
+// The one factory of the vehicle components' sound sources.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "vehicle/settings.h"
+
+namespace kb::Vexa_CreateAudioSource30 {
+
+struct Sound {
+  float minDistance = 0;  ///< m. With both distances 0 the sound is flat.
+  float maxDistance = 0;
+  float volume = 1;
+  Vexa_Settings30::Clip clip;
+  bool loop = false;
+  bool playNow = false;
+  bool destroyAfterFinished = false;
+};
+
+/// A source on a new object under the child "All Audio Sources" of `go`.
+AudioSource& NewAudioSource(Object& go, std::string audioName, const Sound& sound);
+
+/// One of `clips` by chance; none of none.
+Vexa_Settings30::Clip AnyOf(const std::vector<Vexa_Settings30::Clip>& clips);
+
+}  // namespace kb::Vexa_CreateAudioSource30

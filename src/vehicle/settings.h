@@ -1,0 +1,64 @@
+// The settings that every vehicle component shares.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+
+namespace kb {
+
+struct Vexa_Settings30 {
+  enum class BehaviorType { Simulator, Racing, SemiArcade, Drift, Fun, Custom };
+  enum class ControllerType { Keyboard, Mobile, Custom };
+  enum class Units { KMH, MPH };
+  using Clip = std::shared_ptr<const AudioClip>;
+
+  static constexpr const char* kResourcePath = "VexaAssets1/Vexa_Settings";
+
+  /// The resource at kResourcePath. A change applies to every car at once, until the run ends.
+  static Vexa_Settings30& Instance();
+
+  float maxAngularVelocity = 6;  ///< rad/s
+  BehaviorType behaviorType = BehaviorType::Simulator;
+  ControllerType controllerType = ControllerType::Keyboard;
+  Units units = Units::KMH;
+  bool useAutomaticGear = true;
+  bool keepEnginesAlive = true;
+  bool autoReset = true;  ///< Rights a car left on its side or roof.
+  bool useTelemetry = false;
+
+  // Keys by name. Those that drive count only with the Keyboard controller.
+  std::string handbrakeKB = "Space", boostKB = "F", startEngineKB = "I";
+  std::string lowBeamHeadlightsKB = "L", highBeamHeadlightsKB = "K";
+  std::string rightIndicatorKB = "E", leftIndicatorKB = "Q", hazardIndicatorKB = "Z";
+  std::string shiftGearUp = "Left Shift", shiftGearDown = "Left Ctrl", NGear = "N";
+  std::string slowMotionKB = "G", changeCameraKB = "C", enterExitVehicleKB = "E";
+
+  // On-screen controls.
+  bool useAccelerometerForSteering = false;
+  bool useSteeringWheelForSteering = false;
+  float UIButtonSensitivity = 3;
+  float UIButtonGravity = 5;
+  float gyroSensitivity = 2;
+
+  // Effects. The texts are paths of templates; an empty one means none.
+  std::string contactParticles, skidmarksManager, projector;
+  bool useLightsAsVertexLights = true;
+  bool useLightProjectorForLightingEffect = false;
+  bool dontUseAnyParticleEffects = false;
+  bool dontUseSkidmarks = false;
+
+  // Sounds.
+  std::vector<Clip> gearShiftingClips, crashClips, exhaustFlameClips;
+  std::vector<Clip> blowoutClip;  ///< The first is the plain blow-off.
+  Clip reversingClip, windClip, brakeClip, indicatorClip, NOSClip, NOSClipTwo, NOSStartClip, turboClip;
+  bool useSharedAudioSources = true;
+  float maxGearShiftingSoundVolume = 0.25f;
+  float maxCrashSoundVolume = 1;
+  float maxWindSoundVolume = 0.1f;
+  float maxBrakeSoundVolume = 0.1f;
+};
+
+}  // namespace kb
