@@ -10,9 +10,9 @@ Mat4 Camera::ViewMatrix() const {
   return glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
 }
 
-Mat4 Camera::ProjectionMatrix(float aspect) const {
+Mat4 Camera::ProjectionMatrix(float aspect, float leastDepth) const {
   if (orthographicSize <= 0)
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, std::max(farClip, leastDepth));
   const float halfWidth = orthographicSize * aspect;
   return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
 }

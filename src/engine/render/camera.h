@@ -34,7 +34,8 @@ class Camera : public Component {
 
   /// Ignores the object's scale.
   Mat4 ViewMatrix() const;
-  Mat4 ProjectionMatrix(float aspect) const;
+  /// It reaches to the far clip, or to `leastDepth` metres if that is further.
+  Mat4 ProjectionMatrix(float aspect, float leastDepth = 0) const;
   /// Where a point shows, from (0, 0) at the bottom left to (1, 1); empty if it is behind the camera.
   std::optional<Vec2> WorldToViewport(Vec3 point, float aspect) const;
 };

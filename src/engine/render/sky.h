@@ -26,10 +26,13 @@ Daylight DaylightAt(float hour, float noonHeading);
 class Sky : public Component {
  public:
   float hour = 15;
-  float noonHeading = 180;    ///< Yaw in degrees; the sun moves to the right by 14 an hour.
-  float cloudCover = 0.45f;   ///< 0 is clear, 1 overcast.
-  float fogStart = 60;        ///< Metres.
-  float fogEnd = 450;         ///< Metres; the camera's far clip if that is nearer.
+  float noonHeading = 180;   ///< Yaw in degrees; the sun moves to the right by 14 an hour.
+  float cloudCover = 0.45f;  ///< 0 is clear, 1 overcast.
+  float fogStart = 60;       ///< Metres.
+  float fogEnd = 450;        ///< Metres; the camera's far clip if that is nearer.
+  /// Metres to which hills and skylines are seen, where that is beyond the camera's far clip. The fog may
+  /// then end as far away, and the far clip binds only renderers that have no draw distance of their own.
+  float vistaDistance = 0;
   float shadowDistance = 60;  ///< Metres ahead of the camera. Shorter is sharper; 0 is no shadows.
   float sunStrength = 1;      ///< Turn these two down for a room lit by lamps.
   float ambientStrength = 1;

@@ -60,6 +60,8 @@ SurfaceCalls PlanSurfaces(const std::vector<Drawable>& drawables, const View& vi
   std::vector<DrawItem> solid, seeThrough;
   for (const Drawable& drawable : drawables) {
     if (!view.frustum.Touches(drawable.bounds) || !drawable.IsShownTo(view.eye, view.layerMask)) continue;
+    if (std::isinf(drawable.drawDistance) && drawable.bounds.DistanceTo(view.eye) > view.usualDrawDistance)
+      continue;
     const unsigned features = FeaturesOf(drawable, view);
     const float distance = glm::distance(drawable.bounds.Centre(), view.eye);
     if (drawable.material->IsSeeThrough()) {

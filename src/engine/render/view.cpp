@@ -52,7 +52,7 @@ ShadowVolume FitShadowVolume(Vec3 eye, Vec3 forward, Vec3 toSun, float distance)
 View::View(const Camera& camera, float aspect, const Sky* sky, const std::vector<Light*>& lights)
     : eye(camera.Owner().Position()),
       worldToView(camera.ViewMatrix()),
-      projection(camera.ProjectionMatrix(aspect)),
+      projection(camera.ProjectionMatrix(aspect, sky ? sky->vistaDistance : 0)),
       frustum(projection * worldToView),
       layerMask(camera.layerMask) {
   const Sky defaultSky;
@@ -60,7 +60,8 @@ View::View(const Camera& camera, float aspect, const Sky* sky, const std::vector
   daylight = settings.Lighting();
   // A map seen from far above is not to be lost in the fog.
   if (sky && camera.orthographicSize <= 0) {
-    const float fogEnd = std::min(sky->fogEnd, camera.farClip);
+    const float fogEnd = std::min(sky->fogEnd, std::max(camera.farClip, sky->vistaDistance));
+    if (sky->vistaDistance > camera.farClip) usualDrawDistance = camera.farClip;
     fogStart = std::min(sky->fogStart, 0.9f * fogEnd);
     fogPerMetre = 1 / (fogEnd - fogStart);
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -35,6 +36,8 @@ struct View {
   Mat4 projection;
   Frustum frustum;
   std::uint32_t layerMask;
+  /// Metres, for drawables with none of their own, when the frustum reaches past the far clip.
+  float usualDrawDistance = std::numeric_limits<float>::infinity();
   Daylight daylight;
   float fogStart = 0;  ///< Metres.
   float fogPerMetre = 0;

@@ -105,6 +105,20 @@ TEST_F(RendererTest, WhatCannotBeSeenCostsNothingAndCopiesShareACall) {
   EXPECT_EQ(picture.At(3, 64), ToPixel(kRed));
 }
 
+TEST_F(RendererTest, AVistaShowsOnlyWhatAsksToBeSeenBeyondTheFarClip) {
+  camera.shadows = false;
+  camera.farClip = 100;
+  NewObject("Sky").Add<Sky>().vistaDistance = 1000;
+  Draw();
+  const int empty = renderer.stats.triangles;
+  MeshRenderer& hill = AddSquare({0, 0, 300}, Unlit(kWhite));
+  Draw();
+  EXPECT_EQ(renderer.stats.triangles, empty);
+  hill.drawDistance = 500;
+  Draw();
+  EXPECT_EQ(renderer.stats.triangles, empty + 2);
+}
+
 TEST_F(RendererTest, StaticSceneryIsMergedAndStillFollowsChanges) {
   camera.shadows = false;
   const auto white = Unlit(kWhite);
