@@ -1,25 +1,27 @@
 #include "content/scenery/display_car.h"
 
-#include "art/car_model.h"
+#include "art/car/car_model.h"
+#include "art/car/wheels.h"
 #include "art/shapes.h"
 #include "art/textures.h"
+#include "content/scenery/car_materials.h"
 #include "content/scenery/model.h"
+#include "content/startup/car_catalogue.h"
 #include "engine/scene/world.h"
 
 namespace kb {
 namespace {
 
-struct DressedCar {
-  Model body;
-  Model wheel;
-  std::array<Vec3, 4> wheelCentres;
-};
+using namespace car_material;
 
-Material Lamp(Color lens, Color glow) {
-  Material material = Glossy(lens, 0.9f);
-  material.emission = glow;
-  return material;
-}
+/// What all display cars of one id share.
+struct SharedCar {
+  CarShape shape;
+  CarModel model;
+  Color stockPaint;
+  std::vector<std::pair<std::string, std::shared_ptr<Mesh>>> painted;
+  Model unpainted;
+};
 
 void AddContactShadow(Model& body, const CarShape& shape) {
   constexpr float kSpread = 0.55f;  // Metres by which it is wider and longer than the car.
@@ -33,42 +35,92 @@ void AddContactShadow(Model& body, const CarShape& shape) {
       shade, Shadow::kNone);
 }
 
-std::shared_ptr<DressedCar> Dress(const CarShape& shape) {
-  const CarModel meshes = MakeCarModel(shape);
-  const Material paint = Glossy(shape.paint, 0.92f, 0.15f);
-  const Material metal = Glossy(Color::Hex(0xE6E9EF), 0.7f, 0.45f);
-
-  auto car = std::make_shared<DressedCar>();
-  car->body.Add("Body", meshes.body, paint);
-  car->body.Add("Roof", meshes.roof, paint);
-  car->body.Add("Spoiler", meshes.spoiler, Glossy(Color::Hex(0x1C1E24), 0.7f));
-  car->body.Add("Stripes", meshes.stripes, Glossy(Color::Hex(0xF7F4EC), 0.92f), Shadow::kNone);
-  car->body.Add("Glass", meshes.glass, Glossy(Color::Hex(0x1B2B3F), 1, 0.3f));
-  car->body.Add("Trim", meshes.trim, Matt(), Shadow::kNone);
-  car->body.Add("Chrome", meshes.chrome, metal, Shadow::kNone);
-  car->body.Add("HeadLamps", meshes.headLamps, Lamp(kWhite, Color::Hex(0xEAF4FF)), Shadow::kNone);
-  car->body.Add("TailLamps", meshes.tailLamps, Lamp(Color::Hex(0xB3121A), Color::Hex(0xA00A10)),
-                Shadow::kNone);
-  AddContactShadow(car->body, shape);
-  car->wheel.Add("Tyre", meshes.wheel.tyre, Glossy(kWhite, 0.2f));
-  car->wheel.Add("Rim", meshes.wheel.rim, metal, Shadow::kNone);
-  car->wheel.Add("Caliper", meshes.wheel.caliper, Matt(), Shadow::kNone);
-  car->wheelCentres = meshes.wheelCentres;
+std::shared_ptr<SharedCar> MakeSharedCar(std::string_view id) {
+  auto car = std::make_shared<SharedCar>();
+  car->shape = LoadCarShape(id);
+  const CarModel& model = car->model = MakeCarModel(car->shape);
+  for (const CatalogueCar& listed : ReadCarCatalogue()) {
+    if (listed.id == id) car->stockPaint = listed.colour;
+  }
+  MeshData roof = model.roof, glass = model.windscreen, trim = model.trim, indicators = model.leftIndicators;
+  roof.Append(model.roofScoop);
+  glass.Append(model.windows);
+  trim.Append(model.interior);
+  indicators.Append(model.rightIndicators);
+  car->painted = {{"Body", std::make_shared<Mesh>(model.body)},
+                  {"Hood", std::make_shared<Mesh>(model.hood)},
+                  {"Roof", std::make_shared<Mesh>(roof)},
+                  {"Spoiler", std::make_shared<Mesh>(model.spoiler)}};
+  Model& rest = car->unpainted;
+  rest.Add("Glass", glass, Glass(), Shadow::kNone);
+  rest.Add("Trim", trim, Trim(), Shadow::kNone);
+  rest.Add("Chrome", model.chrome, Chrome(), Shadow::kNone);
+  rest.Add("HeadLamps", model.headLamps, HeadLamp(true), Shadow::kNone);
+  rest.Add("BrakeLamps", model.brakeLamps, BrakeLamp(false), Shadow::kNone);
+  rest.Add("ReverseLamps", model.reverseLamps, ReverseLamp(false), Shadow::kNone);
+  rest.Add("Indicators", indicators, Indicator(false), Shadow::kNone);
+  AddContactShadow(rest, car->shape);
   return car;
+}
+
+std::shared_ptr<SharedCar> LoadSharedCar(std::string_view id) {
+  return World::Current().resources.LoadOrMake<SharedCar>(
+      fmt::format("Models/Cars/{}", id), [id = std::string(id)] { return MakeSharedCar(id); });
+}
+
+std::shared_ptr<const Model> LoadWheel(const SharedCar& car, const CarDress& dress) {
+  return LoadWheelModel(dress.rim.empty() ? car.shape.wheels.rim : dress.rim, car.shape.wheels.tyre);
+}
+
+Model PaintedBody(const SharedCar& car, const CarDress& dress) {
+  const auto paint = std::make_shared<Material>(Paint(dress.paint.value_or(car.stockPaint)));
+  Model body = car.unpainted;
+  for (const auto& [name, mesh] : car.painted) body.Add(name, mesh, paint);
+  return body;
+}
+
+Vec3 WheelEuler(Vec3 centre, const CarDress& dress) {
+  return {0, (centre.x > 0 ? 180 : 0) + (centre.z > 0 ? dress.steering : 0), 0};
 }
 
 }  // namespace
 
-Object& BuildDisplayCar(std::string_view id, Degrees steering) {
-  const auto dressed = World::Current().resources.LoadOrMake<DressedCar>(
-      fmt::format("Models/Cars/{}", id), [id = std::string(id)] { return Dress(LoadCarShape(id)); });
+std::shared_ptr<const CarModel> LoadCarModel(std::string_view id) {
+  const auto car = LoadSharedCar(id);
+  return {car, &car->model};
+}
+
+std::shared_ptr<const Model> LoadWheelModel(const std::string& rimId, const std::string& tyreId) {
+  return World::Current().resources.LoadOrMake<Model>(fmt::format("Models/Wheels/{}/{}", rimId, tyreId), [=] {
+    const float scale = RimScaleFor(tyreId);
+    MeshData rim;
+    rim.Append(MakeRim(rimId), shape::Place(Vec3(0), Vec3(0), {1, scale, scale}));
+    auto wheel = std::make_shared<Model>();
+    wheel->Add("Tyre", MakeTyre(tyreId), Tyre());
+    wheel->Add("Rim", rim, Rim(), Shadow::kNone);
+    wheel->Add("Caliper", MakeCaliper(), Caliper(), Shadow::kNone);
+    return wheel;
+  });
+}
+
+Object& BuildDisplayCar(std::string_view id, const CarDress& dress) {
+  const auto shared = LoadSharedCar(id);
   Object& car = NewObject("DisplayCar");
-  dressed->body.ShowOn(car);
-  for (Vec3 centre : dressed->wheelCentres) {
-    const Degrees yaw = (centre.x < 0 ? 180 : 0) + (centre.z > 0 ? steering : 0);
-    dressed->wheel.ShowOn(car.AddChild("Wheel").SetLocalPosition(centre).SetLocalEuler({0, yaw, 0}));
+  PaintedBody(*shared, dress).ShowOn(car);
+  for (const Vec3& centre : shared->model.wheelCentres) {
+    Object& wheel = car.AddChild("Wheel").SetLocalPosition(centre).SetLocalEuler(WheelEuler(centre, dress));
+    LoadWheel(*shared, dress)->ShowOn(wheel.SetLocalScale(Vec3(shared->model.wheelScale)));
   }
   return car;
+}
+
+void PoseCar(Still& still, std::string_view id, const CarDress& dress) {
+  const auto shared = LoadSharedCar(id);
+  PaintedBody(*shared, dress).PoseIn(still);
+  for (const Vec3& centre : shared->model.wheelCentres) {
+    LoadWheel(*shared, dress)
+        ->PoseIn(still, shape::Place(centre, WheelEuler(centre, dress), Vec3(shared->model.wheelScale)));
+  }
 }
 
 }  // namespace kb

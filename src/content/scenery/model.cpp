@@ -1,14 +1,24 @@
 #include "content/scenery/model.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/still.h"
 #include "engine/scene/object.h"
 
 namespace kb {
 
 void Model::Add(std::string name, MeshData mesh, Material material, Shadow shadow) {
-  if (mesh.indices.empty()) return;
-  parts.push_back({std::move(name), std::make_shared<Mesh>(std::move(mesh)),
-                   std::make_shared<Material>(std::move(material)), shadow});
+  Add(std::move(name), std::make_shared<Mesh>(std::move(mesh)),
+      std::make_shared<Material>(std::move(material)), shadow);
+}
+
+void Model::Add(std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                Shadow shadow) {
+  if (mesh->Data().indices.empty()) return;
+  parts.push_back({std::move(name), std::move(mesh), std::move(material), shadow});
+}
+
+void Model::PoseIn(Still& still, const Mat4& matrix) const {
+  for (const Part& part : parts) still.pieces.push_back({part.mesh, part.material, matrix});
 }
 
 void Model::ShowOn(Object& parent) const {

@@ -11,14 +11,20 @@
 namespace kb {
 
 class Object;
+struct Still;
 
 enum class Shadow { kCast, kNone };
 
 class Model {
  public:
   void Add(std::string name, MeshData mesh, Material material, Shadow shadow = Shadow::kCast);
+  /// For a mesh or a material that other models share.
+  void Add(std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+           Shadow shadow = Shadow::kCast);
   /// Gives `parent` a child for each part, under the part's name.
   void ShowOn(Object& parent) const;
+  /// Adds its parts to a still.
+  void PoseIn(Still& still, const Mat4& matrix = Mat4(1)) const;
 
  private:
   struct Part {

@@ -65,7 +65,9 @@ void BuildTitleBackdrop() {
   World::Current()
       .resources.LoadOrMake<Model>("Models/Seafront", DressSeafront)
       ->ShowOn(NewObject("Seafront"));
-  BuildDisplayCar(kTitleCar, -20).SetPosition(kCarPosition).SetEuler({0, kCarHeading, 0});
+  BuildDisplayCar(kTitleCar, {.paint = Color::Hex(0xE8261F), .steering = -20})
+      .SetPosition(kCarPosition)
+      .SetEuler({0, kCarHeading, 0});
   BuildSky();
 
   Object& eye = NewObject("Camera");

@@ -9,6 +9,7 @@
 #include "engine/render/shadow_pass.h"
 #include "engine/render/sky_pass.h"
 #include "engine/render/static_batcher.h"
+#include "engine/render/still.h"
 #include "engine/render/surface_pass.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +38,8 @@ struct Renderer::Passes {
   RenderStats DrawCameras(World& world, glm::ivec2 windowSize);
   RenderStats DrawCamera(World& world, const Camera& camera, const std::vector<Drawable>& drawables,
                          const Canvas& canvas, bool isFirst);
+  void UseView(const View& view);
+  void DrawStill(const Still& still, const std::shared_ptr<Texture>& texture);
   RenderStats CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture);
   const Canvas& CanvasOfSize(glm::ivec2 size);
 
@@ -95,12 +98,7 @@ RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera,
   const Sky* sceneSky = world.Active<Sky>().empty() ? nullptr : world.Active<Sky>().front();
   const Vec2 size = canvas.Size();
   const View view(camera, size.x / size.y, sceneSky, world.Active<Light>());
-  const ViewUniforms uniforms(view);
-  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, viewBlock);
-  glBufferData(GL_UNIFORM_BUFFER, sizeof(uniforms), &uniforms, GL_STREAM_DRAW);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);  // The sky lies exactly on the far plane.
-  glDepthMask(GL_TRUE);
+  UseView(view);
 
   RenderStats stats;
   if (view.shadow.distance > 0) stats += shadows.Draw(drawables, view);
@@ -116,6 +114,38 @@ RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera,
   stats += particles.Draw(world, {view.worldToView, view.projection, view.layerMask, view.daylight.night});
   glBindVertexArray(0);
   return stats;
+}
+
+void Renderer::Passes::UseView(const View& view) {
+  const ViewUniforms uniforms(view);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, viewBlock);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(uniforms), &uniforms, GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // The sky lies exactly on the far plane.
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::Passes::DrawStill(const Still& still, const std::shared_ptr<Texture>& texture) {
+  std::vector<Drawable> drawables;
+  for (const Still::Piece& piece : still.pieces) {
+    drawables.push_back({.mesh = piece.mesh,
+                         .material = piece.material.get(),
+                         .matrix = piece.matrix,
+                         .bounds = piece.mesh->LocalBounds().Transformed(piece.matrix),
+                         .drawDistance = std::numeric_limits<float>::infinity()});
+  }
+  const Vec2 size = texture->Size();
+  const View view(still, size.x / size.y);
+  UseView(view);
+  const Canvas& canvas = CanvasOfSize(texture->Size());
+  canvas.Bind();
+  ClearColor(kClear);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const SurfaceCalls calls = PlanSurfaces(drawables, view);
+  surfaces.Draw(calls.solid);
+  surfaces.Draw(calls.seeThrough);
+  glBindVertexArray(0);
+  CopyToTexture(canvas, texture);
 }
 
 RenderStats Renderer::Passes::CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture) {
@@ -134,6 +164,11 @@ void Renderer::Draw(World& world, const Overlay& overlay, glm::ivec2 size) {
   stats = {};
   drawnSize = glm::max(size, 0);
   if (drawnSize.x == 0 || drawnSize.y == 0) return;
+  for (const OverlayQuad& quad : overlay.quads) {
+    // A still is drawn once only, so it is left out of what the frame costs.
+    if (const auto pose = quad.texture ? quad.texture->TakePose() : nullptr)
+      passes->DrawStill(pose(), quad.texture);
+  }
   stats += passes->DrawCameras(world, size);
   stats += passes->overlay.Draw(overlay, size);
   passes->meshes.Sweep();

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 
 namespace kb {
+
+struct Still;
 
 /// How a texture is read between and beyond its pixels.
 struct Sampling {
@@ -21,6 +24,12 @@ class Texture {
 
   /// A texture for a Camera to draw into, transparent until one does. Like any other, its top row is v = 0.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+  /// A picture for the interface, with a transparent background. `pose` runs, and its still is drawn, once:
+  /// when the picture is first on screen.
+  static std::shared_ptr<Texture> OfStill(int width, int height, std::function<Still()> pose);
+  /// For the renderer: the pose that is still to be drawn, if any. It is handed over only once.
+  std::function<Still()> TakePose();
 
   void SetPixels(Bitmap newPixels);
   /// For changing pixels in place: the texture is uploaded again before it is next drawn.
@@ -37,6 +46,7 @@ class Texture {
   Bitmap pixels;
   Sampling sampling;
   std::uint64_t revision = 1;
+  std::function<Still()> pose;
 };
 
 }  // namespace kb

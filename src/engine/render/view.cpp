@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/still.h"
 #include "engine/scene/object.h"
 
 namespace kb {
@@ -70,6 +71,16 @@ View::View(const Camera& camera, float aspect, const Sky* sky, const std::vector
                              std::min(settings.shadowDistance, camera.farClip));
   }
   lamps = NearestLamps(lights, *this);
+}
+
+View::View(const Still& still, float aspect)
+    : eye(still.eye),
+      worldToView(glm::lookAtLH(still.eye, still.focus, kUp)),
+      projection(glm::perspectiveLH_NO(glm::radians(still.fieldOfView), aspect, 0.5f, 100.0f)),
+      frustum(projection * worldToView),
+      layerMask(~0u),
+      daylight(Sky().Lighting()) {
+  daylight.toSun = glm::normalize(glm::transpose(glm::mat3(worldToView)) * Vec3(-0.45f, 0.65f, -0.6f));
 }
 
 ViewUniforms::ViewUniforms(const View& view)

@@ -27,9 +27,13 @@ struct ShadowVolume {
 /// do not crawl as the camera moves and turns.
 ShadowVolume FitShadowVolume(Vec3 eye, Vec3 forward, Vec3 toSun, float distance);
 
+struct Still;
+
 struct View {
   /// `sky` is null in a scene that has none.
   View(const Camera& camera, float aspect, const Sky* sky, const std::vector<Light*>& lights);
+  /// Lit from over the viewer's shoulder, with no shadows, fog or lamps.
+  View(const Still& still, float aspect);
 
   Vec3 eye;
   Mat4 worldToView;

@@ -2,6 +2,7 @@
 // on the ground under the middle of the car, which faces +z.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CarShape {
     float frontZ = 0;
     float rearZ = 0;
     int spokes = 0;
+    std::string rim = "010";
+    std::string tyre = "030";
   };
   /// The glasshouse, from its footprint on the body up to its roof.
   struct Cabin {

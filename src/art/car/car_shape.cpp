@@ -1,4 +1,4 @@
-#include "art/car_shape.h"
+#include "art/car/car_shape.h"
 
 #include <fmt/format.h>
 

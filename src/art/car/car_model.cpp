@@ -1,8 +1,9 @@
-#include "art/car_model.h"
+#include "art/car/car_model.h"
 
 #include <cmath>
 
-#include "art/car_body.h"
+#include "art/car/car_body.h"
+#include "art/car/wheels.h"
 #include "art/shapes.h"
 
 namespace kb {
@@ -79,8 +80,8 @@ void AddFace(CarModel& half, const CarShape& car, const MeshData& shell) {
   AddPlate(half, car, Extent(car.grille).first.y + 0.09f, 1);
 
   // Two round lenses and a light strip in a dark glass housing.
-  half.glass.Append(Decal(shell, shape::kFromFront, Grown(car.headLamp, 0.012f), kLayer), kInPlace,
-                    kCharcoal);
+  half.windows.Append(Decal(shell, shape::kFromFront, Grown(car.headLamp, 0.012f), kLayer), kInPlace,
+                      kCharcoal);
   const MeshData lamp = Decal(shell, shape::kFromFront, car.headLamp, 2 * kLayer);
   const auto [min, max] = Extent(car.headLamp);
   for (Vec2 at : {Vec2(0.4f, 0.42f), Vec2(0.7f, 0.52f)}) {
@@ -96,7 +97,7 @@ void AddFace(CarModel& half, const CarShape& car, const MeshData& shell) {
 void AddTail(CarModel& half, const CarShape& car, const MeshData& shell) {
   half.trim.Append(Decal(shell, shape::kFromBehind, Grown(car.tailLamp, 0.014f), kLayer), kInPlace,
                    kMattBlack);
-  half.tailLamps.Append(Decal(shell, shape::kFromBehind, car.tailLamp, 2 * kLayer));
+  half.brakeLamps.Append(Decal(shell, shape::kFromBehind, car.tailLamp, 2 * kLayer));
   const float sill = car.sillHeight;
   const Outline diffuser{
       {0, sill}, {car.width * 0.42f, sill}, {car.width * 0.36f, sill + 0.22f}, {0, sill + 0.22f}};
@@ -171,7 +172,7 @@ CarModel MakeCarModel(const CarShape& car) {
   model.body.Append(body.lips);
   model.body.Append(cabin.pillars);
   model.roof = cabin.roof;
-  model.glass = cabin.glass;
+  model.windows = cabin.glass;
   model.trim.Append(cabin.seals, kInPlace, kMattBlack);
   model.trim.Append(body.wells, kInPlace, kMattBlack);
   AddFace(model, car, body.shell);
@@ -179,22 +180,40 @@ CarModel MakeCarModel(const CarShape& car) {
   AddSide(model, car, body.shell);
   AddUnderside(model, car, body.shell);
   if (car.spoilerHeight > 0) AddSpoiler(model, car);
-  if (car.stripeWidth > 0) {
-    const Outline stripe =
-        Rectangle({0.035f, 0.03f - car.length / 2}, {0.035f + car.stripeWidth, car.length / 2 - 0.03f});
-    for (const MeshData* panel : {&body.shell, &cabin.roof})
-      model.stripes.Append(Decal(*panel, shape::kFromAbove, stripe, kLayer));
-  }
-  for (MeshData* half : {&model.body, &model.roof, &model.spoiler, &model.stripes, &model.glass, &model.trim,
-                         &model.chrome, &model.headLamps, &model.tailLamps}) {
+  for (MeshData* half : {&model.body, &model.roof, &model.spoiler, &model.windows, &model.trim, &model.chrome,
+                         &model.headLamps, &model.brakeLamps}) {
     *half = shape::Mirrored(*half);
   }
 
-  model.wheel = MakeWheelModel(car.wheels);
+  model.caliper = MakeCaliper();
+  model.wheelRadius = car.wheels.radius;
+  model.wheelScale = car.wheels.radius / kTyreRadius;
+  const float end = car.length / 2;
+  model.lamps = {{0.62f, 0.65f, end - 0.15f},
+                 {0.6f, 0.8f, -end},
+                 {0.4f, 0.8f, -end},
+                 {0.8f, 0.65f, end - 0.3f},
+                 {0.8f, 0.8f, 0.1f - end}};
+  model.exhausts = {{-0.49f, 0.28f, -end}, {0.49f, 0.28f, -end}};
+  model.driverEye = {-0.35f, car.cabin.roofHeight - 0.2f, -0.25f};
+  model.hoodEye = {0, 1.2f, car.cabin.frontZ};
+  model.collider = {{-car.width / 2, car.sillHeight, -end}, {car.width / 2, car.cabin.roofHeight, end}};
   const float x = (car.width - car.wheels.width) / 2 + 0.005f;
   const float y = car.wheels.radius;
   model.wheelCentres = {Vec3(-x, y, car.wheels.frontZ), Vec3(x, y, car.wheels.frontZ),
                         Vec3(-x, y, car.wheels.rearZ), Vec3(x, y, car.wheels.rearZ)};
+  return model;
+}
+
+SimpleCarModel MakeSimpleCarModel(const CarShape& car) {
+  SimpleCarModel model;
+  model.paint.Append(shape::BevelledBox({car.width - 0.1f, 0.7f, car.length}, 0.15f), Place({0, 0.58f, 0}));
+  model.details.Append(shape::BevelledBox({car.cabin.roofWidth, 0.6f, 2}, 0.2f), Place({0, 1.1f, -0.3f}),
+                       kCharcoal);
+  MeshData wheels;
+  for (float z : {car.wheels.frontZ, car.wheels.rearZ})
+    wheels.Append(MakeSimpleWheel(), Place({(kTyreWidth - car.width) / 2, kTyreRadius, z}));
+  model.details.Append(shape::Mirrored(wheels));
   return model;
 }
 

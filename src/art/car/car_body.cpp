@@ -1,4 +1,4 @@
-#include "art/car_body.h"
+#include "art/car/car_body.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // right half only.
 #pragma once
 
-#include "art/car_shape.h"
+#include "art/car/car_shape.h"
 #include "engine/render/mesh_data.h"
 
 namespace kb {

@@ -1,0 +1,25 @@
+// A few meshes posed for a photograph in daylight, apart from any scene. See Texture::OfStill.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace kb {
+
+struct Still {
+  struct Piece {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    Mat4 matrix{1};
+  };
+
+  std::vector<Piece> pieces;
+  Vec3 eye{0, 0, -1};
+  Vec3 focus{0};
+  Degrees fieldOfView = 20;  ///< Vertical.
+};
+
+}  // namespace kb
