@@ -3,6 +3,8 @@
 
 uniform sampler2D uTexture;
 uniform sampler2D uEmissionTexture;
+uniform sampler2D uOverlay;
+uniform vec4 uOverlayColor;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uEmission;
 uniform float uGloss;
@@ -89,6 +91,10 @@ void main() {
   vec4 color = vColor;
 #ifdef TEXTURE
   color *= texture(uTexture, uv);
+#endif
+#ifdef OVERLAY
+  vec4 overlay = texture(uOverlay, uv) * uOverlayColor;
+  color.rgb = mix(color.rgb, overlay.rgb, overlay.a);
 #endif
 #ifdef CUTOUT
   if (color.a < 0.5) discard;

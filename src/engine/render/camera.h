@@ -31,6 +31,12 @@ class Camera : public Component {
   Color backgroundColor{0.078f, 0.102f, 0.149f, 1};
   bool shadows = true;
   std::shared_ptr<Texture> target;  ///< From Texture::RenderTarget; empty draws to the screen.
+  bool ambientOcclusion = false;    ///< Darkens creases and corners.
+
+  // These three act on the whole screen, and are taken from the first camera that draws to it.
+  float motionBlur = 0;  ///< 0..1: streaks towards the edges, for speed.
+  float blur = 0;        ///< Radius, in pixels of a screen 720 high. About 12 suits a menu's backdrop.
+  bool frozen = false;   ///< The picture stands still, and the scene is no longer drawn.
 
   /// Ignores the object's scale.
   Mat4 ViewMatrix() const;

@@ -1,20 +1,29 @@
 #include "engine/render/canvas.h"
 
 namespace kb {
+namespace {
 
-Canvas::Canvas(glm::ivec2 size) : size(size) {
+void Allocate(GLuint texture, GLenum format, glm::ivec2 size, GLint filter) {
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, color);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
 
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}  // namespace
+
+Canvas::Canvas(glm::ivec2 size) : size(size) {
+  Allocate(color, GL_RGBA8, size, GL_LINEAR);
+  Allocate(depth, GL_DEPTH_COMPONENT24, size, GL_NEAREST);
+  for (const GLuint target : {GLuint{colorOnly}, GLuint{framebuffer}}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
 void Canvas::Bind() const {
@@ -22,17 +31,15 @@ void Canvas::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-RenderStats Canvas::CopyTo(GLuint destination, const GlProgram& smoothing, bool turnOver) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+void Canvas::BindToReadDepth(int unit) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, colorOnly);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, depth);
+}
+
+void Canvas::BindPicture() const {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color);
-  smoothing.Use();
-  smoothing.Set("uPixel", 1.0f / Vec2(size));
-  smoothing.Set("uUp", turnOver ? -1.0f : 1.0f);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  return {.drawCalls = 1, .triangles = 1};
 }
 
 }  // namespace kb

@@ -1,5 +1,4 @@
-// The off-screen picture that cameras draw into, and its way out with smoothed edges. Private to the
-// renderer.
+// The off-screen picture that cameras draw into. Private to the renderer.
 #pragma once
 
 #include "engine/render/gl_object.h"
@@ -15,15 +14,15 @@ class Canvas {
   glm::ivec2 Size() const { return size; }
   /// Makes it the framebuffer that is drawn into.
   void Bind() const;
-  /// Draws it over the whole of a framebuffer of the same size, with the program "smooth". GL keeps the
-  /// bottom row first and a Texture the top row, so for one of those it is turned over.
-  RenderStats CopyTo(GLuint destination, const GlProgram& smoothing, bool turnOver) const;
+  /// Makes its colours alone the framebuffer, and its depth the texture of a unit.
+  void BindToReadDepth(int unit) const;
+  /// Makes its colours the texture of the first unit.
+  void BindPicture() const;
 
  private:
   glm::ivec2 size;
-  GlTexture color;
-  GlRenderbuffer depth;
-  GlFramebuffer framebuffer;
+  GlTexture color, depth;
+  GlFramebuffer framebuffer, colorOnly;
 };
 
 }  // namespace kb

@@ -9,19 +9,27 @@ namespace {
 
 template <class M>
 auto* ColorField(M& material, std::string_view name) {
-  return name == "_Color" ? &material.color : name == "_EmissionColor" ? &material.emission : nullptr;
+  return name == "_Color" || name == "_ColorA" ? &material.color
+         : name == "_EmissionColor"            ? &material.emission
+         : name == "_OverlayColor"             ? &material.overlayColor
+                                               : nullptr;
 }
 
 template <class M>
 auto* FloatField(M& material, std::string_view name) {
-  return name == "_Glossiness" ? &material.gloss : name == "_Metallic" ? &material.metallic : nullptr;
+  return name == "_Glossiness"  ? &material.gloss
+         : name == "_Metallic"  ? &material.metallic
+         : name == "_Alpha"     ? &material.opacity
+         : name == "_Intensity" ? &material.emissionIntensity
+                                : nullptr;
 }
 
 template <class M>
 auto* TextureField(M& material, std::string_view name) {
-  return name == "_MainTex"       ? &material.texture
-         : name == "_EmissionMap" ? &material.emissionTexture
-                                  : nullptr;
+  return name == "_MainTex"          ? &material.texture
+         : name == "_EmissionMap"    ? &material.emissionTexture
+         : name == "_OverlayMainTex" ? &material.overlay
+                                     : nullptr;
 }
 
 template <class T>

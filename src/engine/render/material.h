@@ -21,7 +21,8 @@ enum class Blend {
 
 class Material {
  public:
-  Color color{1, 1, 1, 1};           ///< "_Color"
+  Color color{1, 1, 1, 1};           ///< "_Color" or "_ColorA"
+  float opacity = 1;                 ///< "_Alpha"; multiplies the colour's alpha.
   std::shared_ptr<Texture> texture;  ///< "_MainTex"; multiplies the colour.
   Vec2 tiling{1, 1};
   Vec2 offset{0, 0};
@@ -29,6 +30,9 @@ class Material {
   float metallic = 0;  ///< "_Metallic", 0..1: how far the colour tints reflections instead of scattering.
   Color emission{0, 0, 0, 1};                ///< "_EmissionColor"; channels may exceed 1.
   std::shared_ptr<Texture> emissionTexture;  ///< "_EmissionMap"; multiplies the emission.
+  float emissionIntensity = 1;               ///< "_Intensity"; so does this.
+  std::shared_ptr<Texture> overlay;  ///< "_OverlayMainTex"; laid over the colour by its alpha: a vinyl.
+  Color overlayColor{1, 1, 1, 1};    ///< "_OverlayColor"; multiplies the overlay.
 
   Blend blend = Blend::kOpaque;
   bool unlit = false;  ///< Shows its colour exactly, whatever the light.
@@ -45,6 +49,8 @@ class Material {
   float GetFloat(std::string_view name) const;
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
+  Vec4 Tint() const { return color.ToVec4() * Vec4(1, 1, 1, opacity); }
+  Vec3 Emitted() const { return Vec3(emission.ToVec4()) * emissionIntensity; }
   bool IsSeeThrough() const { return blend == Blend::kAlpha || blend == Blend::kAdditive; }
 
  private:

@@ -1,4 +1,4 @@
-// Draws particles as squares that face the camera. Private to the renderer.
+// Draws particles and flares as squares that face the camera. Private to the renderer.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,7 @@ class ParticlePass {
 
  private:
   TextureCache& textures;
-  std::shared_ptr<Texture> softDot;
+  std::shared_ptr<Texture> softDot, glow;
   GlProgram program{"particle"};
   GlVertexArray vertexArray;
   GlBuffer vertexBuffer;

@@ -4,8 +4,10 @@
 #include <tuple>
 
 #include "engine/render/canvas.h"
+#include "engine/render/depth_pass.h"
 #include "engine/render/overlay_pass.h"
 #include "engine/render/particle_pass.h"
+#include "engine/render/screen_pass.h"
 #include "engine/render/shadow_pass.h"
 #include "engine/render/sky_pass.h"
 #include "engine/render/static_batcher.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr GLuint kWindow = 0;
 constexpr GLuint kViewBlockBinding = 0;  // Where every program's one uniform block is bound by default.
+constexpr int kBlurredHeight = 180;  // Pixels. A picture that is to be blurred need not be drawn any finer.
 
 /// Render textures come first, since the screen may show them.
 std::vector<Camera*> InDrawingOrder(std::vector<Camera*> cameras) {
@@ -32,12 +35,18 @@ void ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void BindWindow(glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+  glViewport(0, 0, size.x, size.y);
+}
+
 }  // namespace
 
 struct Renderer::Passes {
   RenderStats DrawCameras(World& world, glm::ivec2 windowSize);
-  RenderStats DrawCamera(World& world, const Camera& camera, const std::vector<Drawable>& drawables,
-                         const Canvas& canvas, bool isFirst);
+  RenderStats DrawScreen(World& world, std::span<Camera* const> cameras, glm::ivec2 size);
+  RenderStats DrawInto(const Canvas& canvas, World& world, std::span<Camera* const> cameras);
+  RenderStats DrawCamera(World& world, const Camera& camera, const Canvas& canvas, bool isFirst);
   void UseView(const View& view);
   void DrawStill(const Still& still, const std::shared_ptr<Texture>& texture);
   RenderStats CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture);
@@ -50,9 +59,12 @@ struct Renderer::Passes {
   SurfacePass surfaces{meshes, textures};
   SkyPass sky{textures};
   ParticlePass particles{textures};
+  DepthPass depthEffects{textures};
+  ScreenPass finish;
   OverlayPass overlay{textures};
 
-  GlProgram smoothing{"smooth"};
+  std::optional<std::vector<Drawable>>
+      drawables;  ///< Of this frame; gathered when a camera first needs them.
   GlBuffer viewBlock;
   GlFramebuffer textureFramebuffer;
 
@@ -61,7 +73,9 @@ struct Renderer::Passes {
     Canvas canvas;
     bool usedThisFrame = false;
   };
-  std::map<std::pair<int, int>, CanvasInUse> canvases;  ///< By size.
+  std::map<std::pair<int, int>, CanvasInUse> canvases;  ///< For textures, by size.
+  std::optional<Canvas> screen, blurred;
+  Ref<Camera> frozenCamera;  ///< The one whose picture `screen` keeps.
 };
 
 const Canvas& Renderer::Passes::CanvasOfSize(glm::ivec2 size) {
@@ -72,28 +86,61 @@ const Canvas& Renderer::Passes::CanvasOfSize(glm::ivec2 size) {
 
 RenderStats Renderer::Passes::DrawCameras(World& world, glm::ivec2 windowSize) {
   const std::vector<Camera*> cameras = InDrawingOrder(world.Active<Camera>());
-  const std::vector<Drawable> drawables = batcher.Gather(world.Active<MeshRenderer>());
+  const std::span onScreen(std::ranges::find(cameras, nullptr, &Camera::target), cameras.end());
   for (auto& [size, entry] : canvases) entry.usedThisFrame = false;
+  drawables.reset();
 
   RenderStats stats;
-  for (size_t i = 0; i < cameras.size(); ++i) {
-    const std::shared_ptr<Texture>& target = cameras[i]->target;
-    const bool isFirst = i == 0 || cameras[i - 1]->target != target;
-    const bool isLast = i + 1 == cameras.size() || cameras[i + 1]->target != target;
-    const Canvas& canvas = CanvasOfSize(target ? target->Size() : windowSize);
-    stats += DrawCamera(world, *cameras[i], drawables, canvas, isFirst);
-    if (isLast) stats += target ? CopyToTexture(canvas, target) : canvas.CopyTo(kWindow, smoothing, false);
+  for (auto first = cameras.begin(); first != cameras.end() && (*first)->target;) {
+    const std::shared_ptr<Texture>& target = (*first)->target;
+    const auto end =
+        std::find_if(first, cameras.end(), [&](Camera* other) { return other->target != target; });
+    const Canvas& canvas = CanvasOfSize(target->Size());
+    stats += DrawInto(canvas, world, {first, end});
+    stats += CopyToTexture(canvas, target);
+    first = end;
   }
-
-  glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
-  glViewport(0, 0, windowSize.x, windowSize.y);
-  if (cameras.empty() || cameras.back()->target) ClearColor(kBlack);
+  stats += DrawScreen(world, onScreen, windowSize);
   std::erase_if(canvases, [](const auto& entry) { return !entry.second.usedThisFrame; });
   return stats;
 }
 
-RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera,
-                                         const std::vector<Drawable>& drawables, const Canvas& canvas,
+RenderStats Renderer::Passes::DrawScreen(World& world, std::span<Camera* const> cameras, glm::ivec2 size) {
+  if (cameras.empty()) {
+    BindWindow(size);
+    ClearColor(kBlack);
+    return {};
+  }
+  const Camera& lead = *cameras.front();
+  const bool isBlurred = lead.blur > 0;
+  const glm::ivec2 canvasSize = isBlurred ? glm::max(size * kBlurredHeight / size.y, 1) : size;
+  const bool isResized = !screen || screen->Size() != canvasSize;
+  if (isResized) screen.emplace(canvasSize);
+  if (!isBlurred) blurred.reset();
+  if (isBlurred && (isResized || !blurred)) blurred.emplace(canvasSize);
+
+  RenderStats stats;
+  if (isResized || !lead.frozen || frozenCamera.Get() != &lead) stats += DrawInto(*screen, world, cameras);
+  frozenCamera = lead.frozen ? Ref<Camera>(*cameras.front()) : Ref<Camera>();
+  if (isBlurred) {
+    blurred->Bind();
+    stats += finish.Blur(*screen, lead.blur * kBlurredHeight / 720);
+  }
+  BindWindow(size);
+  stats += isBlurred             ? finish.Stretch(*blurred)
+           : lead.motionBlur > 0 ? finish.Streak(*screen, lead.motionBlur)
+                                 : finish.Smooth(*screen);
+  return stats;
+}
+
+RenderStats Renderer::Passes::DrawInto(const Canvas& canvas, World& world, std::span<Camera* const> cameras) {
+  if (!drawables) drawables = batcher.Gather(world.Active<MeshRenderer>());
+  RenderStats stats;
+  for (const Camera* camera : cameras) stats += DrawCamera(world, *camera, canvas, camera == cameras.front());
+  return stats;
+}
+
+RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera, const Canvas& canvas,
                                          bool isFirst) {
   const Sky* sceneSky = world.Active<Sky>().empty() ? nullptr : world.Active<Sky>().front();
   const Vec2 size = canvas.Size();
@@ -101,14 +148,16 @@ RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera,
   UseView(view);
 
   RenderStats stats;
-  if (view.shadow.distance > 0) stats += shadows.Draw(drawables, view);
+  if (view.shadow.distance > 0) stats += shadows.Draw(*drawables, view);
 
   canvas.Bind();
   if (isFirst || camera.background != Background::kKeep) ClearColor(camera.backgroundColor);
   glClear(GL_DEPTH_BUFFER_BIT);
-  const SurfaceCalls calls = PlanSurfaces(drawables, view);
+  const SurfaceCalls calls = PlanSurfaces(*drawables, view);
   stats += surfaces.Draw(calls.solid);
   if (sceneSky && camera.background == Background::kSky) stats += sky.Draw(*sceneSky, view);
+  if (camera.ambientOcclusion) stats += depthEffects.Occlude(view, canvas);
+  stats += depthEffects.Project(world.Active<Projector>(), view, canvas);
   stats += surfaces.Draw(calls.seeThrough);
   glDisable(GL_CULL_FACE);
   stats += particles.Draw(world, {view.worldToView, view.projection, view.layerMask, view.daylight.night});
@@ -126,13 +175,13 @@ void Renderer::Passes::UseView(const View& view) {
 }
 
 void Renderer::Passes::DrawStill(const Still& still, const std::shared_ptr<Texture>& texture) {
-  std::vector<Drawable> drawables;
+  std::vector<Drawable> pieces;
   for (const Still::Piece& piece : still.pieces) {
-    drawables.push_back({.mesh = piece.mesh,
-                         .material = piece.material.get(),
-                         .matrix = piece.matrix,
-                         .bounds = piece.mesh->LocalBounds().Transformed(piece.matrix),
-                         .drawDistance = std::numeric_limits<float>::infinity()});
+    pieces.push_back({.mesh = piece.mesh,
+                      .material = piece.material.get(),
+                      .matrix = piece.matrix,
+                      .bounds = piece.mesh->LocalBounds().Transformed(piece.matrix),
+                      .drawDistance = std::numeric_limits<float>::infinity()});
   }
   const Vec2 size = texture->Size();
   const View view(still, size.x / size.y);
@@ -141,7 +190,7 @@ void Renderer::Passes::DrawStill(const Still& still, const std::shared_ptr<Textu
   canvas.Bind();
   ClearColor(kClear);
   glClear(GL_DEPTH_BUFFER_BIT);
-  const SurfaceCalls calls = PlanSurfaces(drawables, view);
+  const SurfaceCalls calls = PlanSurfaces(pieces, view);
   surfaces.Draw(calls.solid);
   surfaces.Draw(calls.seeThrough);
   glBindVertexArray(0);
@@ -151,7 +200,7 @@ void Renderer::Passes::DrawStill(const Still& still, const std::shared_ptr<Textu
 RenderStats Renderer::Passes::CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.Bind(texture), 0);
-  const RenderStats stats = canvas.CopyTo(textureFramebuffer, smoothing, true);
+  const RenderStats stats = finish.Smooth(canvas, true);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   return stats;
 }

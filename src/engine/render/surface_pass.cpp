@@ -19,15 +19,18 @@ enum Feature : unsigned {
   kGlossy = 1 << 5,
   kShadows = 1 << 6,
   kLamps = 1 << 7,
+  kOverlay = 1 << 8,
 };
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
     {kTexture, "TEXTURE"}, {kEmissionTexture, "EMISSION_TEXTURE"},
     {kCutout, "CUTOUT"},   {kSeeThrough, "SEE_THROUGH"},
     {kUnlit, "UNLIT"},     {kGlossy, "GLOSSY"},
-    {kShadows, "SHADOWS"}, {kLamps, "LAMPS"}};
+    {kShadows, "SHADOWS"}, {kLamps, "LAMPS"},
+    {kOverlay, "OVERLAY"}};
 
 constexpr int kEmissionUnit = 1;
+constexpr int kOverlayUnit = 3;
 
 std::string DefinesFor(unsigned features) {
   std::string defines;
@@ -41,7 +44,8 @@ unsigned FeaturesOf(const Drawable& drawable, const View& view) {
   const Material& material = *drawable.material;
   unsigned features = 0;
   if (material.texture) features |= kTexture;
-  if (material.emissionTexture && Vec3(material.emission.ToVec4()) != Vec3{0}) features |= kEmissionTexture;
+  if (material.emissionTexture && material.Emitted() != Vec3{0}) features |= kEmissionTexture;
+  if (material.overlay) features |= kOverlay;
   if (material.blend == Blend::kCutout) features |= kCutout;
   if (material.IsSeeThrough()) features |= kSeeThrough;
   if (material.unlit) return features | kUnlit;
@@ -92,15 +96,20 @@ void SurfacePass::Apply(const Material& material, unsigned features) {
   const GlProgram& program = programs.at(features);
   const bool additive = material.blend == Blend::kAdditive;
   program.Use();
-  program.Set("uColor", material.color.ToVec4());
+  program.Set("uColor", material.Tint());
   program.Set("uTiling", Vec4(material.tiling, material.offset));
-  program.Set("uEmission", Vec3(material.emission.ToVec4()));
+  program.Set("uEmission", material.Emitted());
   program.Set("uGloss", glm::clamp(material.gloss, 0.0f, 1.0f));
   program.Set("uMetallic", glm::clamp(material.metallic, 0.0f, 1.0f));
   program.Set("uFogShare", material.fog ? 1.0f : 0.0f);
   program.Set("uAdditive", additive ? 1.0f : 0.0f);
   program.Set("uShadowMap", ShadowPass::kMapUnit);
   program.Set("uEmissionTexture", kEmissionUnit);
+  if (features & kOverlay) {
+    program.Set("uOverlay", kOverlayUnit);
+    program.Set("uOverlayColor", material.overlayColor.ToVec4());
+    textures.Bind(material.overlay, kOverlayUnit);
+  }
   if (features & kEmissionTexture) textures.Bind(material.emissionTexture, kEmissionUnit);
   if (features & kTexture) textures.Bind(material.texture);
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/sky.h"
 #include "engine/scene/world.h"
 #include "support/gl_context.h"
@@ -283,6 +286,80 @@ TEST_F(RendererTest, WithNoCameraTheOverlayIsDrawnOnBlack) {
   Draw({{{.centre = {32, 32}, .size = {40, 40}}}});
   EXPECT_EQ(picture.At(32, 96), ToPixel(kWhite));
   EXPECT_EQ(picture.At(96, 32), ToPixel(kBlack));
+}
+
+TEST_F(RendererTest, AProjectorFallsOnWhatIsWithinItsReach) {
+  AddFloor().material = Unlit(kBlue);
+  Projector& projector = NewObject("Glow").SetPosition({0, -1.5f, 8}).SetEuler({90, 0, 0}).Add<Projector>();
+  projector.material = Unlit(kRed);
+  projector.orthographicSize = 1;
+  Draw();
+  EXPECT_EQ(Seen({0, -2, 8}), ToPixel(kRed));
+  EXPECT_EQ(Seen({1.5f, -2, 8}), ToPixel(kBlue));
+
+  projector.material->blend = Blend::kAdditive;
+  projector.orthographicSize = 0;
+  projector.fieldOfView = 120;
+  Draw();
+  EXPECT_EQ(Seen({0, -2, 8}), ToPixel({1, 0, 1}));
+
+  projector.Owner().SetPosition({0, 1, 8});
+  Draw();
+  EXPECT_EQ(Seen({0, -2, 8}), ToPixel(kBlue));
+}
+
+TEST_F(RendererTest, AnOverlayCoversThePaintByItsAlpha) {
+  Material& paint = *AddSquare({0, 0, 4}, Unlit(kBlue)).material;
+  Bitmap vinyl(8, 1);
+  for (int x = 4; x < 8; ++x) vinyl.Set(x, 0, kWhite);
+  paint.SetTexture("_OverlayMainTex", std::make_shared<Texture>(vinyl));
+  paint.SetColor("_OverlayColor", kGreen);
+  Draw();
+  EXPECT_EQ(Seen({-0.5f, 0, 4}), ToPixel(kBlue));
+  EXPECT_EQ(Seen({0.5f, 0, 4}), ToPixel(kGreen));
+}
+
+TEST_F(RendererTest, ParticlesAndFlaresGlowUnlessHiddenOrTurnedAway) {
+  NewObject("Spark").SetPosition({-2, 0, 6}).Add<ParticleSystem>(ParticleSettings{.additive = true}).Emit(1);
+  Object& lamp = NewObject("Lamp").SetPosition({2, 0, 6}).SetEuler({0, 180, 0});
+  lamp.Add<LensFlare>().size = 2;
+  Draw();
+  EXPECT_GT(Seen({-2, 0, 6}).r, 150);
+  EXPECT_GT(Seen({2, 0, 6}).r, 60);
+
+  lamp.SetEuler({0, 0, 0});
+  AddSquare({-1, 0, 3}, Unlit(kBlack));
+  Draw();
+  EXPECT_EQ(Seen({-2, 0, 6}), ToPixel(kBlack));
+  EXPECT_EQ(Seen({2, 0, 6}), ToPixel(kBlack));
+}
+
+TEST_F(RendererTest, AFrozenCameraKeepsItsPictureAndDrawsNoScene) {
+  Material& material = *AddSquare({0, 0, 4}, Unlit(kRed)).material;
+  camera.frozen = true;
+  camera.blur = 40;
+  Draw();
+  material.color = kGreen;
+  Draw();
+  EXPECT_EQ(Seen({0, 0, 4}), ToPixel(kRed));
+  EXPECT_GT(Seen({1.08f, 0, 4}).r, 10) << "the edge is blurred";
+  EXPECT_EQ(renderer.stats.triangles, 2);
+
+  camera.frozen = false;
+  camera.blur = 0;
+  camera.motionBlur = 1;
+  Draw();
+  EXPECT_EQ(Seen({0, 0, 4}), ToPixel(kGreen));
+}
+
+TEST_F(RendererTest, AmbientOcclusionDarkensACornerAndSparesAPlane) {
+  AddFloor().material = Unlit(kWhite);
+  AddSquare({0, -1, 4}, Unlit(kWhite));
+  camera.ambientOcclusion = true;
+  Draw();
+  EXPECT_LT(Seen({0, -1.99f, 4}).r, 245);
+  EXPECT_GT(Seen({0, -1, 4}).r, 252);
+  EXPECT_GT(Seen({3, -2, 8}).r, 252);
 }
 
 }  // namespace
