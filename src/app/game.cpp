@@ -9,6 +9,7 @@
 #include "engine/services/device.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/interface.h"
+#include "platform/stand_ins/stand_ins.h"
 
 namespace kb {
 namespace {
@@ -26,6 +27,7 @@ Game::Game(const GameOptions& options)
   world->Add<Interface>().SetScreenSize(screenSize);
   world->Add<Physics>();
   world->Add<Audio>(options.audio ? AudioOutput::kDevice : AudioOutput::kSilent);
+  AddStandIns(*world, options.dataFolder, options.opensLinks);
   RegisterContent(*world);
 }
 

@@ -22,10 +22,11 @@ struct GameOptions {
   std::optional<DateTime> utcAtLaunch;
   glm::ivec2 screenSize{1280, 720};  ///< Pixels.
   bool audio = true;                 ///< When off, no sound device is opened.
+  bool opensLinks = false;           ///< When off, a link is only logged.
 };
 
-/// Owns the world and its systems: Prefs, Input, Interface, Physics, Audio and Device. No scene runs
-/// before `Launch`, so preferences can be set first.
+/// Owns the world and its systems: Prefs, Input, Interface, Physics, Audio, Device and the outside services.
+/// No scene runs before `Launch`, so preferences can be set first.
 class Game final : public Application {
  public:
   /// Throws std::runtime_error if another copy of the game is using the data folder.

@@ -52,6 +52,7 @@ void Play(GameOptions options) {
 int main(int argc, char** argv) {
   try {
     kb::GameOptions options;
+    options.opensLinks = true;
     options.seed = std::random_device{}();
     CLI::App commandLine("Kerbside, a car game", "kerbside");
     kb::DeclareOptions(commandLine, options);

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/device.h"
 #include "engine/storage/prefs.h"
+#include "support/recorded_analytics.h"
 
 namespace kb {
 namespace {
@@ -16,6 +17,7 @@ TEST(Services, ANewPlayerOwnsTheFirstCarAndTheServicesOutliveTheScene) {
   World world;
   world.Add<Prefs>();
   world.Add<Device>();
+  RecordedAnalytics::AddTo(world);
   world.Build(BuildServices);
   world.AddScene({.name = "Next", .build = [] {}});
   world.LoadScene("Next");

@@ -7,6 +7,7 @@
 #include "engine/services/device.h"
 #include "engine/storage/prefs.h"
 #include "support/frames.h"
+#include "support/recorded_analytics.h"
 
 namespace kb {
 
@@ -21,6 +22,7 @@ class CoreWorld : public testing::Test {
   World world{{.utcAtLaunch = ParseDate("2030-01-15 12:00:00")}};
   Prefs& prefs = world.Add<Prefs>();
   Device& device = world.Add<Device>("1.2.3");
+  RecordedAnalytics& analytics = RecordedAnalytics::AddTo(world);
 };
 
 }  // namespace kb

@@ -13,7 +13,9 @@ class SplashTest : public CoreWorld {
  protected:
   SplashTest() {
     NewObject("Data_Manager").Add<Data_Manager>();
-    NewObject("Remote").Add<RemoteConfigControl>().Owner().KeepAcrossScenes();
+    auto& remote = NewObject("Remote").Add<RemoteConfigControl>();
+    remote.Owner().KeepAcrossScenes();
+    remote.SetEnabled(false);  // It fetches nothing: the tests set its values.
     world.AddScene({.name = "Menu", .build = [] {}});
     world.AddScene({.name = "Splash", .build = [this] {
                       splash = NewObject("Splash").Add<SPl_Control>();

@@ -8,8 +8,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (const auto& topic : {FlowCommands(), InputCommands(), MonkeyCommands(), ScreenCommands(),
-                            StateCommands(), DrawingCommands()}) {
+  for (const auto& topic : {FlowCommands(), ServiceCommands(), InputCommands(), MonkeyCommands(),
+                            ScreenCommands(), StateCommands(), DrawingCommands()}) {
     all.insert(all.end(), topic.begin(), topic.end());
   }
   return all;

@@ -31,6 +31,7 @@ struct Command {
 };
 
 std::vector<Command> FlowCommands();
+std::vector<Command> ServiceCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> MonkeyCommands();
 std::vector<Command> ScreenCommands();

@@ -3,10 +3,11 @@
 #include "arguments.h"
 #include "engine/render/renderer.h"
 #include "engine/services/device.h"
+#include "platform/stand_ins/conditions.h"
 
 namespace kb::playtest {
 
-Driver::Driver(const GameOptions& options) : game(options) {}
+Driver::Driver(const GameOptions& options) : game(options) { Conditions().ads = AdSupply::kAuto; }
 
 void Driver::Launch() {
   if (game.Launched()) return;

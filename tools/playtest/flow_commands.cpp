@@ -36,13 +36,6 @@ Json Resume(Rig& rig, Arguments) {
   return {};
 }
 
-/// The game shows no advertisements yet, so the three modes play alike.
-Json Ads(Rig&, Arguments arguments) {
-  const std::string& mode = arguments[0];
-  if (mode != "none" && mode != "auto" && mode != "manual") Fail("'{}' is not none, auto or manual", mode);
-  return {};
-}
-
 }  // namespace
 
 std::vector<Command> FlowCommands() {
@@ -51,7 +44,6 @@ std::vector<Command> FlowCommands() {
       {"load", "SCENE", Load},
       {"suspend", "", Suspend},
       {"resume", "", Resume},
-      {.name = "ads", .parameters = "none|auto|manual", .run = Ads, .launches = false},
   };
 }
 

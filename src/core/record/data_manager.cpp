@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/scene/wall_clock.h"
+#include "engine/services/analytics.h"
 #include "engine/services/device.h"
 #include "engine/storage/prefs.h"
 
@@ -48,7 +49,12 @@ bool Data_Manager::CheckNewDay() const {
   return !due || *due <= UtcNow();
 }
 
+void Data_Manager::LogEventAnalytics(const std::string& name) const {
+  if (analyticsIsReady) Outside<Analytics>().LogEvent(name);
+}
+
 void Data_Manager::SaveData() {
+  saving.Emit();
   Service<Prefs>().SetString(kRecordKey, ToJson(data));
   data.lastActiveTime = FormatDate(UtcNow());
 }

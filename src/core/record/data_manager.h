@@ -10,6 +10,7 @@
 #include "core/record/data_user.h"
 #include "core/record/state_game.h"
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 
 namespace kb {
 
@@ -39,6 +40,7 @@ class Data_Manager : public Component {
   int duration = 1800;                         ///< Seconds of absence that end a session.
   bool isSessionRecorded = false;              ///< The latest resume has been counted as a new session.
   std::function<void(int)> OnSessionRecorded;  ///< Receives the new count.
+  Signal<> saving;                             ///< The last moment to pay what the record is owed.
 
   int& Coin() { return data.cash; }
   int& Diamond() { return data.diamond; }
@@ -50,6 +52,8 @@ class Data_Manager : public Component {
   /// Whether the daily reward is due.
   bool CheckNewDay() const;
   void SaveData();
+  /// Dropped until the services are ready.
+  void LogEventAnalytics(const std::string& name) const;
 
   void OnCreate() override;
   void OnPause() override;

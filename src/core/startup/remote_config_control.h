@@ -1,7 +1,10 @@
 // The switches and numbers that the publisher can change without an update.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
+#include "engine/services/remote_values.h"
 
 namespace kb {
 
@@ -20,7 +23,22 @@ class RemoteConfigControl : public Component {
   int time_load_startapp = 6;     ///< Seconds that the splash waits.
   int level_noads = 2;
 
+  bool isServicesInitialized = false;  ///< The cached values are in force.
+  bool isDataFetched = false;          ///< The fetched ones are.
+  std::function<void()> OnFetchDone;   ///< Whether it succeeded or not.
+
   void OnCreate() override { instance = this; }
+  void OnFirstFrame() override;
+
+ private:
+  void OnDependenciesChecked(bool available);
+  void InitializeServices();
+  void LoadData();
+  void FetchDataAsync();
+  void FetchComplete(FetchResult result);
+  /// Takes over the activated values.
+  void RefrectProperties();
+  void SaveData() const;
 };
 
 }  // namespace kb

@@ -22,6 +22,8 @@ class Device : public System {
   void CancelQuit() { quitRequested = false; }
   bool QuitRequested() const { return quitRequested; }
 
+  std::string uniqueId = "local";  ///< Tells this device from others in analytics.
+  bool networkReachable = true;
   bool keepScreenAwake = false;
   int targetFrameRate = kFramesPerSecond;
 

@@ -1,0 +1,63 @@
+#include "content/common/money_chips.h"
+
+#include "content/common/interface_sounds.h"
+#include "core/rewards/diamond_effect.h"
+#include "engine/ui/kit.h"
+
+namespace kb {
+namespace {
+
+constexpr Color kCoinTop = Color::Hex(0xFFD969);
+constexpr Color kCoinBottom = Color::Hex(0xF59E0B);
+constexpr Color kCoinStamp = Color::Hex(0xB86E00);
+constexpr int kFlyingCoins = 10;
+constexpr int kFlightOrder = 80;  // Over every panel of the game.
+
+kit::Node<Image> MoneyChip(kit::Element icon, Ref<Label>& amount) {
+  constexpr TextStyle kSum{
+      .size = 24, .weight = FontWeight::kBlack, .align = TextAlign::kCentre, .evenFigures = true};
+  return kit::Chip({std::move(icon), kit::Text("0", kSum).Set(&Widget::minSize, {56, 0}).Bind(amount)})
+      .Height(52);
+}
+
+void BuildFlight(Object& object) {
+  auto& flight = object.Add<CoinFlight>();
+  flight.star.resize(kFlyingCoins);
+  kit::Elements coins;
+  for (Ref<Widget>& coin : flight.star)
+    coins.push_back(CoinIcon(52).Set(&Image::shadow, 6).Bind(coin).Hidden());
+  kit::Screen("Coins", std::move(coins), kFlightOrder).Build(object);
+}
+
+}  // namespace
+
+kit::Node<Image> CoinIcon(float size) {
+  return kit::Box(kCoinTop, theme::kRound)
+      .Name("Coin")
+      .Gradient(kCoinTop, kCoinBottom)
+      .Size(size, size)
+      .Children({kit::Box(kCoinStamp.WithAlpha(0.55f), theme::kRound)
+                     .Size(0.78f * size, 0.78f * size)
+                     .Set(&Image::ringWidth, 0.05f * size),
+                 kit::Icon(icons::kStar, 0.56f * size).Tint(kCoinStamp)});
+}
+
+kit::Node<Image> CoinChip(Ref<Label>& amount) {
+  return MoneyChip(CoinIcon().With([](Image& icon) { icon.Owner().Add<CoinTarget>(); }), amount)
+      .Name("CoinChip");
+}
+
+kit::Node<Image> DiamondChip(Ref<Label>& amount) {
+  return MoneyChip(kit::Icon(icons::kDiamond, 30).Tint(theme::kCyan), amount).Name("DiamondChip");
+}
+
+void BuildCoinFlyIn() {
+  Object& object = NewObject("DiamondEffect");
+  object.KeepAcrossScenes();
+  auto& effect = object.Add<DiamondEffect>();
+  effect.flightTemplate = "Effects/CoinFlight";
+  effect.audio = AddFlatSound(object, "Coin", 0.5f);
+  World::Current().resources.DefineTemplate(effect.flightTemplate, BuildFlight);
+}
+
+}  // namespace kb

@@ -1,0 +1,16 @@
+// The wallet as every screen shows it, and the coins that fly into it.
+#pragma once
+
+#include "engine/ui/element.h"
+
+namespace kb {
+
+kit::Node<Image> CoinIcon(float size = 32);
+/// The rules write the sum into `amount`. A reward's coins fly to the chip that is on show.
+kit::Node<Image> CoinChip(Ref<Label>& amount);
+kit::Node<Image> DiamondChip(Ref<Label>& amount);
+
+/// The kept DiamondEffect and the template of its flights.
+void BuildCoinFlyIn();
+
+}  // namespace kb
