@@ -1,12 +1,14 @@
 #include "content/content.h"
 
 #include "content/menu/menu_scene.h"
+#include "content/sounds/sound_library.h"
 #include "content/startup/splash_scene.h"
 #include "engine/scene/world.h"
 
 namespace kb {
 
 void RegisterContent(World& world) {
+  DefineSounds(world.resources);
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
 }
