@@ -1,45 +1,90 @@
 #include "content/world/world_builder.h"
 
-#include "art/shapes.h"
-#include "art/textures.h"
-#include "content/scenery/model.h"
+#include "art/world/placement.h"
+#include "content/world/traffic_builder.h"
+#include "content/world/world_art.h"
+#include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "freeroam/scenery/day_cycle.h"
+#include "freeroam/scenery/idle_motion.h"
 
 namespace kb {
+namespace {
 
-void DefineWorldResources(Resources& resources) {
-  for (const char* path : {"CashParents/0", "Misc/TrafficSpawner"})
-    resources.DefineTemplate(path, [](Object&) {});
-  for (const char* path : {"Misc/MainBuildingAtlasDay", "Misc/MainBuildingAtlasNight"})
-    resources.Define<Texture>(path, [] { return std::make_shared<Texture>(MakeFacadeSheet()); });
+using namespace outdoors;
+
+constexpr Vec2 kSeaDrift{0.012f, 0.02f};  // Tiles a second.
+
+Sky& BuildSky() {
+  Object& object = NewObject("Sky");
+  auto& sky = object.Add<Sky>();
+  sky.hour = 10.5f;
+  sky.noonHeading = 255;  // Over the sea, so that it lights the seafront's houses at the start.
+  sky.cloudCover = 0.4f;
+  sky.fogStart = 30;
+  sky.fogEnd = sky.vistaDistance = 3600;
+  sky.shadowDistance = 70;
+  object.Add<DayCycle>().sky = sky;
+  return sky;
 }
 
-void PrepareOpenWorld() {}
+void BuildColliders(const WorldArt& art) {
+  Object& ground = NewObject("Ground");
+  ground.Add<MeshCollider>(art.deck);
+  Object& terrain = NewObject("Terrain").SetPosition(Raised(Vec2(-Land::kHalfSize)));
+  terrain.Add<HeightFieldCollider>(art.soil);
+
+  Object& obstacles = NewObject("Obstacles");
+  for (const Solid& solid : art.solids)
+    obstacles.AddChild("Solid").SetPose(solid.centre, FromEuler({0, solid.yaw, 0})).Add<BoxCollider>(solid.size);
+}
+
+std::map<Zone, Object*> BuildZones(const WorldArt& art) {
+  std::map<Zone, Object*> zones;
+  for (const auto& [zone, meshes] : art.standing) {
+    zones[zone] = &NewObject(kZoneNames[static_cast<int>(zone)]);
+    ShowMeshes(*zones[zone], meshes);
+  }
+  auto& motion = NewObject("IdleMotion").Add<IdleMotion>();
+  motion.flows.push_back({MaterialOf(Finish::kSea), kSeaDrift});
+  for (const auto& [zone, rotor, meshes] : art.turning) {
+    Object& turning = zones[zone]->AddChild("Hub").SetPose(rotor.hub, FromEuler({0, rotor.yaw, 0})).AddChild("Rotor");
+    ShowMeshes(turning, meshes);
+    motion.spins.push_back({turning, kForward, rotor.speed});
+  }
+  return zones;
+}
+
+}  // namespace
+
+void DefineWorldResources(Resources& resources) {
+  resources.DefineTemplate("CashParents/0", [](Object&) {});
+  resources.DefineTemplate("Misc/TrafficSpawner", BuildTrafficSpawner);
+  resources.Define<Texture>("Misc/MainBuildingAtlasDay", [] { return WorldArt::Get().textures[static_cast<int>(Finish::kFacade)]; });
+  resources.Define<Texture>("Misc/MainBuildingAtlasNight", [] { return WorldArt::Get().windowLights; });
+}
+
+void PrepareOpenWorld() { WorldArt::Get(); }
 
 OpenWorld BuildOpenWorld() {
-  Object& ground = NewObject("Ground");
-  ground.Add<BoxCollider>(Vec3(1600, 2, 1600), Vec3(0, -1, 0));
-  Model model;
-  model.Add("Asphalt", shape::Floor(Vec2(-800), Vec2(800), 0, kAsphaltTileSize), Textured(MakeAsphalt()),
-            Shadow::kNone);
-  model.ShowOn(ground);
-
-  OpenWorld world;
-  world.start = &NewObject("Start");
-  world.sky = &NewObject("Sky").Add<Sky>();
-  world.cityParent = &NewObject("City");
-  world.offroadParent = &NewObject("Countryside");
-  world.airportParent = &NewObject("Airport");
-  world.portParent = &NewObject("Port");
-  world.cityAirportConnection = &NewObject("CityAirportRoad");
-  world.cityOffroadConnection = &NewObject("CityCountrysideRoad");
-  world.airportOffroadConnection = &NewObject("AirportCountrysideRoad");
-  world.portCityConnection = &NewObject("PortCityRoad");
-  world.cityDetailsParent = &NewObject("CityDetails");
-  world.detailAreasParent = &NewObject("DetailAreas");
-  world.trafficManager = &NewObject("TrafficManager");
-  world.mainBuildingMaterial = std::make_shared<Material>();
+  const WorldArt& art = WorldArt::Get();
+  BuildColliders(art);
+  std::map<Zone, Object*> zones = BuildZones(art);
+  OpenWorld world{.sky = BuildSky(),
+                  .cityParent = zones[Zone::kCity],
+                  .offroadParent = zones[Zone::kCountryside],
+                  .airportParent = zones[Zone::kAirport],
+                  .portParent = zones[Zone::kPort],
+                  .cityAirportConnection = zones[Zone::kCityAirportRoad],
+                  .cityOffroadConnection = zones[Zone::kCityCountrysideRoad],
+                  .airportOffroadConnection = zones[Zone::kAirportCountrysideRoad],
+                  .portCityConnection = zones[Zone::kPortCityRoad],
+                  .cityDetailsParent = zones[Zone::kCityDetails],
+                  .trafficManager = BuildTrafficManager(),
+                  .mainBuildingMaterial = MaterialOf(Finish::kFacade)};
+  world.start = NewObject("Start").SetPosition({-538, 0, -190});
+  world.detailAreasParent = NewObject("DetailAreas");
   return world;
 }
 
