@@ -16,7 +16,9 @@ std::vector<AssetValue> ItemsOr(const AssetValue& file, std::string_view key) {
   return file.Has(key) ? file[key].Items() : std::vector<AssetValue>{};
 }
 
-Color ColorOr(const AssetValue& entry, Color otherwise) { return entry.Has("color") ? entry["color"].AsColor() : otherwise; }
+Color ColorOr(const AssetValue& entry, Color otherwise) {
+  return entry.Has("color") ? entry["color"].AsColor() : otherwise;
+}
 
 /// Level ground at height 0, whose walls go down to the sea bed; or a pavement on such ground.
 Prop ReadSlab(const AssetValue& entry) {
@@ -28,13 +30,17 @@ Prop ReadSlab(const AssetValue& entry) {
     AddPavement(slab, rect, ColorOr(entry, kWhite));
     return slab;
   }
-  if (surface != "asphalt" && surface != "concrete") entry["surface"].Fail("must be asphalt, concrete or pavement");
-  AddFloor(slab, surface == "asphalt" ? Finish::kAsphalt : Finish::kConcrete, rect, 0, ColorOr(entry, kWhite));
-  const Vec3 corners[] = {Raised(rect.min), {rect.max.x, 0, rect.min.y}, Raised(rect.max), {rect.min.x, 0, rect.max.y}};
+  if (surface != "asphalt" && surface != "concrete")
+    entry["surface"].Fail("must be asphalt, concrete or pavement");
+  AddFloor(slab, surface == "asphalt" ? Finish::kAsphalt : Finish::kConcrete, rect, 0,
+           ColorOr(entry, kWhite));
+  const Vec3 corners[] = {
+      Raised(rect.min), {rect.max.x, 0, rect.min.y}, Raised(rect.max), {rect.min.x, 0, rect.max.y}};
   slab.Use(Finish::kConcrete, Reach::kFar);
   for (int i = 0; i < 4; ++i) {
     const Vec3 left = corners[i], right = corners[(i + 1) % 4], down = kUp * -kDepth;
-    slab.Quad(left, right, right + down, left + down, Color::Hex(0xA9A69C), {{0, 0}, {glm::distance(left, right) / kDepth, 1}});
+    slab.Quad(left, right, right + down, left + down, Color::Hex(0xA9A69C),
+              {{0, 0}, {glm::distance(left, right) / kDepth, 1}});
   }
   slab.AddSolid(Raised(rect.Centre(), -kDepth), Raised(rect.Size(), kDepth));
   return slab;
@@ -56,7 +62,8 @@ Prop ReadPaint(const AssetValue& entry) {
 
 /// "prop" names a kind, or "props" several to pick from; "color" and "colors" likewise.
 void AddProps(const AssetValue& entry, Zone zone, const Land& land, Scenery& scenery, Random random) {
-  const std::vector<AssetValue> kinds = entry.Has("props") ? entry["props"].Items() : std::vector{entry["prop"]};
+  const std::vector<AssetValue> kinds =
+      entry.Has("props") ? entry["props"].Items() : std::vector{entry["prop"]};
   const std::vector<AssetValue> colors = ItemsOr(entry, "colors");
   const Vec2 scales = entry.Has("scales") ? entry["scales"].AsVec2() : Vec2(1);
   if (kinds.empty()) entry["props"].Fail("is empty");
@@ -78,7 +85,8 @@ void AddArea(const AssetValue& file, const Land& land, Scenery& scenery) {
   for (const AssetValue& entry : ItemsOr(file, "slabs")) scenery.Add(zone, ReadSlab(entry));
   for (const AssetValue& entry : ItemsOr(file, "paint")) scenery.Add(zone, ReadPaint(entry));
   Random seeds;
-  for (const AssetValue& entry : file["props"].Items()) AddProps(entry, zone, land, scenery, Random(seeds.Next()));
+  for (const AssetValue& entry : file["props"].Items())
+    AddProps(entry, zone, land, scenery, Random(seeds.Next()));
 }
 
 }  // namespace
@@ -87,7 +95,8 @@ Scenery MakeScenery(const AssetValue& file, const Land& land) {
   Scenery scenery;
   AddTerrain(file, land, scenery);
   AddRoads(land, scenery);
-  for (const AssetValue& area : file["areas"].Items()) AddArea(AssetValue::Load("world/" + area.Text()), land, scenery);
+  for (const AssetValue& area : file["areas"].Items())
+    AddArea(AssetValue::Load("world/" + area.Text()), land, scenery);
   return scenery;
 }
 

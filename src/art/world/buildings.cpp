@@ -12,18 +12,22 @@ constexpr float kBayWidth = 3.1f;
 constexpr Color kStone = Color::Hex(0xF5F0E4);
 constexpr Color kFlatRoof = Color::Hex(0x8F939C);
 
-constexpr Color kPlasters[] = {Color::Hex(0xFFD98E), Color::Hex(0xFFAE91), Color::Hex(0xFFF3DC), Color::Hex(0xA9DCCB),
-                               Color::Hex(0xA8CDF0), Color::Hex(0xF9B9BE), Color::Hex(0xFFC477), Color::Hex(0xFFFFFF)};
+constexpr Color kPlasters[] = {Color::Hex(0xFFD98E), Color::Hex(0xFFAE91), Color::Hex(0xFFF3DC),
+                               Color::Hex(0xA9DCCB), Color::Hex(0xA8CDF0), Color::Hex(0xF9B9BE),
+                               Color::Hex(0xFFC477), Color::Hex(0xFFFFFF)};
 constexpr Color kBricks[] = {Color::Hex(0xF0977A), Color::Hex(0xE8B48A), Color::Hex(0xDE8672)};
-constexpr Color kCladdings[] = {Color::Hex(0xFFFFFF), Color::Hex(0xC9F0EA), Color::Hex(0xFFE9CC), Color::Hex(0xB4C8F0)};
+constexpr Color kCladdings[] = {Color::Hex(0xFFFFFF), Color::Hex(0xC9F0EA), Color::Hex(0xFFE9CC),
+                                Color::Hex(0xB4C8F0)};
 constexpr Color kTiles[] = {Color::Hex(0xC8603F), Color::Hex(0xD97A4A), Color::Hex(0x5B6B82)};
-constexpr Color kCanvases[] = {Color::Hex(0xFF6659), Color::Hex(0x3FC1B0), Color::Hex(0xFFC53D), Color::Hex(0x4FA3F0), kWhite};
+constexpr Color kCanvases[] = {Color::Hex(0xFF6659), Color::Hex(0x3FC1B0), Color::Hex(0xFFC53D),
+                               Color::Hex(0x4FA3F0), kWhite};
 
 struct Wall {
   Vec3 left, right;
 
   int Bays(int multiple) const {
-    return multiple * std::max(1, static_cast<int>(std::round(glm::distance(left, right) / kBayWidth / multiple)));
+    return multiple *
+           std::max(1, static_cast<int>(std::round(glm::distance(left, right) / kBayWidth / multiple)));
   }
   void Raise(Prop& prop, float from, float to, Color color, Rect uv) const {
     prop.Quad(left + kUp * to, right + kUp * to, right + kUp * from, left + kUp * from, color, uv);
@@ -33,11 +37,15 @@ struct Wall {
 /// Front, right, left and back.
 std::array<Wall, 4> WallsRound(Vec3 foot, Vec2 size) {
   const Vec3 x = kRight * (size.x / 2), z = kForward * (size.y / 2);
-  return {{{foot - x - z, foot + x - z}, {foot + x - z, foot + x + z}, {foot - x + z, foot - x - z}, {foot + x + z, foot - x + z}}};
+  return {{{foot - x - z, foot + x - z},
+           {foot + x - z, foot + x + z},
+           {foot - x + z, foot - x - z},
+           {foot + x + z, foot - x + z}}};
 }
 
 void AddFlatRoof(Prop& prop, float height, Vec2 size, Color parapet) {
-  prop.Use(Finish::kPlain, Reach::kFar).Add(shape::Floor(-size / 2.f, size / 2.f, height), Mat4(1), kFlatRoof);
+  prop.Use(Finish::kPlain, Reach::kFar)
+      .Add(shape::Floor(-size / 2.f, size / 2.f, height), Mat4(1), kFlatRoof);
   prop.Use(Finish::kPlain, Reach::kMiddle).Box({0, height + 0.25f, 0}, Raised(size + 0.8f, 0.7f), parapet);
 }
 
@@ -86,26 +94,32 @@ void AddFrontage(Prop& prop, Vec3 foot, Vec2 size, Frontage style, int sides, Ra
   const auto walls = WallsRound(foot, size);
   for (int i = 0; i < sides; ++i) {
     const int firstBay = kBaysInShop * random.Int(0, kBaysAcrossSheet);
-    walls[i].Raise(prop, 0, kGroundFloorRise, kWhite, FrontageCells(style, firstBay, walls[i].Bays(kBaysInShop)));
+    walls[i].Raise(prop, 0, kGroundFloorRise, kWhite,
+                   FrontageCells(style, firstBay, walls[i].Bays(kBaysInShop)));
   }
 }
 
 Prop MakeTownHouse(Vec2 size, int storeys, bool onCorner, Random& random) {
-  constexpr Storeys kLowStyles[] = {Storeys::kShuttered, Storeys::kShuttered, Storeys::kBrick, Storeys::kBalconies};
+  constexpr Storeys kLowStyles[] = {Storeys::kShuttered, Storeys::kShuttered, Storeys::kBrick,
+                                    Storeys::kBalconies};
   constexpr Storeys kTallStyles[] = {Storeys::kBalconies, Storeys::kBrick, Storeys::kRibbon};
   const bool isLow = storeys <= kStoreysInBand;
   const Storeys style = isLow ? PickFrom(kLowStyles, random) : PickFrom(kTallStyles, random);
   const Color color = style == Storeys::kBrick ? PickFrom(kBricks, random) : PickFrom(kPlasters, random);
 
   Prop house;
-  AddFrontage(house, Vec3(0), size, random.Chance(0.5f) ? Frontage::kShops : Frontage::kMoreShops, onCorner ? 3 : 1, random);
+  AddFrontage(house, Vec3(0), size, random.Chance(0.5f) ? Frontage::kShops : Frontage::kMoreShops,
+              onCorner ? 3 : 1, random);
   const float top = AddStoreys(house, kUp * kGroundFloorRise, size, storeys, style, color, random);
   AddAwnings(house, WallsRound(Vec3(0), size)[0], random);
   house.Use(Finish::kPlain, Reach::kNear).Box(kUp * kGroundFloorRise, Raised(size + 0.4f, 0.3f), kStone);
   if (isLow && style != Storeys::kBalconies) {
-    house.Use(Finish::kPlain, Reach::kFar).Roof(kUp * top, {size.x, 4, size.y + 0.8f}, PickFrom(kTiles, random), Shaded(color, 0.88f));
-    house.Use(Finish::kPlain, Reach::kMiddle).Box(kUp * (top - 0.15f), Raised(size + Vec2(0.3f, 0.9f), 0.35f), kStone);
-    house.Block({random.Range(-0.35f, 0.35f) * size.x, top + 1, -2.5f}, {1.3f, 3.8f, 0.9f}, Shaded(color, 0.85f));
+    house.Use(Finish::kPlain, Reach::kFar)
+        .Roof(kUp * top, {size.x, 4, size.y + 0.8f}, PickFrom(kTiles, random), Shaded(color, 0.88f));
+    house.Use(Finish::kPlain, Reach::kMiddle)
+        .Box(kUp * (top - 0.15f), Raised(size + Vec2(0.3f, 0.9f), 0.35f), kStone);
+    house.Block({random.Range(-0.35f, 0.35f) * size.x, top + 1, -2.5f}, {1.3f, 3.8f, 0.9f},
+                Shaded(color, 0.85f));
   } else {
     AddFlatRoof(house, top, size, kStone);
     AddRoofClutter(house, top, size, random);

@@ -7,7 +7,7 @@
 
 namespace kb::outdoors {
 
-inline constexpr float kStoreyRise = 3.2f;       ///< Metres.
+inline constexpr float kStoreyRise = 3.2f;  ///< Metres.
 inline constexpr float kGroundFloorRise = 4.4f;
 
 /// Walls of `count` storeys round `foot`, without a roof. Returns the height of their top.

@@ -17,18 +17,32 @@ constexpr Color kLawn = Color::Hex(0x74B84A);
 class BlockBuilder {
  public:
   BlockBuilder(Scenery& scenery, Vec2 centre, float pitch, Random& random)
-      : scenery(scenery), centre(centre), half(pitch / 2 - kHalfStreet), plot(half - kPavementWidth), random(random) {}
+      : scenery(scenery),
+        centre(centre),
+        half(pitch / 2 - kHalfStreet),
+        plot(half - kPavementWidth),
+        random(random) {}
 
   /// False if the letter stands for no kind of block.
   bool Build(char kind) {
     switch (kind) {
-      case 'H': AddHouses(2, 4); break;
-      case 'M': AddHouses(4, 8); break;
-      case 'T': AddTowers(); break;
-      case 'P': AddPark(); break;
+      case 'H':
+        AddHouses(2, 4);
+        break;
+      case 'M':
+        AddHouses(4, 8);
+        break;
+      case 'T':
+        AddTowers();
+        break;
+      case 'P':
+        AddPark();
+        break;
       case 'S':
-      case 'Y': break;
-      default: return false;
+      case 'Y':
+        break;
+      default:
+        return false;
     }
     AddGround(kind);
     for (int side = 0; side < 4; ++side) FurnishSide(side, kind);
@@ -67,7 +81,8 @@ class BlockBuilder {
         const bool onCorner = x == -plot;
         float width = onCorner ? kHouseDepth : random.Range(11, 19);
         if (end - x - width < 10) width = end - x;
-        const Prop house = MakeTownHouse({width, kHouseDepth}, random.Int(fewestStoreys, mostStoreys + 1), onCorner, random);
+        const Prop house =
+            MakeTownHouse({width, kHouseDepth}, random.Int(fewestStoreys, mostStoreys + 1), onCorner, random);
         Put(Zone::kCity, house, side, {x + width / 2, kHouseDepth / 2 - plot});
         x += width;
       }
@@ -93,7 +108,8 @@ class BlockBuilder {
       Put(Zone::kCity, lawn, side, Vec2(0));
       for (const Vec2& spot : {Vec2(-27, -26), Vec2(-11, -25), Vec2(-25, -11), Vec2(-15, -15)}) {
         const Vec2 place = spot + Vec2(random.Range(-2, 2), random.Range(-2, 2));
-        Furnish(random.Chance(0.5f) ? "blossom" : "streetTree", side, place, random.Range(0, 360), random.Range(1.1f, 1.5f));
+        Furnish(random.Chance(0.5f) ? "blossom" : "streetTree", side, place, random.Range(0, 360),
+                random.Range(1.1f, 1.5f));
       }
       for (const float z : {-30.f, -18.f}) Furnish("bush", side, {-kHalfPath - 2, z});
       Furnish("bench", side, {-kHalfPath - 0.6f, -24}, -90);
@@ -131,7 +147,8 @@ Prop StreetPaint(float pitch) {
     PaintLine(paint, {3.7f * side, 0, start}, {3.7f * side, 0, end}, {.dash = 3, .gap = 5.6f});
     const float stop = side > 0 ? end : start, zebra = stop + side * (1.5f + kZebraLength / 2);
     PaintLine(paint, {0.4f * side, 0, stop}, {(kHalfStreet - 0.4f) * side, 0, stop}, {0.45f});
-    PaintLine(paint, {-kHalfStreet, 0, zebra}, {kHalfStreet, 0, zebra}, {kZebraLength, kWhitePaint, 0.7f, 0.8f});
+    PaintLine(paint, {-kHalfStreet, 0, zebra}, {kHalfStreet, 0, zebra},
+              {kZebraLength, kWhitePaint, 0.7f, 0.8f});
   }
   return paint;
 }

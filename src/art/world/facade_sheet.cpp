@@ -19,7 +19,8 @@ constexpr Color kShade = kBlack.WithAlpha(0.22f);
 constexpr Color kSkyGlass = Color::Hex(0x79B4E6);
 constexpr Color kDeepGlass = Color::Hex(0x27466E);
 constexpr Color kDarkFrame = Color::Hex(0x2B3140);
-constexpr Color kLampLights[] = {Color::Hex(0xF2BE6E), Color::Hex(0xE8A552), Color::Hex(0xF5D9A0), Color::Hex(0xA9CBE0)};
+constexpr Color kLampLights[] = {Color::Hex(0xF2BE6E), Color::Hex(0xE8A552), Color::Hex(0xF5D9A0),
+                                 Color::Hex(0xA9CBE0)};
 
 /// One cell of both sheets.
 struct Cell {
@@ -60,7 +61,8 @@ void PaintShuttered(const Cell& cell) {
   cell.day.Grade({0, 0}, {1, 0.05f}, kShade, kClear);
   for (const float x : {0.14f, 0.71f}) {
     cell.day.Fill({x, 0.19f}, {x + 0.15f, 0.78f}, Color::Hex(0x5E9A9C));
-    for (float y = 0.23f; y < 0.75f; y += 0.06f) cell.day.Fill({x + 0.02f, y}, {x + 0.13f, y + 0.02f}, kShade);
+    for (float y = 0.23f; y < 0.75f; y += 0.06f)
+      cell.day.Fill({x + 0.02f, y}, {x + 0.13f, y + 0.02f}, kShade);
   }
   PaintSashWindow(cell, 0.33f, 0.67f);
   if (!cell.random.Chance(0.3f)) return;
@@ -75,7 +77,8 @@ void PaintBrick(const Cell& cell) {
   for (int course = 0; course < kCourses; ++course) {
     for (int brick = 0; brick <= kBricks; ++brick) {
       const Vec2 corner((brick - course % 2 * 0.5f) / kBricks, course / float{kCourses});
-      cell.day.Fill(corner, corner + Vec2(0.92f / kBricks, 0.84f / kCourses), kBlack.WithAlpha(cell.random.Range(0.1f, 0.22f)));
+      cell.day.Fill(corner, corner + Vec2(0.92f / kBricks, 0.84f / kCourses),
+                    kBlack.WithAlpha(cell.random.Range(0.1f, 0.22f)));
     }
   }
   cell.day.Polygon({{0.19f, 0.08f}, {0.81f, 0.08f}, {0.77f, 0.17f}, {0.23f, 0.17f}}, kWhite);
@@ -111,15 +114,17 @@ struct Shop {
   const char* name;
   Color color;
 };
-constexpr Shop kShops[] = {{"BAKERY", Color::Hex(0xC9553F)}, {"BOOKS", Color::Hex(0x2F6F5E)},  {"CAFE", Color::Hex(0x6B4632)},
-    {"SURF SHOP", Color::Hex(0x1E9BC4)}, {"PIZZA", Color::Hex(0xD63C3C)},  {"FLOWERS", Color::Hex(0xD9679B)},
+constexpr Shop kShops[] = {
+    {"BAKERY", Color::Hex(0xC9553F)},    {"BOOKS", Color::Hex(0x2F6F5E)},   {"CAFE", Color::Hex(0x6B4632)},
+    {"SURF SHOP", Color::Hex(0x1E9BC4)}, {"PIZZA", Color::Hex(0xD63C3C)},   {"FLOWERS", Color::Hex(0xD9679B)},
     {"MARKET", Color::Hex(0x4A9B48)},    {"RECORDS", Color::Hex(0x5A46A0)}, {"NOODLES", Color::Hex(0xE08A22)},
-    {"HOTEL", Color::Hex(0x27406E)},     {"GELATO", Color::Hex(0x3DB5A6)}, {"TOYS", Color::Hex(0xE2583A)}};
+    {"HOTEL", Color::Hex(0x27406E)},     {"GELATO", Color::Hex(0x3DB5A6)},  {"TOYS", Color::Hex(0xE2583A)}};
 
 void PaintShop(const Cell& cell, const Shop& shop) {
   cell.day.Fill({0.04f, 0.06f}, {0.96f, 1}, shop.color);
   cell.night.Fill({0.04f, 0.06f}, {0.96f, 0.27f}, Shaded(shop.color, 0.55f));
-  for (const Painter& sheet : {cell.day, cell.night}) sheet.Text(shop.name, {0.12f, 0.07f}, {0.88f, 0.26f}, kWhite);
+  for (const Painter& sheet : {cell.day, cell.night})
+    sheet.Text(shop.name, {0.12f, 0.07f}, {0.88f, 0.26f}, kWhite);
   cell.day.Fill({0.04f, 0.27f}, {0.96f, 1}, kShade);
   cell.Glaze({0.08f, 0.33f}, {0.68f, 0.86f}, 1, Color::Hex(0x6C9FC8));
   cell.Glaze({0.73f, 0.33f}, {0.92f, 0.95f}, 1, Color::Hex(0x6C9FC8));
@@ -143,13 +148,15 @@ void PaintLobby(const Cell& cell) {
 
 Rect Cells(float top, float height, int firstBay, int bays) {
   constexpr float kInset = 1.f / kSheetPixels.y;  // Keeps the next band from bleeding in.
-  return {{firstBay / float{kBaysAcrossSheet}, top + kInset}, {(firstBay + bays) / float{kBaysAcrossSheet}, top + height - kInset}};
+  return {{firstBay / float{kBaysAcrossSheet}, top + kInset},
+          {(firstBay + bays) / float{kBaysAcrossSheet}, top + height - kInset}};
 }
 
 }  // namespace
 
 Rect StoreyCells(Storeys style, int count, int firstBay, int bays) {
-  return Cells(static_cast<int>(style) * kStoreysInBand * kStoreyHeight, count * kStoreyHeight, firstBay, bays);
+  return Cells(static_cast<int>(style) * kStoreysInBand * kStoreyHeight, count * kStoreyHeight, firstBay,
+               bays);
 }
 
 Rect FrontageCells(Frontage style, int firstBay, int bays) {
@@ -157,17 +164,21 @@ Rect FrontageCells(Frontage style, int firstBay, int bays) {
 }
 
 FacadeSheets MakeFacadeSheets() {
-  FacadeSheets sheets{Bitmap(kSheetPixels.x, kSheetPixels.y, kWall), Bitmap(kSheetPixels.x, kSheetPixels.y, kBlack)};
+  FacadeSheets sheets{Bitmap(kSheetPixels.x, kSheetPixels.y, kWall),
+                      Bitmap(kSheetPixels.x, kSheetPixels.y, kBlack)};
   Fonts fonts;
   Random random;
   const auto cellAt = [&](Vec2 corner, Vec2 size) {
-    return Cell{Painter(sheets.day, fonts).Within(corner, corner + size), Painter(sheets.lights, fonts).Within(corner, corner + size), random};
+    return Cell{Painter(sheets.day, fonts).Within(corner, corner + size),
+                Painter(sheets.lights, fonts).Within(corner, corner + size), random};
   };
 
-  constexpr void (*kStyles[kStoreyStyles])(const Cell&) = {PaintShuttered, PaintBrick, PaintBalcony, PaintRibbon, PaintCurtain};
+  constexpr void (*kStyles[kStoreyStyles])(const Cell&) = {PaintShuttered, PaintBrick, PaintBalcony,
+                                                           PaintRibbon, PaintCurtain};
   const Vec2 bay(1.f / kBaysAcrossSheet, kStoreyHeight);
   for (int row = 0; row < kStoreyStyles * kStoreysInBand; ++row) {
-    for (int column = 0; column < kBaysAcrossSheet; ++column) kStyles[row / kStoreysInBand](cellAt(Vec2(column, row) * bay, bay));
+    for (int column = 0; column < kBaysAcrossSheet; ++column)
+      kStyles[row / kStoreysInBand](cellAt(Vec2(column, row) * bay, bay));
   }
 
   constexpr int kShopsAcross = kBaysAcrossSheet / kBaysInShop;

@@ -31,7 +31,8 @@ Bitmap MakeRoadTexture() {
   return Tile(512, [](Vec2 at, float grain) {
     const float wear = Noise(at, 4), blotch = Noise(at, 16);
     const bool isCrack = std::abs(wear + 0.14f * blotch - 0.3f) < 0.008f && Noise(at, 2) > 0.1f;
-    return Shaded(Color::Hex(0x5E616B), 1 + 0.035f * wear + 0.022f * blotch + 0.075f * grain - 0.16f * isCrack);
+    return Shaded(Color::Hex(0x5E616B),
+                  1 + 0.035f * wear + 0.022f * blotch + 0.075f * grain - 0.16f * isCrack);
   });
 }
 
@@ -40,7 +41,8 @@ Bitmap MakeConcreteTexture() {
   return Tile(512, [](Vec2 at, float grain) {
     const Vec2 inBay = glm::fract(at * kBays);
     const ivec2 bay(at * kBays);
-    const float tone = std::min(inBay.x, inBay.y) < 0.008f ? 0.7f : 0.9f + 0.012f * (bay.x + 2 * bay.y * (1 - bay.x));
+    const float tone =
+        std::min(inBay.x, inBay.y) < 0.008f ? 0.7f : 0.9f + 0.012f * (bay.x + 2 * bay.y * (1 - bay.x));
     const float stain = Noise(at, 8);
     return Shaded(kWhite, tone + 0.02f * stain - 0.1f * std::max(stain - 0.5f, 0.f) + 0.03f * grain);
   });

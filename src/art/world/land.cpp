@@ -17,16 +17,20 @@ constexpr float kVergeWidth = 14;
 constexpr float kRoughFrom = 60;
 
 Road ReadRoad(const AssetValue& entry) {
-  return {.name = entry["name"].Text(),
-          .zone = ReadZone(entry["zone"]),
-          .path = ReadPath(entry["points"], entry.Has("closed") && entry["closed"].Bool()).Curved(kRoadPointSpacing),
-          .width = entry["width"].Float(3, 30),
-          .paved = !entry.Has("paved") || entry["paved"].Bool()};
+  return {
+      .name = entry["name"].Text(),
+      .zone = ReadZone(entry["zone"]),
+      .path =
+          ReadPath(entry["points"], entry.Has("closed") && entry["closed"].Bool()).Curved(kRoadPointSpacing),
+      .width = entry["width"].Float(3, 30),
+      .paved = !entry.Has("paved") || entry["paved"].Bool()};
 }
 
 }  // namespace
 
-float MapNoise(Vec2 place, float size) { return 1.5f * stb_perlin_noise3(place.x / size, place.y / size, size + 0.5f, 0, 0, 0); }
+float MapNoise(Vec2 place, float size) {
+  return 1.5f * stb_perlin_noise3(place.x / size, place.y / size, size + 0.5f, 0, 0, 0);
+}
 
 Zone ReadZone(const AssetValue& name) {
   const auto found = std::ranges::find(kZoneNames, name.Text());
@@ -80,19 +84,23 @@ void Land::Shape(Vec2 place, Sample& sample) const {
   sample.cover.sand = InverseLerp(kBeachWidth + 18, kBeachWidth + 6, shore);
 
   float rough = kRoughness * (0.4f + MapNoise(place, 75));
-  for (const Mound& crag : crags) rough += crag.height * crag.ShareAt(place) * (1 + 0.22f * MapNoise(place, 45));
+  for (const Mound& crag : crags)
+    rough += crag.height * crag.ShareAt(place) * (1 + 0.22f * MapNoise(place, 45));
   for (const Mound& dune : dunes) {
     const float share = Clamp01(3 * dune.ShareAt(place));
     rough += share * dune.height * (1 - std::abs(MapNoise(place, 55)));
-    sample.cover.sand = std::max(sample.cover.sand, Clamp01(4 * share + MapNoise(place, 30) - 1.4f) * (share > 0));
+    sample.cover.sand =
+        std::max(sample.cover.sand, Clamp01(4 * share + MapNoise(place, 30) - 1.4f) * (share > 0));
   }
   sample.cover.dirt = std::min(sample.cover.dirt, 1 - sample.cover.sand);
 
   rough *= Wildness(place) * glm::smoothstep(kVergeWidth, kRoughFrom, sample.clearance);
-  const float rise = (RoadHeight(place) + rough) * glm::smoothstep(kBeachWidth / 2, 3 * kBeachWidth, sample.inland);
+  const float rise =
+      (RoadHeight(place) + rough) * glm::smoothstep(kBeachWidth / 2, 3 * kBeachWidth, sample.inland);
   const float beach = (kSeaLevel + kRoadLift) * std::max(1 - sample.inland / kBeachWidth, 0.f);
   const float shelf = 0.12f * std::min(sample.inland + kSpacing, 0.f);
-  sample.height = std::max(rise - kRoadLift + beach + shelf, sample.inland > kBeachWidth ? kSeaLevel / 2 : kSeaBed);
+  sample.height =
+      std::max(rise - kRoadLift + beach + shelf, sample.inland > kBeachWidth ? kSeaLevel / 2 : kSeaBed);
 }
 
 float Land::Wildness(Vec2 place) const {
@@ -127,7 +135,8 @@ Land::Sample Land::Between(Vec2 place) const {
   return {.height = mix([](const Sample& s) { return s.height; }),
           .inland = mix([](const Sample& s) { return s.inland; }),
           .clearance = mix([](const Sample& s) { return s.clearance; }),
-          .cover = {mix([](const Sample& s) { return s.cover.sand; }), mix([](const Sample& s) { return s.cover.dirt; })}};
+          .cover = {mix([](const Sample& s) { return s.cover.sand; }),
+                    mix([](const Sample& s) { return s.cover.dirt; })}};
 }
 
 float Land::SurfaceHeight(Vec2 place) const {
@@ -137,7 +146,8 @@ float Land::SurfaceHeight(Vec2 place) const {
 }
 
 bool Land::IsLevel(Vec2 place, float margin) const {
-  return std::ranges::any_of(levels, [&](const Rect& level) { return DistanceToRect(place, level) <= margin; });
+  return std::ranges::any_of(levels,
+                             [&](const Rect& level) { return DistanceToRect(place, level) <= margin; });
 }
 
 const Road& Land::RoadNamed(const AssetValue& name) const {

@@ -34,7 +34,7 @@ class Land {
 
   struct Sample {
     float height = 0;
-    float inland = 0;    ///< Metres from the coast; negative at sea.
+    float inland = 0;     ///< Metres from the coast; negative at sea.
     float clearance = 0;  ///< Metres to the edge of the nearest road, when that is near.
     Cover cover;
   };

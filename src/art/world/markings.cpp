@@ -22,11 +22,14 @@ void AddPavement(Prop& prop, Rect rect, Color color) {
   constexpr float kStoneWidth = 0.35f, kRampWidth = 0.6f;
   const auto ring = [&](float inset, float height) {
     const Vec2 min = rect.min + inset, max = rect.max - inset;
-    return std::vector<Vec3>{{min.x, height, min.y}, {min.x, height, max.y}, {max.x, height, max.y}, {max.x, height, min.y}};
+    return std::vector<Vec3>{
+        {min.x, height, min.y}, {min.x, height, max.y}, {max.x, height, max.y}, {max.x, height, min.y}};
   };
   AddFloor(prop, Finish::kPaving, {rect.min + kStoneWidth, rect.max - kStoneWidth}, kKerbHeight, color);
-  const MeshData stones = shape::Loft({ring(0, -0.15f), ring(0.06f, kKerbHeight), ring(kStoneWidth, kKerbHeight)}, true);
-  prop.Use(Finish::kConcrete, Reach::kFar).Add(shape::Faceted(stones), Mat4(1), Color{1.15f, 1.15f, 1.15f, 1});
+  const MeshData stones =
+      shape::Loft({ring(0, -0.15f), ring(0.06f, kKerbHeight), ring(kStoneWidth, kKerbHeight)}, true);
+  prop.Use(Finish::kConcrete, Reach::kFar)
+      .Add(shape::Faceted(stones), Mat4(1), Color{1.15f, 1.15f, 1.15f, 1});
 
   // Wheels meet a short slope where the eye sees a step.
   prop.deck.Append(shape::Loft({ring(-kRampWidth / 2, -0.01f), ring(kRampWidth / 2, kKerbHeight)}, true));
@@ -49,7 +52,8 @@ void PaintLine(Prop& prop, Vec3 from, Vec3 to, const Stroke& stroke) {
 
 void PaintRing(Prop& prop, Vec3 centre, float radius, const Stroke& stroke) {
   constexpr int kSides = 36;
-  prop.Turn(centre, {{radius + stroke.width / 2, 0}, {std::max(radius - stroke.width / 2, 0.f), 0}}, kSides, stroke.color);
+  prop.Turn(centre, {{radius + stroke.width / 2, 0}, {std::max(radius - stroke.width / 2, 0.f), 0}}, kSides,
+            stroke.color);
 }
 
 }  // namespace kb::outdoors

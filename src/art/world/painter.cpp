@@ -8,12 +8,16 @@ namespace {
 
 void Blend(Pixel& pixel, Pixel paint, float coverage) {
   const int share = static_cast<int>(paint.a * coverage);
-  const auto mix = [share](int under, int over) { return static_cast<std::uint8_t>(under + (over - under) * share / 255); };
+  const auto mix = [share](int under, int over) {
+    return static_cast<std::uint8_t>(under + (over - under) * share / 255);
+  };
   pixel = {mix(pixel.r, paint.r), mix(pixel.g, paint.g), mix(pixel.b, paint.b), 255};
 }
 
 /// How much of the pixel that starts at `pixel` lies between two edges.
-float Overlap(int pixel, float from, float to) { return Clamp01(std::min(to, pixel + 1.f) - std::max<float>(from, pixel)); }
+float Overlap(int pixel, float from, float to) {
+  return Clamp01(std::min(to, pixel + 1.f) - std::max<float>(from, pixel));
+}
 
 }  // namespace
 
@@ -52,7 +56,8 @@ void Painter::Polygon(const std::vector<Vec2>& corners, Color color) const {
   std::vector<Vec3> edges;  // The inward normal and the offset of each.
   Rect area{frame.max, frame.min};
   for (size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 from = ToPixels(corners[i]), along = glm::normalize(ToPixels(corners[(i + 1) % corners.size()]) - from);
+    const Vec2 from = ToPixels(corners[i]),
+               along = glm::normalize(ToPixels(corners[(i + 1) % corners.size()]) - from);
     edges.emplace_back(-along.y, along.x, along.y * from.x - along.x * from.y);
     area = {glm::min(area.min, from), glm::max(area.max, from)};
   }
@@ -65,7 +70,8 @@ void Painter::Polygon(const std::vector<Vec2>& corners, Color color) const {
 
 void Painter::Text(std::string_view text, Vec2 min, Vec2 max, Color color) const {
   const Rect box{ToPixels(min), ToPixels(max)};
-  TextStyle style{.size = box.Size().y, .weight = FontWeight::kBlack, .align = TextAlign::kCentre, .lineHeight = 1};
+  TextStyle style{
+      .size = box.Size().y, .weight = FontWeight::kBlack, .align = TextAlign::kCentre, .lineHeight = 1};
   style.size *= std::min(1.f, box.Size().x / fonts->Measure(text, style).x);
   // The overlay's y points up.
   Overlay letters;
@@ -75,7 +81,8 @@ void Painter::Text(std::string_view text, Vec2 min, Vec2 max, Color color) const
     const Bitmap& glyphs = letter.texture->Pixels();
     Cover(area, color, [&](Vec2 at) {
       const Vec2 uv = glm::mix(letter.uvMin, letter.uvMax, (at - area.min) / letter.size);
-      return glyphs.At(static_cast<int>(uv.x * glyphs.width), static_cast<int>(uv.y * glyphs.height)).a / 255.f;
+      return glyphs.At(static_cast<int>(uv.x * glyphs.width), static_cast<int>(uv.y * glyphs.height)).a /
+             255.f;
     });
   }
 }

@@ -15,7 +15,8 @@ namespace kb::outdoors {
 
 class Painter {
  public:
-  Painter(Bitmap& bitmap, Fonts& fonts) : bitmap(&bitmap), fonts(&fonts), frame{{0, 0}, Vec2(bitmap.width, bitmap.height)} {}
+  Painter(Bitmap& bitmap, Fonts& fonts)
+      : bitmap(&bitmap), fonts(&fonts), frame{{0, 0}, Vec2(bitmap.width, bitmap.height)} {}
 
   /// A painter for a part of this one's part.
   Painter Within(Vec2 min, Vec2 max) const;

@@ -19,7 +19,8 @@ Vec2 Path::Beside(int index, float offset) const {
 }
 
 int Path::NearestIndex(Vec2 place) const {
-  const auto nearest = std::ranges::min_element(points, {}, [&](Vec2 point) { return glm::distance(point, place); });
+  const auto nearest =
+      std::ranges::min_element(points, {}, [&](Vec2 point) { return glm::distance(point, place); });
   return static_cast<int>(nearest - points.begin());
 }
 
@@ -34,7 +35,8 @@ bool Path::Encloses(Vec2 place) const {
   bool inside = false;
   Vec2 from = points.back();
   for (const Vec2& to : points) {
-    if ((from.y > place.y) != (to.y > place.y) && place.x < glm::mix(from.x, to.x, (place.y - from.y) / (to.y - from.y)))
+    if ((from.y > place.y) != (to.y > place.y) &&
+        place.x < glm::mix(from.x, to.x, (place.y - from.y) / (to.y - from.y)))
       inside = !inside;
     from = to;
   }
@@ -47,7 +49,8 @@ Path Path::Curved(float spacing) const {
   Path curve{.closed = closed};
   for (int i = 0; i < Segments(); ++i) {
     for (int step = 0; step < kSteps; ++step)
-      curve.points.push_back(glm::catmullRom(self[i - 1], self[i], self[i + 1], self[i + 2], step / float{kSteps}));
+      curve.points.push_back(
+          glm::catmullRom(self[i - 1], self[i], self[i + 1], self[i + 2], step / float{kSteps}));
   }
   if (!closed) curve.points.push_back(points.back());
   return curve.Resampled(spacing);
@@ -56,7 +59,8 @@ Path Path::Curved(float spacing) const {
 Path Path::Resampled(float spacing) const {
   const Path& self = *this;
   std::vector<float> reached{0};
-  for (int i = 0; i < Segments(); ++i) reached.push_back(reached.back() + glm::distance(self[i], self[i + 1]));
+  for (int i = 0; i < Segments(); ++i)
+    reached.push_back(reached.back() + glm::distance(self[i], self[i + 1]));
 
   const int steps = std::max(1, static_cast<int>(std::round(reached.back() / spacing)));
   Path even{.closed = closed};
@@ -89,7 +93,9 @@ float DistanceToSegment(Vec2 place, Vec2 from, Vec2 to) {
   return glm::distance(place, from + along * Clamp01(glm::dot(place - from, along) / glm::dot(along, along)));
 }
 
-float DistanceToRect(Vec2 place, const Rect& rect) { return glm::distance(place, glm::clamp(place, rect.min, rect.max)); }
+float DistanceToRect(Vec2 place, const Rect& rect) {
+  return glm::distance(place, glm::clamp(place, rect.min, rect.max));
+}
 
 Degrees HeadingOf(Vec2 direction) { return glm::degrees(std::atan2(direction.x, direction.y)); }
 

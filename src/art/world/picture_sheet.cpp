@@ -17,7 +17,8 @@ constexpr Color kShade = kBlack.WithAlpha(0.2f);
 void PaintRibs(const Painter& cell) {
   constexpr int kRibs = 28;
   cell.Grade({0, 0}, {1, 1}, Color::Hex(0xF4F4F4), Color::Hex(0xDADADA));
-  for (float rib = 0.4f; rib < kRibs; ++rib) cell.Fill({rib / kRibs, 0.05f}, {(rib + 0.35f) / kRibs, 0.94f}, kShade);
+  for (float rib = 0.4f; rib < kRibs; ++rib)
+    cell.Fill({rib / kRibs, 0.05f}, {(rib + 0.35f) / kRibs, 0.94f}, kShade);
 }
 
 void PaintContainer(const Painter& cell) {
@@ -37,7 +38,8 @@ void PaintPlanks(const Painter& cell) {
 
 void PaintStripes(const Painter& cell) {
   cell.Fill(kWhite);
-  for (int stripe = 0; stripe < 13; stripe += 2) cell.Fill({stripe / 13.f, 0}, {(stripe + 1) / 13.f, 1}, kBlack.WithAlpha(0.3f));
+  for (int stripe = 0; stripe < 13; stripe += 2)
+    cell.Fill({stripe / 13.f, 0}, {(stripe + 1) / 13.f, 1}, kBlack.WithAlpha(0.3f));
 }
 
 void PaintFramedBoards(const Painter& cell, Color boards, Color frame) {
@@ -90,14 +92,16 @@ void PaintBanknote(const Painter& cell) {
 void PaintMap(const Painter& cell) {
   cell.Fill(Color::Hex(0xFBEBC0));
   cell.Fill({0.04f, 0.08f}, {0.96f, 0.92f}, Color::Hex(0x7CCBE8));
-  for (const Vec2& isle : {Vec2(0.28f, 0.55f), Vec2(0.48f, 0.45f), Vec2(0.7f, 0.5f)}) cell.Disc(isle, 0.3f, Color::Hex(0x9BD46C));
+  for (const Vec2& isle : {Vec2(0.28f, 0.55f), Vec2(0.48f, 0.45f), Vec2(0.7f, 0.5f)})
+    cell.Disc(isle, 0.3f, Color::Hex(0x9BD46C));
   for (float x = 0.22f; x < 0.62f; x += 0.06f) cell.Disc({x, 0.52f + 0.12f * std::sin(x * 16)}, 0.025f, kInk);
   cell.Text("X", {0.6f, 0.28f}, {0.82f, 0.72f}, Color::Hex(0xE8453C));
 }
 
 /// In Pattern's order.
-constexpr void (*kPatterns[])(const Painter&) = {PaintRibs, PaintContainer, PaintPlanks, PaintStripes, PaintCrate, PaintExplosive,
-    PaintHazard, PaintChevrons, PaintArrow, PaintBanknote, PaintMap};
+constexpr void (*kPatterns[])(const Painter&) = {PaintRibs,  PaintContainer, PaintPlanks, PaintStripes,
+                                                 PaintCrate, PaintExplosive, PaintHazard, PaintChevrons,
+                                                 PaintArrow, PaintBanknote,  PaintMap};
 constexpr int kPatternCount = std::size(kPatterns);
 
 /// A poster has a sun over waves behind its words; a plain sign has a border.
@@ -124,7 +128,8 @@ void PaintSign(const Painter& cell, const AssetValue& sign) {
 const std::vector<AssetValue>& Signs() {
   static const std::vector<AssetValue> signs = [] {
     const AssetValue list = AssetValue::Load("world/signs.json")["signs"];
-    if (std::ssize(list.Items()) > kCells.x * kCells.y - kPatternCount) list.Fail("has more signs than the sheet has cells");
+    if (std::ssize(list.Items()) > kCells.x * kCells.y - kPatternCount)
+      list.Fail("has more signs than the sheet has cells");
     return list.Items();
   }();
   return signs;
@@ -135,14 +140,16 @@ Rect CellAt(int index, float insetPixels) {
   return {(cell + inset) / Vec2(kCells), (cell + 1.f - inset) / Vec2(kCells)};
 }
 
-constexpr float kBleed = 2;  // Pixels left unused at a cell's edge, where its neighbours show in the distance.
+constexpr float kBleed =
+    2;  // Pixels left unused at a cell's edge, where its neighbours show in the distance.
 
 }  // namespace
 
 Rect PatternCell(Pattern pattern) { return CellAt(static_cast<int>(pattern), kBleed); }
 
 Rect SignCell(const AssetValue& name) {
-  const auto found = std::ranges::find(Signs(), name.Text(), [](const AssetValue& sign) { return sign["name"].Text(); });
+  const auto found =
+      std::ranges::find(Signs(), name.Text(), [](const AssetValue& sign) { return sign["name"].Text(); });
   if (found == Signs().end()) name.Fail("is not a sign");
   return CellAt(kPatternCount + static_cast<int>(found - Signs().begin()), kBleed);
 }

@@ -11,7 +11,19 @@ class AssetValue;
 namespace kb::outdoors {
 
 /// The cells that are drawn rather than lettered. The first four are pale, to be coloured by vertices.
-enum class Pattern { kRibs, kContainer, kPlanks, kStripes, kCrate, kExplosive, kHazard, kChevrons, kArrow, kBanknote, kMap };
+enum class Pattern {
+  kRibs,
+  kContainer,
+  kPlanks,
+  kStripes,
+  kCrate,
+  kExplosive,
+  kHazard,
+  kChevrons,
+  kArrow,
+  kBanknote,
+  kMap
+};
 
 Rect PatternCell(Pattern pattern);
 /// The cell of the sign that a field of an asset names.

@@ -11,7 +11,9 @@ int ReadCount(const AssetValue& entry) { return static_cast<int>(entry["count"].
 
 std::vector<Spot> InLine(const AssetValue& entry, const Land& land, Random& random) {
   const bool hasHeight = entry["at"].Items().size() == 3;
-  const auto read = [&](const AssetValue& place) { return hasHeight ? place.AsVec3() : Raised(place.AsVec2()); };
+  const auto read = [&](const AssetValue& place) {
+    return hasHeight ? place.AsVec3() : Raised(place.AsVec2());
+  };
   const Vec3 from = read(entry["at"]), to = entry.Has("to") ? read(entry["to"]) : from;
   const int count = entry.Has("to") ? ReadCount(entry) : 1;
   const float jitter = NumberOr(entry, "jitter", 0);
@@ -38,7 +40,8 @@ std::vector<Spot> BesideRoad(const AssetValue& entry, const Land& land) {
       return &other != &road && other.path.DistanceTo(place) < other.width / 2 + 4;
     });
     if (share < span.x || share > span.y || (blocksAnother && std::abs(offset) > road.width / 2)) continue;
-    spots.push_back({Raised(place, land.SurfaceHeight(place)), HeadingOf(path.Direction(i)) + (offset < 0 ? -90 : 90)});
+    spots.push_back(
+        {Raised(place, land.SurfaceHeight(place)), HeadingOf(path.Direction(i)) + (offset < 0 ? -90 : 90)});
   }
   return spots;
 }
@@ -53,7 +56,8 @@ std::vector<Spot> Scattered(const AssetValue& entry, const Land& land, Random& r
   const float shake = 0.55f * radius / std::sqrt(static_cast<float>(count));
   for (int i = 0; i < count; ++i) {
     constexpr float kGoldenAngle = 2.39996f;
-    const Vec2 out = Vec2(std::sin(i * kGoldenAngle), std::cos(i * kGoldenAngle)) * std::sqrt((i + 0.5f) / count);
+    const Vec2 out =
+        Vec2(std::sin(i * kGoldenAngle), std::cos(i * kGoldenAngle)) * std::sqrt((i + 0.5f) / count);
     const Vec2 place = centre + out * radius + Vec2{random.Range(-shake, shake), random.Range(-shake, shake)};
     const Land::Sample ground = land.Between(place);
     if (ground.clearance > kClearance && ground.inland > kClearance && !land.IsLevel(place, kClearance))

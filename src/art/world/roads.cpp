@@ -22,20 +22,24 @@ struct Rail {
 };
 
 /// The surface between rails, listed from the left, over the points `first` to `last`.
-MeshData Ribbon(const Road& road, const Land& land, int first, int last, Finish finish, const std::vector<Rail>& rails) {
+MeshData Ribbon(const Road& road, const Land& land, int first, int last, Finish finish,
+                const std::vector<Rail>& rails) {
   shape::Rows rows;
   for (int i = last; i >= first; --i) {
     auto& row = rows.emplace_back();
     for (const Rail& rail : rails) {
       const Vec2 place = road.path.Beside(i, rail.offset);
-      row.push_back(Raised(place, (road.paved ? land.RoadHeight(place) : land.Between(place).height) + rail.lift));
+      row.push_back(
+          Raised(place, (road.paved ? land.RoadHeight(place) : land.Between(place).height) + rail.lift));
     }
   }
   MeshData mesh = shape::Loft(rows, false);
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     Vertex& vertex = mesh.vertices[i];
     const Vec2 place = OnMap(vertex.position);
-    const auto rise = [&](Vec2 step) { return land.RoadHeight(place + step) - land.RoadHeight(place - step); };
+    const auto rise = [&](Vec2 step) {
+      return land.RoadHeight(place + step) - land.RoadHeight(place - step);
+    };
     vertex = {vertex.position, glm::normalize(Vec3(-rise({1, 0}), 2, -rise({0, 1}))), GroundUv(finish, place),
               rails[i % rails.size()].color};
   }
@@ -54,7 +58,8 @@ void PaintSegment(Prop& piece, const Road& road, const Land& land, int i) {
   const auto paint = [&](float offset, Color color) {
     const Vec2 middle = (road.path.Beside(i, offset) + road.path.Beside(i + 1, offset)) / 2.f;
     if (IsOnAnotherRoad(road, land, middle, 2.5f)) return;
-    piece.Add(Ribbon(road, land, i, i + 1, Finish::kRoadPaint, {{offset - kHalfLine, kLift, color}, {offset + kHalfLine, kLift, color}}));
+    piece.Add(Ribbon(road, land, i, i + 1, Finish::kRoadPaint,
+                     {{offset - kHalfLine, kLift, color}, {offset + kHalfLine, kLift, color}}));
   };
   piece.Use(Finish::kRoadPaint, Reach::kMiddle);
   paint(-edge, kWhitePaint);
@@ -75,11 +80,14 @@ void AddVergeMarkers(const Road& road, const Land& land, int i, Scenery& scenery
     if (rightTurn * side < -kBend) {
       // It faces the road, and points the way that traffic in the outer lane goes.
       marker.Use(Finish::kSign, Reach::kMiddle);
-      marker.Add(shape::Panel({0, 1.35f, 0}, kRight * 1.7f, kUp * 0.8f, PatternCell(Pattern::kChevrons).max, PatternCell(Pattern::kChevrons).min));
+      marker.Add(shape::Panel({0, 1.35f, 0}, kRight * 1.7f, kUp * 0.8f, PatternCell(Pattern::kChevrons).max,
+                              PatternCell(Pattern::kChevrons).min));
     } else {
-      marker.Use(Finish::kPlain, Reach::kNear).Block({0, 0.72f, 0}, {0.16f, 0.16f, 0.16f}, Color::Hex(0xE8453C));
+      marker.Use(Finish::kPlain, Reach::kNear)
+          .Block({0, 0.72f, 0}, {0.16f, 0.16f, 0.16f}, Color::Hex(0xE8453C));
     }
-    scenery.Add(road.zone, marker, Raised(place, land.Between(place).height), HeadingOf(road.path.Direction(i)) + side * 90);
+    scenery.Add(road.zone, marker, Raised(place, land.Between(place).height),
+                HeadingOf(road.path.Direction(i)) + side * 90);
   }
 }
 
@@ -89,8 +97,9 @@ Prop PavedPiece(const Road& road, const Land& land, int first, int last) {
   const MeshData surface = Ribbon(road, land, first, last, Finish::kAsphalt, {{-edge}, {edge}});
   piece.Use(Finish::kAsphalt, Reach::kFar).Add(surface);
   piece.deck = surface;
-  for (const std::vector<Rail>& rails : {std::vector<Rail>{{-edge - kShoulderWidth, -kShoulderDrop, kGravel}, {-edge, -0.02f, kGravel}},
-                                         std::vector<Rail>{{edge, -0.02f, kGravel}, {edge + kShoulderWidth, -kShoulderDrop, kGravel}}}) {
+  for (const std::vector<Rail>& rails :
+       {std::vector<Rail>{{-edge - kShoulderWidth, -kShoulderDrop, kGravel}, {-edge, -0.02f, kGravel}},
+        std::vector<Rail>{{edge, -0.02f, kGravel}, {edge + kShoulderWidth, -kShoulderDrop, kGravel}}}) {
     const MeshData shoulder = Ribbon(road, land, first, last, Finish::kSoil, rails);
     piece.Use(Finish::kSoil, Reach::kMiddle).Add(shoulder);
     piece.deck.Append(shoulder);
@@ -107,7 +116,11 @@ Prop TrackPiece(const Road& road, const Land& land, int first, int last) {
   Prop piece;
   piece.Use(Finish::kSoil, Reach::kMiddle)
       .Add(Ribbon(road, land, first, last, Finish::kSoil,
-                  {{-edge, kLift, crown}, {-edge / 2, kLift, kTrack}, {0, kLift, crown}, {edge / 2, kLift, kTrack}, {edge, kLift, crown}}));
+                  {{-edge, kLift, crown},
+                   {-edge / 2, kLift, kTrack},
+                   {0, kLift, crown},
+                   {edge / 2, kLift, kTrack},
+                   {edge, kLift, crown}}));
   return piece;
 }
 
@@ -126,9 +139,11 @@ void AddRoads(const Land& land, Scenery& scenery) {
   for (const Road& road : land.roads) {
     for (int first = 0; first < road.path.Segments(); first += kPieceSegments) {
       const int last = std::min(first + kPieceSegments, road.path.Segments());
-      scenery.Add(road.zone, road.paved ? PavedPiece(road, land, first, last) : TrackPiece(road, land, first, last));
+      scenery.Add(road.zone,
+                  road.paved ? PavedPiece(road, land, first, last) : TrackPiece(road, land, first, last));
     }
-    for (int i = 2; road.paved && i < road.path.Size() - 2; i += kMarkerEvery) AddVergeMarkers(road, land, i, scenery);
+    for (int i = 2; road.paved && i < road.path.Size() - 2; i += kMarkerEvery)
+      AddVergeMarkers(road, land, i, scenery);
   }
 }
 

@@ -6,7 +6,8 @@ namespace {
 /// Metres. Level things have so few triangles that a draw call costs more than culling them saves.
 float CellSize(Coat coat) {
   if (coat.reach == Reach::kNear) return 45;
-  if (coat.reach == Reach::kFar) return coat.finish == Finish::kFacade || coat.finish == Finish::kPlain ? 270 : 1e4f;
+  if (coat.reach == Reach::kFar)
+    return coat.finish == Finish::kFacade || coat.finish == Finish::kPlain ? 270 : 1e4f;
   return coat.finish == Finish::kPlain ? 90 : 180;
 }
 

@@ -23,8 +23,16 @@ enum class Zone {
   kPortCityRoad,
 };
 /// As the asset files and the scene's objects call them.
-inline constexpr const char* kZoneNames[] = {"Land", "City", "CityDetails", "Countryside", "Airport", "Port",
-    "CityAirportRoad", "CityCountrysideRoad", "AirportCountrysideRoad", "PortCityRoad"};
+inline constexpr const char* kZoneNames[] = {"Land",
+                                             "City",
+                                             "CityDetails",
+                                             "Countryside",
+                                             "Airport",
+                                             "Port",
+                                             "CityAirportRoad",
+                                             "CityCountrysideRoad",
+                                             "AirportCountrysideRoad",
+                                             "PortCityRoad"};
 
 /// Metres from the camera at which meshes of that reach are left out.
 float DrawDistance(Reach reach);

@@ -25,7 +25,8 @@ Vertex SoilVertex(const Land& land, ivec2 index) {
   const auto rise = [&](ivec2 step) { return land.At(index + step).height - land.At(index - step).height; };
   const Vec3 normal = glm::normalize(Vec3(-rise({1, 0}), 2 * Land::kSpacing, -rise({0, 1})));
 
-  Color color = Lerp(kLushGrass, kDryGrass, 0.45f + 0.5f * MapNoise(place, 110) + 0.25f * MapNoise(place, 23));
+  Color color =
+      Lerp(kLushGrass, kDryGrass, 0.45f + 0.5f * MapNoise(place, 110) + 0.25f * MapNoise(place, 23));
   color = Lerp(color, kRock, InverseLerp(0.86f, 0.76f, normal.y));
   color = Lerp(color, kDirt, 0.55f * sample.cover.dirt);
   color = Lerp(color, Lerp(kWetSand, kSand, sample.inland / 14), sample.cover.sand);
@@ -41,7 +42,9 @@ MeshData SoilGrid(const Land& land, ivec2 low, ivec2 high, int step) {
   for (int i = 0; i < size.x * (size.y - 1); ++i) {
     if (i % size.x == size.x - 1) continue;
     const std::uint32_t here = i, east = i + 1, north = i + size.x, across = north + 1;
-    const auto isDry = [&](std::uint32_t corner) { return mesh.vertices[corner].position.y > Land::kSeaLevel; };
+    const auto isDry = [&](std::uint32_t corner) {
+      return mesh.vertices[corner].position.y > Land::kSeaLevel;
+    };
     if (isDry(here) || isDry(east) || isDry(north) || isDry(across))
       mesh.indices.insert(mesh.indices.end(), {here, north, east, east, north, across});
   }
@@ -91,7 +94,9 @@ void AddSoil(const AssetValue& file, const Land& land, Scenery& scenery) {
 void AddField(const AssetValue& entry, const Land& land, Scenery& scenery) {
   const Rect rect = ReadRect(entry["rect"]);
   const Color color = entry["color"].AsColor();
-  const auto indexOf = [](Vec2 place) { return ivec2(glm::round((place + Land::kHalfSize) / Land::kSpacing)); };
+  const auto indexOf = [](Vec2 place) {
+    return ivec2(glm::round((place + Land::kHalfSize) / Land::kSpacing));
+  };
   MeshData mesh = SoilGrid(land, indexOf(rect.min), indexOf(rect.max), 1);
   for (Vertex& vertex : mesh.vertices) {
     const Vec2 place = OnMap(vertex.position);
@@ -106,14 +111,17 @@ void AddField(const AssetValue& entry, const Land& land, Scenery& scenery) {
 /// Rings round the coast: foam, shallows, and deep water out to the horizon.
 MeshData Sea(const Land& land) {
   constexpr float kHorizon = 5000;
-  const std::pair<float, Color> rings[] = {{-45, kWhite}, {0.8f, kWhite}, {3, Lerp(kShallows, kWhite, 0.25f)}, {55, kDeepSea}};
+  const std::pair<float, Color> rings[] = {
+      {-45, kWhite}, {0.8f, kWhite}, {3, Lerp(kShallows, kWhite, 0.25f)}, {55, kDeepSea}};
   shape::Rows rows;
   for (const auto& [out, color] : rings) {
     auto& row = rows.emplace_back();
-    for (int i = 0; i < land.coast.Size(); ++i) row.push_back(Raised(land.coast.Beside(i, -out), Land::kSeaLevel));
+    for (int i = 0; i < land.coast.Size(); ++i)
+      row.push_back(Raised(land.coast.Beside(i, -out), Land::kSeaLevel));
   }
   auto& horizon = rows.emplace_back();
-  for (const Vec2& point : land.coast.points) horizon.push_back(Raised(glm::normalize(point) * kHorizon, Land::kSeaLevel));
+  for (const Vec2& point : land.coast.points)
+    horizon.push_back(Raised(glm::normalize(point) * kHorizon, Land::kSeaLevel));
 
   MeshData sea = shape::Loft(rows, true);
   for (size_t i = 0; i < sea.indices.size(); i += 3) std::swap(sea.indices[i], sea.indices[i + 1]);

@@ -10,8 +10,8 @@
 namespace kb::outdoors {
 namespace {
 
-constexpr float kDrawDistance = 200;   // Metres.
-constexpr float kMassPerVolume = 75;   // kg/m^3 of its box: light, so that the player's car wins.
+constexpr float kDrawDistance = 200;    // Metres.
+constexpr float kMassPerVolume = 75;    // kg/m^3 of its box: light, so that the player's car wins.
 constexpr float kLongestParkedCar = 6;  // Metres.
 
 BoxCollider& ShowCar(Object& car, const AssetValue& entry) {
@@ -55,7 +55,9 @@ void BuildTrafficSpawner(Object& root) {
 
 void BuildParkedCar(Object& car, size_t index) {
   std::vector<AssetValue> entries = TrafficFile()["cars"].Items();
-  std::erase_if(entries, [](const AssetValue& entry) { return SimpleCarBounds(entry["id"].Text()).Size().z > kLongestParkedCar; });
+  std::erase_if(entries, [](const AssetValue& entry) {
+    return SimpleCarBounds(entry["id"].Text()).Size().z > kLongestParkedCar;
+  });
   if (!entries.empty()) ShowCar(car, entries[index % entries.size()]);
 }
 

@@ -15,7 +15,8 @@ namespace kb::outdoors {
 namespace {
 
 std::shared_ptr<HeightField> SoilOf(const Land& land) {
-  auto field = std::make_shared<HeightField>(HeightField{Land::kSamples, Land::kSamples, Vec2(Land::kSpacing), {}});
+  auto field =
+      std::make_shared<HeightField>(HeightField{Land::kSamples, Land::kSamples, Vec2(Land::kSpacing), {}});
   for (int i = 0; i < Land::kSamples * Land::kSamples; ++i)
     field->heights.push_back(land.At({i % Land::kSamples, i / Land::kSamples}).height);
   return field;
@@ -45,7 +46,8 @@ WorldArt MakeWorldArt() {
     art.textures[static_cast<int>(finish)] = std::make_shared<Texture>(std::move(picture));
   };
   std::future<void> jobs[] = {
-      std::async(std::launch::async, [&] {
+      std::async(std::launch::async,
+                 [&] {
                    FacadeSheets sheets = MakeFacadeSheets();
                    paint(Finish::kFacade, std::move(sheets.day));
                    art.windowLights = std::make_shared<Texture>(std::move(sheets.lights));
@@ -94,8 +96,8 @@ const WorldArt& WorldArt::Get() {
 }
 
 std::shared_ptr<Material> MaterialOf(Finish finish) {
-  return World::Current().resources.LoadOrMake<Material>(fmt::format("Materials/World/{}", static_cast<int>(finish)),
-                                                         [finish] { return MakeMaterial(finish); });
+  return World::Current().resources.LoadOrMake<Material>(
+      fmt::format("Materials/World/{}", static_cast<int>(finish)), [finish] { return MakeMaterial(finish); });
 }
 
 void ShowMeshes(Object& object, const Meshes& meshes) {

@@ -37,7 +37,9 @@ void BuildColliders(const WorldArt& art) {
 
   Object& obstacles = NewObject("Obstacles");
   for (const Solid& solid : art.solids)
-    obstacles.AddChild("Solid").SetPose(solid.centre, FromEuler({0, solid.yaw, 0})).Add<BoxCollider>(solid.size);
+    obstacles.AddChild("Solid")
+        .SetPose(solid.centre, FromEuler({0, solid.yaw, 0}))
+        .Add<BoxCollider>(solid.size);
 }
 
 std::map<Zone, Object*> BuildZones(const WorldArt& art) {
@@ -49,7 +51,8 @@ std::map<Zone, Object*> BuildZones(const WorldArt& art) {
   auto& motion = NewObject("IdleMotion").Add<IdleMotion>();
   motion.flows.push_back({MaterialOf(Finish::kSea), kSeaDrift});
   for (const auto& [zone, rotor, meshes] : art.turning) {
-    Object& turning = zones[zone]->AddChild("Hub").SetPose(rotor.hub, FromEuler({0, rotor.yaw, 0})).AddChild("Rotor");
+    Object& turning =
+        zones[zone]->AddChild("Hub").SetPose(rotor.hub, FromEuler({0, rotor.yaw, 0})).AddChild("Rotor");
     ShowMeshes(turning, meshes);
     motion.spins.push_back({turning, kForward, rotor.speed});
   }
@@ -61,7 +64,8 @@ std::map<Zone, Object*> BuildZones(const WorldArt& art) {
 void DefineWorldResources(Resources& resources) {
   resources.DefineTemplate("CashParents/0", [](Object&) {});
   resources.DefineTemplate("Misc/TrafficSpawner", BuildTrafficSpawner);
-  resources.Define<Texture>("Misc/MainBuildingAtlasDay", [] { return WorldArt::Get().textures[static_cast<int>(Finish::kFacade)]; });
+  resources.Define<Texture>("Misc/MainBuildingAtlasDay",
+                            [] { return WorldArt::Get().textures[static_cast<int>(Finish::kFacade)]; });
   resources.Define<Texture>("Misc/MainBuildingAtlasNight", [] { return WorldArt::Get().windowLights; });
 }
 

@@ -4,7 +4,8 @@ namespace kb {
 
 Lane::Lane(std::vector<Vec3> circuit) : points(std::move(circuit)), reached{0} {
   points.push_back(points.front());
-  for (size_t i = 1; i < points.size(); ++i) reached.push_back(reached.back() + glm::distance(points[i - 1], points[i]));
+  for (size_t i = 1; i < points.size(); ++i)
+    reached.push_back(reached.back() + glm::distance(points[i - 1], points[i]));
 }
 
 Vec3 Lane::At(float along) const {

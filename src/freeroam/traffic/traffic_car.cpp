@@ -57,7 +57,8 @@ void TrafficCar::OnCollisionEnter(const Collision&) {
 
 float TrafficCar::SafeSpeed() const {
   constexpr float kBendAhead = 14;  // Metres.
-  const float straightness = glm::dot(lane->FacingAt(along) * kForward, lane->FacingAt(along + kBendAhead) * kForward);
+  const float straightness =
+      glm::dot(lane->FacingAt(along) * kForward, lane->FacingAt(along + kBendAhead) * kForward);
   const float forBend = Lerp(kCorneringSpeed, cruisingSpeed, InverseLerp(0.7f, 1, straightness));
   return std::min(forBend, std::sqrt(2 * kGentleBraking * std::max(ClearWay() - kStoppingGap, 0.f)));
 }
@@ -67,9 +68,11 @@ float TrafficCar::ClearWay() const {
   const float inside = 2 * kProbeRadius;
   const float start = along + hull->size.z / 2 - inside - kProbeRadius;
   for (int i = 0; i < kProbes; ++i) {
-    const Vec3 from = lane->At(start + i * kProbeLength), way = lane->At(start + (i + 1) * kProbeLength) - from;
-    const auto hit = Service<Physics>().SphereCast(from + kUp * kProbeHeight, kProbeRadius, glm::normalize(way),
-                                                   glm::length(way), {.ignoredBody = body.Get()});
+    const Vec3 from = lane->At(start + i * kProbeLength),
+               way = lane->At(start + (i + 1) * kProbeLength) - from;
+    const auto hit =
+        Service<Physics>().SphereCast(from + kUp * kProbeHeight, kProbeRadius, glm::normalize(way),
+                                      glm::length(way), {.ignoredBody = body.Get()});
     if (hit) return i * kProbeLength + hit->distance - inside;
   }
   return kProbes * kProbeLength;

@@ -13,7 +13,7 @@ namespace kb {
 class TrafficCar : public Component {
  public:
   Ref<RigidBody> body;
-  Ref<BoxCollider> hull;  ///< Wired standing on the ground.
+  Ref<BoxCollider> hull;     ///< Wired standing on the ground.
   float cruisingSpeed = 12;  ///< m/s
 
   /// Puts it that many metres along the lane, already moving.

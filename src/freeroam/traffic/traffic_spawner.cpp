@@ -34,7 +34,9 @@ bool TrafficSpawner::IsLeftBehind(const TrafficCar& car) const {
 bool TrafficSpawner::IsGoodStart(Vec3 place) const {
   const Vec3 offset = place - Owner().Position();
   const float distance = glm::length(offset);
-  if (distance < kNearestStart || distance > kFarthestStart || glm::dot(offset, Owner().Forward()) < distance / 2) return false;
+  if (distance < kNearestStart || distance > kFarthestStart ||
+      glm::dot(offset, Owner().Forward()) < distance / 2)
+    return false;
   return std::ranges::none_of(cars, [&](const Ref<TrafficCar>& other) {
     return other && other->Owner().ActiveSelf() && glm::distance(other->Owner().Position(), place) < kSpacing;
   });

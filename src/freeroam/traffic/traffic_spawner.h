@@ -17,7 +17,7 @@ class TrafficManager : public Component {
 /// It travels with the player's car.
 class TrafficSpawner : public Component {
  public:
-  Ref<Object> carsParent;  ///< A root of the scene. Hiding it switches the traffic off.
+  Ref<Object> carsParent;             ///< A root of the scene. Hiding it switches the traffic off.
   std::vector<Ref<TrafficCar>> cars;  ///< Wired hidden, and shown once each has a lane.
 
   void OnFrame() override;

@@ -34,27 +34,36 @@ MeshData Tube(const std::vector<Vec2>& profile, int sides, Vec3 nose) {
 
 void AddUndercarriage(Prop& plane, Vec3 foot, float height, float wheel) {
   plane.Beam(foot + kUp * wheel, foot + kUp * height, wheel * 0.45f, kSteel);
-  plane.Add(shape::Cylinder(wheel, wheel, wheel * 1.4f, 7), Place(foot + Vec3(wheel * 0.7f, wheel, 0), {0, 0, 90}), Color::Hex(0x23262E));
+  plane.Add(shape::Cylinder(wheel, wheel, wheel * 1.4f, 7),
+            Place(foot + Vec3(wheel * 0.7f, wheel, 0), {0, 0, 90}), Color::Hex(0x23262E));
 }
 
 /// Its wings are high enough to drive under.
 Prop Airliner(const PropStyle& style) {
   constexpr float kAxis = 4.6f;
-  MeshData body = Tube({{0, 0}, {1.05f, 1.1f}, {1.8f, 3.2f}, {2.15f, 6.5f}, {2.15f, 27}, {1.5f, 34}, {0.3f, 40}}, 10, {0, kAxis, -20});
+  MeshData body =
+      Tube({{0, 0}, {1.05f, 1.1f}, {1.8f, 3.2f}, {2.15f, 6.5f}, {2.15f, 27}, {1.5f, 34}, {0.3f, 40}}, 10,
+           {0, kAxis, -20});
   for (Vertex& vertex : body.vertices) {
     if (vertex.position.y < kAxis - 1.3f) vertex.color = style.color;
-    vertex.position.y += 0.1f * std::max(vertex.position.z - 7, 0.f) - 0.12f * std::max(-14 - vertex.position.z, 0.f);
+    vertex.position.y +=
+        0.1f * std::max(vertex.position.z - 7, 0.f) - 0.12f * std::max(-14 - vertex.position.z, 0.f);
   }
   Prop plane;
   plane.Use(Finish::kGloss, Reach::kFar).Add(body);
-  plane.Add(shape::Mirrored(Aerofoil({{1.5f, 3.6f, -5}, 8}, {{19, 5.2f, 4}, 1.8f}, kUp)), Mat4(1), Color::Hex(0xDDE2E8));
+  plane.Add(shape::Mirrored(Aerofoil({{1.5f, 3.6f, -5}, 8}, {{19, 5.2f, 4}, 1.8f}, kUp)), Mat4(1),
+            Color::Hex(0xDDE2E8));
   plane.Add(shape::Mirrored(Aerofoil({{0.5f, 5.8f, 14.5f}, 4}, {{7, 6.4f, 18.5f}, 1.4f}, kUp)));
   plane.Add(Aerofoil({{0, 6.3f, 11}, 7.5f}, {{0, 13.5f, 18}, 2.6f}, -kRight), Mat4(1), style.color);
-  plane.Add(shape::Mirrored(Tube({{0, 0.5f}, {1.05f, 0}, {1.15f, 1.6f}, {0.5f, 4.2f}}, 7, {6.5f, 2.7f, -5.6f})), Mat4(1), style.color);
+  plane.Add(
+      shape::Mirrored(Tube({{0, 0.5f}, {1.05f, 0}, {1.15f, 1.6f}, {0.5f, 4.2f}}, 7, {6.5f, 2.7f, -5.6f})),
+      Mat4(1), style.color);
 
-  plane.Use(Finish::kPlain, Reach::kMiddle).Box({0, kAxis + 0.62f, -17.2f}, {2.5f, 0.55f, 1.5f}, kDarkGlass, {-18, 0, 0});
+  plane.Use(Finish::kPlain, Reach::kMiddle)
+      .Box({0, kAxis + 0.62f, -17.2f}, {2.5f, 0.55f, 1.5f}, kDarkGlass, {-18, 0, 0});
   for (float z = -12.5f; z < 7; z += 1.3f)
-    plane.Add(shape::Mirrored(shape::Panel({2.08f, kAxis + 0.4f, z}, kForward * 0.55f, kUp * 0.55f)), Mat4(1), kDarkGlass);
+    plane.Add(shape::Mirrored(shape::Panel({2.08f, kAxis + 0.4f, z}, kForward * 0.55f, kUp * 0.55f)), Mat4(1),
+              kDarkGlass);
   for (const Vec3& foot : {Vec3(0, 0, -14), Vec3(-3.2f, 0, 1), Vec3(3.2f, 0, 1)}) {
     AddUndercarriage(plane, foot, 3.6f, 0.6f);
     plane.AddSolid(foot, {0.9f, 3, 1.2f});
@@ -67,13 +76,16 @@ Prop Airliner(const PropStyle& style) {
 
 Prop LightPlane(const PropStyle& style) {
   Prop plane;
-  plane.Use(Finish::kGloss, Reach::kMiddle).Add(Tube({{0, 0}, {0.55f, 0.4f}, {0.75f, 2.6f}, {0.15f, 8}}, 7, {0, 1.45f, -3.5f}), Mat4(1), style.color);
+  plane.Use(Finish::kGloss, Reach::kMiddle)
+      .Add(Tube({{0, 0}, {0.55f, 0.4f}, {0.75f, 2.6f}, {0.15f, 8}}, 7, {0, 1.45f, -3.5f}), Mat4(1),
+           style.color);
   plane.Add(shape::Sphere(6), Place({0, 1.9f, -1.4f}, Vec3(0), {0.6f, 0.5f, 1.1f}), kDarkGlass);
   plane.Add(shape::Mirrored(Aerofoil({{0, 2.35f, -1.7f}, 1.7f}, {{5.5f, 2.5f, -1.5f}, 1.2f}, kUp)));
   plane.Add(shape::Mirrored(Aerofoil({{0, 1.55f, 3.4f}, 1.1f}, {{1.8f, 1.55f, 3.8f}, 0.7f}, kUp)));
   plane.Add(Aerofoil({{0, 1.5f, 3}, 1.5f}, {{0, 3.1f, 4}, 0.7f}, -kRight), Mat4(1), style.color);
   plane.Use(Finish::kPlain, Reach::kNear).Box({0, 1.45f, -3.5f}, {2, 0.16f, 0.05f}, kIron, {0, 0, 35});
-  for (const Vec3& foot : {Vec3(0, 0, -2.6f), Vec3(-0.6f, 0, -0.7f), Vec3(0.6f, 0, -0.7f)}) AddUndercarriage(plane, foot, 1.2f, 0.25f);
+  for (const Vec3& foot : {Vec3(0, 0, -2.6f), Vec3(-0.6f, 0, -0.7f), Vec3(0.6f, 0, -0.7f)})
+    AddUndercarriage(plane, foot, 1.2f, 0.25f);
   plane.AddSolid(Vec3(0), {1.4f, 2.3f, 7});
   return plane;
 }
@@ -83,19 +95,25 @@ Prop Hangar(const PropStyle& style) {
   constexpr int kPanels = 10;
   constexpr float kHalfSpan = 22, kRise = 15, kHalfDepth = 20;
   const auto arch = [](int i, float scale, float z) {
-    return Vec3(-kHalfSpan * scale * std::cos(kPi * i / kPanels), kRise * scale * std::sin(kPi * i / kPanels), z);
+    return Vec3(-kHalfSpan * scale * std::cos(kPi * i / kPanels), kRise * scale * std::sin(kPi * i / kPanels),
+                z);
   };
   Prop hangar;
   for (int i = 0; i < kPanels; ++i) {
     hangar.Use(Finish::kPictured, Reach::kFar);
     const Rect ribs = PatternCell(Pattern::kRibs);
-    hangar.Quad(arch(i + 1, 1, kHalfDepth), arch(i + 1, 1, -kHalfDepth), arch(i, 1, -kHalfDepth), arch(i, 1, kHalfDepth), kOffWhite, ribs);
-    hangar.Quad(arch(i, 0.88f, kHalfDepth), arch(i, 0.88f, -kHalfDepth), arch(i + 1, 0.88f, -kHalfDepth), arch(i + 1, 0.88f, kHalfDepth), kSteel, ribs);
+    hangar.Quad(arch(i + 1, 1, kHalfDepth), arch(i + 1, 1, -kHalfDepth), arch(i, 1, -kHalfDepth),
+                arch(i, 1, kHalfDepth), kOffWhite, ribs);
+    hangar.Quad(arch(i, 0.88f, kHalfDepth), arch(i, 0.88f, -kHalfDepth), arch(i + 1, 0.88f, -kHalfDepth),
+                arch(i + 1, 0.88f, kHalfDepth), kSteel, ribs);
     hangar.Use(Finish::kPlain, Reach::kFar);
-    hangar.Quad(arch(i, 1, -kHalfDepth), arch(i + 1, 1, -kHalfDepth), arch(i + 1, 0.88f, -kHalfDepth), arch(i, 0.88f, -kHalfDepth), style.color);
-    hangar.Quad(arch(i + 1, 1, kHalfDepth), arch(i, 1, kHalfDepth), arch(i, 0.88f, kHalfDepth), arch(i + 1, 0.88f, kHalfDepth), style.color);
+    hangar.Quad(arch(i, 1, -kHalfDepth), arch(i + 1, 1, -kHalfDepth), arch(i + 1, 0.88f, -kHalfDepth),
+                arch(i, 0.88f, -kHalfDepth), style.color);
+    hangar.Quad(arch(i + 1, 1, kHalfDepth), arch(i, 1, kHalfDepth), arch(i, 0.88f, kHalfDepth),
+                arch(i + 1, 0.88f, kHalfDepth), style.color);
   }
-  for (const float side : {-1.f, 1.f}) hangar.AddSolid({side * kHalfSpan * 0.93f, 0, 0}, {3, 7, 2 * kHalfDepth});
+  for (const float side : {-1.f, 1.f})
+    hangar.AddSolid({side * kHalfSpan * 0.93f, 0, 0}, {3, 7, 2 * kHalfDepth});
   hangar.Pool(Vec3(0), 24, Color::Hex(0xDCEBFF, 0.45f));
   for (const float z : {-12.f, 0.f, 12.f}) hangar.Halo({0, 12, z}, 1.6f, kWhite);
   return hangar;
@@ -107,7 +125,8 @@ Prop Terminal(const PropStyle& style) {
   constexpr int kRoofSteps = 24;
   Prop hall;
   AddFrontage(hall, Vec3(0), kSize, Frontage::kLobby, 4, style.random);
-  const float eaves = AddStoreys(hall, kUp * kGroundFloorRise, kSize, 3, Storeys::kCurtain, kWhite, style.random);
+  const float eaves =
+      AddStoreys(hall, kUp * kGroundFloorRise, kSize, 3, Storeys::kCurtain, kWhite, style.random);
   shape::Rows roof;
   for (int i = kRoofSteps; i >= 0; --i) {
     const float x = (kSize.x + 10) * (i / float{kRoofSteps} - 0.5f), z = kSize.y / 2 + 5;
@@ -125,12 +144,13 @@ Prop Terminal(const PropStyle& style) {
 
 Prop ControlTower(const PropStyle& style) {
   Prop tower;
-  tower.Use(Finish::kPlain, Reach::kFar).Turn(Vec3(0), {{5.5f, -0.3f}, {3.4f, 20}, {3.2f, 42}}, 10, kOffWhite);
+  tower.Use(Finish::kPlain, Reach::kFar)
+      .Turn(Vec3(0), {{5.5f, -0.3f}, {3.4f, 20}, {3.2f, 42}}, 10, kOffWhite);
   tower.Turn(Vec3(0), {{3.2f, 42}, {8, 47}, {8, 48.5f}, {0, 48.5f}}, 10, style.color);
   tower.Turn(Vec3(0), {{0, 53}, {9.2f, 53}, {9.2f, 54}, {1, 56}, {0.3f, 57}, {0, 68}}, 10, kOffWhite);
   tower.Use(Finish::kGloss, Reach::kFar).Turn(Vec3(0), {{7, 48.5f}, {8.4f, 53}}, 10, kDarkGlass);
-  tower.Halo(kUp * 51, 15, Color::Hex(0x7DFFC4, 0.7f), Reach::kFar);
-  tower.Halo(kUp * 67, 2.5f, Color::Hex(0xFF3B30), Reach::kFar);
+  tower.Halo(kUp * 51.f, 15, Color::Hex(0x7DFFC4, 0.7f), Reach::kFar);
+  tower.Halo(kUp * 67.f, 2.5f, Color::Hex(0xFF3B30), Reach::kFar);
   tower.AddSolid(Vec3(0), {8.5f, 48, 8.5f});
   return tower;
 }
@@ -139,13 +159,15 @@ Prop Windsock(const PropStyle&) {
   Prop sock;
   sock.Use(Finish::kPlain, Reach::kMiddle).Beam(Vec3(0), kUp * 7.f, 0.16f, kOffWhite);
   for (int i = 0; i < 5; ++i)
-    sock.Add(Tube({{0.6f - 0.08f * i, 0}, {0.52f - 0.08f * i, 0.8f}}, 6, {0, 6.6f, 0.8f * i}), Mat4(1), i % 2 ? kOffWhite : Color::Hex(0xFF7A29));
+    sock.Add(Tube({{0.6f - 0.08f * i, 0}, {0.52f - 0.08f * i, 0.8f}}, 6, {0, 6.6f, 0.8f * i}), Mat4(1),
+             i % 2 ? kOffWhite : Color::Hex(0xFF7A29));
   return sock;
 }
 
 Prop RunwayLight(const PropStyle& style) {
   Prop light;
-  light.Use(Finish::kPlain, Reach::kNear).Turn(Vec3(0), {{0.16f, 0}, {0.2f, 0.35f}, {0, 0.5f}}, 4, style.color);
+  light.Use(Finish::kPlain, Reach::kNear)
+      .Turn(Vec3(0), {{0.16f, 0}, {0.2f, 0.35f}, {0, 0.5f}}, 4, style.color);
   light.Halo(kUp * 0.6f, 0.8f, style.color, Reach::kFar);
   light.Pool(Vec3(0), 4, style.color.WithAlpha(0.35f));
   return light;
@@ -154,8 +176,9 @@ Prop RunwayLight(const PropStyle& style) {
 }  // namespace
 
 PropKinds AirportProps() {
-  return {{"airliner", Airliner}, {"lightPlane", LightPlane}, {"hangar", Hangar}, {"terminal", Terminal},
-          {"controlTower", ControlTower}, {"windsock", Windsock}, {"runwayLight", RunwayLight}};
+  return {{"airliner", Airliner},      {"lightPlane", LightPlane},     {"hangar", Hangar},
+          {"terminal", Terminal},      {"controlTower", ControlTower}, {"windsock", Windsock},
+          {"runwayLight", RunwayLight}};
 }
 
 }  // namespace kb::outdoors

@@ -5,7 +5,9 @@ namespace kb::outdoors {
 PropMaker FindProp(std::string_view kind) {
   static const PropKinds kinds = [] {
     PropKinds all;
-    for (const auto family : {Plants, StreetProps, CityLandmarks, PortProps, AirportProps, FarmProps, StuntProps}) all.merge(family());
+    for (const auto family :
+         {Plants, StreetProps, CityLandmarks, PortProps, AirportProps, FarmProps, StuntProps})
+      all.merge(family());
     return all;
   }();
   const auto found = kinds.find(kind);

@@ -16,9 +16,12 @@ constexpr Color kStonework = Color::Hex(0xB5AB98);
 Prop Barn(const PropStyle& style) {
   constexpr Vec3 kSize{14, 6.5f, 22};
   Prop barn;
-  barn.Use(Finish::kPictured, Reach::kFar).Block(kUp * -kFooting, kSize + kUp * kFooting, style.color, PatternCell(Pattern::kPlanks));
+  barn.Use(Finish::kPictured, Reach::kFar)
+      .Block(kUp * -kFooting, kSize + kUp * kFooting, style.color, PatternCell(Pattern::kPlanks));
   Prop roof;
-  roof.Use(Finish::kPlain, Reach::kFar).Roof(kUp * kSize.y, {kSize.z + 0.4f, 5, kSize.x + 1.4f}, Color::Hex(0x59657A), Shaded(style.color, 0.88f));
+  roof.Use(Finish::kPlain, Reach::kFar)
+      .Roof(kUp * kSize.y, {kSize.z + 0.4f, 5, kSize.x + 1.4f}, Color::Hex(0x59657A),
+            Shaded(style.color, 0.88f));
   barn.Include(roof, Vec3(0), 90);
   barn.Use(Finish::kPlain, Reach::kMiddle);
   const auto door = [](float x, float y) { return Vec3(x, y, -kSize.z / 2 - 0.05f); };
@@ -36,9 +39,12 @@ Prop Barn(const PropStyle& style) {
 Prop Cottage(const PropStyle& style) {
   const Vec2 size(style.random.Chance(0.5f) ? 12.4f : 9.3f, 7);
   Prop house;
-  const float eaves = AddStoreys(house, kUp * 0.3f, size, style.random.Int(1, 3), Storeys::kShuttered, style.color, style.random);
-  house.Use(Finish::kPlain, Reach::kFar).Roof(kUp * eaves, {size.x + 0.3f, 3, size.y + 1.2f}, Color::Hex(0xC8603F), Shaded(style.color, 0.9f));
-  house.Use(Finish::kPlain, Reach::kMiddle).Block(kUp * -kFooting, Raised(size + 0.2f, kFooting + 0.3f), kStonework);
+  const float eaves = AddStoreys(house, kUp * 0.3f, size, style.random.Int(1, 3), Storeys::kShuttered,
+                                 style.color, style.random);
+  house.Use(Finish::kPlain, Reach::kFar)
+      .Roof(kUp * eaves, {size.x + 0.3f, 3, size.y + 1.2f}, Color::Hex(0xC8603F), Shaded(style.color, 0.9f));
+  house.Use(Finish::kPlain, Reach::kMiddle)
+      .Block(kUp * -kFooting, Raised(size + 0.2f, kFooting + 0.3f), kStonework);
   house.Block({size.x / 3, eaves + 1, 0.8f}, {1, 2.9f, 1}, kStonework);
   house.AddSolid(kUp * -kFooting, Raised(size, eaves + kFooting));
   return house;
@@ -46,7 +52,8 @@ Prop Cottage(const PropStyle& style) {
 
 Prop Silo(const PropStyle& style) {
   Prop silo;
-  silo.Use(Finish::kPlain, Reach::kFar).Turn(Vec3(0), {{3.2f, -kFooting}, {3.2f, 14}}, 10, Color::Hex(0xD5DAE0));
+  silo.Use(Finish::kPlain, Reach::kFar)
+      .Turn(Vec3(0), {{3.2f, -kFooting}, {3.2f, 14}}, 10, Color::Hex(0xD5DAE0));
   silo.Turn(kUp * 14.f, {{3.4f, 0}, {2.4f, 2}, {0, 3}}, 10, style.color);
   silo.AddSolid(Vec3(0), {5.4f, 14, 5.4f});
   return silo;
@@ -55,10 +62,12 @@ Prop Silo(const PropStyle& style) {
 Prop Windmill(const PropStyle& style) {
   Prop sail;
   sail.Use(Finish::kPlain, Reach::kFar).Beam(Vec3(0), kUp * 16.f, 0.45f, kTimber);
-  sail.Use(Finish::kPictured, Reach::kFar).Block({1.8f, 3.5f, 0}, {3.2f, 12.3f, 0.15f}, Color::Hex(0xFFF6E0), PatternCell(Pattern::kPlanks));
+  sail.Use(Finish::kPictured, Reach::kFar)
+      .Block({1.8f, 3.5f, 0}, {3.2f, 12.3f, 0.15f}, Color::Hex(0xFFF6E0), PatternCell(Pattern::kPlanks));
   Rotor sails{.hub = {0, 22.5f, -6.2f}, .speed = 22};
   for (const float roll : {0.f, 90.f, 180.f, 270.f}) {
-    for (const auto& [coat, mesh] : sail.meshes) sails.meshes[coat].Append(mesh, Place(Vec3(0), {0, 0, roll}));
+    for (const auto& [coat, mesh] : sail.meshes)
+      sails.meshes[coat].Append(mesh, Place(Vec3(0), {0, 0, roll}));
   }
   Prop mill;
   mill.rotors.push_back(std::move(sails));
@@ -79,7 +88,8 @@ Prop Turbine(const PropStyle& style) {
   constexpr float kHeight = 52;
   Prop blades;
   const MeshData blade = shape::Lathe({{0.5f, 0}, {1.4f, 5}, {0, 27}}, 4);
-  for (const float roll : {0.f, 120.f, 240.f}) blades.Use(Finish::kPlain, Reach::kFar).Add(blade, Place(Vec3(0), {0, 0, roll}, {1, 1, 0.35f}));
+  for (const float roll : {0.f, 120.f, 240.f})
+    blades.Use(Finish::kPlain, Reach::kFar).Add(blade, Place(Vec3(0), {0, 0, roll}, {1, 1, 0.35f}));
   Prop turbine;
   turbine.rotors.push_back({std::move(blades.meshes), {0, kHeight, -3}, 0, style.random.Range(40, 55)});
   turbine.Use(Finish::kPlain, Reach::kFar).Turn(Vec3(0), {{1.9f, -kFooting}, {0.9f, kHeight}}, 7, kWhite);
@@ -91,7 +101,9 @@ Prop Turbine(const PropStyle& style) {
 
 Prop HayBale(const PropStyle&) {
   Prop bale;
-  bale.Use(Finish::kPlain, Reach::kMiddle).Add(shape::Cylinder(0.95f, 0.95f, 1.5f, 8), Place({0.75f, 0.85f, 0}, {0, 0, 90}), Color::Hex(0xEBC45C));
+  bale.Use(Finish::kPlain, Reach::kMiddle)
+      .Add(shape::Cylinder(0.95f, 0.95f, 1.5f, 8), Place({0.75f, 0.85f, 0}, {0, 0, 90}),
+           Color::Hex(0xEBC45C));
   bale.AddSolid(Vec3(0), {1.5f, 1.7f, 1.6f});
   return bale;
 }
@@ -99,7 +111,8 @@ Prop HayBale(const PropStyle&) {
 Prop Sheep(const PropStyle&) {
   constexpr Color kFace = Color::Hex(0x3A3538);
   Prop sheep;
-  sheep.Use(Finish::kPlain, Reach::kMiddle).Add(shape::Sphere(5), Place(kUp * 0.75f, Vec3(0), {0.55f, 0.48f, 0.8f}), kOffWhite);
+  sheep.Use(Finish::kPlain, Reach::kMiddle)
+      .Add(shape::Sphere(5), Place(kUp * 0.75f, Vec3(0), {0.55f, 0.48f, 0.8f}), kOffWhite);
   sheep.Use(Finish::kPlain, Reach::kNear).Box({0, 0.9f, -0.82f}, {0.26f, 0.28f, 0.42f}, kFace, {-25, 0, 0});
   for (const float z : {-0.35f, 0.35f}) sheep.Block({0, -0.1f, z}, {0.45f, 0.6f, 0.1f}, kFace);
   sheep.AddSolid(Vec3(0), {0.9f, 1.2f, 1.5f});
@@ -109,7 +122,8 @@ Prop Sheep(const PropStyle&) {
 /// It hangs with its basket at the origin.
 Prop Balloon(const PropStyle& style) {
   constexpr int kGores = 12;
-  MeshData envelope = shape::Lathe({{1.4f, 4}, {6.5f, 11}, {9, 17}, {7.8f, 22}, {4.2f, 25.2f}, {0, 26}}, kGores);
+  MeshData envelope =
+      shape::Lathe({{1.4f, 4}, {6.5f, 11}, {9, 17}, {7.8f, 22}, {4.2f, 25.2f}, {0, 26}}, kGores);
   const MeshData smooth = envelope;
   envelope = shape::Faceted(envelope);
   for (size_t i = 0; i < envelope.vertices.size(); i += 3) {
@@ -132,8 +146,8 @@ Prop Balloon(const PropStyle& style) {
 }  // namespace
 
 PropKinds FarmProps() {
-  return {{"barn", Barn}, {"cottage", Cottage}, {"silo", Silo}, {"windmill", Windmill}, {"turbine", Turbine},
-          {"hayBale", HayBale}, {"sheep", Sheep}, {"balloon", Balloon}};
+  return {{"barn", Barn},       {"cottage", Cottage}, {"silo", Silo},   {"windmill", Windmill},
+          {"turbine", Turbine}, {"hayBale", HayBale}, {"sheep", Sheep}, {"balloon", Balloon}};
 }
 
 }  // namespace kb::outdoors

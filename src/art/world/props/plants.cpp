@@ -24,7 +24,8 @@ MeshData Foliage(MeshData mesh, Leaves leaves, Random& random) {
   const Bounds bounds = mesh.ComputeBounds();
   const float tone = random.Range(0.9f, 1.06f);
   for (Vertex& vertex : mesh.vertices)
-    vertex.color = Shaded(Lerp(leaves.dark, leaves.light, InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y)), tone);
+    vertex.color = Shaded(
+        Lerp(leaves.dark, leaves.light, InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y)), tone);
   MeshData faceted = shape::Faceted(mesh);
   for (size_t i = 0; i < mesh.indices.size(); ++i) {
     Vec3& normal = faceted.vertices[i].normal;
@@ -51,7 +52,8 @@ MeshData Lump(Random& random) {
 }
 
 void AddTrunk(Prop& tree, float radius, float height) {
-  tree.Use(Finish::kPlain, Reach::kMiddle).Turn(Vec3(0), {{radius * 1.3f, -0.5f}, {radius * 0.6f, height}}, 4, kBark);
+  tree.Use(Finish::kPlain, Reach::kMiddle)
+      .Turn(Vec3(0), {{radius * 1.3f, -0.5f}, {radius * 0.6f, height}}, 4, kBark);
   tree.AddSolid(Vec3(0), {radius * 1.6f, height, radius * 1.6f});
 }
 
@@ -64,7 +66,8 @@ Prop Broadleaf(Leaves leaves, Random& random) {
   for (int i = 0; i < 3; ++i) {
     const Vec3 turn(0, 120.f * i + random.Range(0, 50), 0);
     const Vec3 centre = FromEuler(turn) * Vec3(0, height + random.Range(-1.3f, 0.3f), radius * 0.62f);
-    tree.Add(Foliage(Lump(random), leaves, random), Place(centre, turn, Vec3(radius * random.Range(0.52f, 0.66f))));
+    tree.Add(Foliage(Lump(random), leaves, random),
+             Place(centre, turn, Vec3(radius * random.Range(0.52f, 0.66f))));
   }
   return tree;
 }
@@ -82,8 +85,9 @@ Prop Pine(const PropStyle& style) {
   Prop tree;
   AddTrunk(tree, 0.28f, 3);
   const auto tier = [&](float radius, float from, float to, int sides) {
-    tree.Add(Foliage(shape::Lathe({{radius, from * height}, {0, to * height}}, sides), kDeepGreen, style.random),
-             Place(Vec3(0), {0, style.random.Range(0, 60), 0}));
+    tree.Add(
+        Foliage(shape::Lathe({{radius, from * height}, {0, to * height}}, sides), kDeepGreen, style.random),
+        Place(Vec3(0), {0, style.random.Range(0, 60), 0}));
   };
   tier(3, 0.16f, 0.66f, 7);
   tier(2.35f, 0.4f, 0.84f, 6);
@@ -97,9 +101,11 @@ Prop Poplar(const PropStyle& style) {
   const float height = style.random.Range(10, 13);
   Prop tree;
   AddTrunk(tree, 0.22f, 2);
-  const MeshData crown = shape::Lathe({{0, 1.1f}, {1.35f, height * 0.26f}, {1.15f, height * 0.62f}, {0, height}}, 6);
+  const MeshData crown =
+      shape::Lathe({{0, 1.1f}, {1.35f, height * 0.26f}, {1.15f, height * 0.62f}, {0, height}}, 6);
   tree.Add(Foliage(crown, {kDeepGreen.dark, kGreen.light}, style.random));
-  tree.Use(Finish::kPlain, Reach::kFar).Add(Foliage(shape::Lathe({{1.2f, 2.4f}, {0, height}}, 3), kDeepGreen, style.random));
+  tree.Use(Finish::kPlain, Reach::kFar)
+      .Add(Foliage(shape::Lathe({{1.2f, 2.4f}, {0, height}}, 3), kDeepGreen, style.random));
   return tree;
 }
 
@@ -124,7 +130,8 @@ Prop Palm(const PropStyle& style) {
   for (int i = 0; i < kFronds; ++i) {
     const bool isUpper = i % 2 == 0;
     const Vec3 turn((isUpper ? -22 : 16) + style.random.Range(-8, 8), 360.f * i / kFronds, 0);
-    AddFrond(palm, Place({lean * height * height, height - 0.1f, 0}, turn), Lerp(kGreen.dark, kGreen.light, isUpper ? 0.8f : 0.45f));
+    AddFrond(palm, Place({lean * height * height, height - 0.1f, 0}, turn),
+             Lerp(kGreen.dark, kGreen.light, isUpper ? 0.8f : 0.45f));
   }
   palm.AddSolid(Vec3(0), {0.45f, 4, 0.45f});
   return palm;
@@ -142,14 +149,16 @@ Prop Bush(const PropStyle& style) {
 Prop Rock(const PropStyle& style) {
   const Vec3 size = Vec3(1.3f, 0.85f, 1) * style.random.Range(0.9f, 2.2f);
   Prop rock;
-  rock.Use(Finish::kPlain, Reach::kMiddle).Add(shape::Faceted(Lump(style.random)), Place(kUp * 0.2f, Vec3(0), size), Color::Hex(0xA7A499));
+  rock.Use(Finish::kPlain, Reach::kMiddle)
+      .Add(shape::Faceted(Lump(style.random)), Place(kUp * 0.2f, Vec3(0), size), Color::Hex(0xA7A499));
   rock.AddSolid(Vec3(0), size * Vec3(1.3f, 0.9f, 1.3f));
   return rock;
 }
 
 /// A few tufts of grass in flower.
 Prop Flowers(const PropStyle& style) {
-  constexpr Color kPetals[] = {Color::Hex(0xFFFFFF), Color::Hex(0xFFD84A), Color::Hex(0xFF6B5E), Color::Hex(0xB98CF2)};
+  constexpr Color kPetals[] = {Color::Hex(0xFFFFFF), Color::Hex(0xFFD84A), Color::Hex(0xFF6B5E),
+                               Color::Hex(0xB98CF2)};
   const Color petals = kPetals[style.random.Int(0, std::size(kPetals))];
   Prop flowers;
   flowers.Use(Finish::kPlain, Reach::kNear);
@@ -168,7 +177,12 @@ PropKinds Plants() {
           {"blossom", [](const PropStyle& style) { return Broadleaf(kPink, style.random); }},
           {"oak", [](const PropStyle& style) { return WildBroadleaf(kGreen, style.random); }},
           {"maple", [](const PropStyle& style) { return WildBroadleaf(kGolden, style.random); }},
-          {"pine", Pine}, {"poplar", Poplar}, {"palm", Palm}, {"bush", Bush}, {"rock", Rock}, {"flowers", Flowers}};
+          {"pine", Pine},
+          {"poplar", Poplar},
+          {"palm", Palm},
+          {"bush", Bush},
+          {"rock", Rock},
+          {"flowers", Flowers}};
 }
 
 }  // namespace kb::outdoors

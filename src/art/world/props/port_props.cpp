@@ -10,8 +10,9 @@ namespace kb::outdoors {
 namespace {
 
 constexpr Vec3 kContainer{12, 2.6f, 2.5f};
-constexpr Color kLiveries[] = {Color::Hex(0xF2573F), Color::Hex(0x2F8FE0), Color::Hex(0xFFB627), Color::Hex(0x2FBF9B),
-                               Color::Hex(0xF2F2EE), Color::Hex(0xF28433), Color::Hex(0x3D5FB8)};
+constexpr Color kLiveries[] = {Color::Hex(0xF2573F), Color::Hex(0x2F8FE0), Color::Hex(0xFFB627),
+                               Color::Hex(0x2FBF9B), Color::Hex(0xF2F2EE), Color::Hex(0xF28433),
+                               Color::Hex(0x3D5FB8)};
 
 void AddContainer(Prop& prop, Vec3 foot, Color color) {
   const Rect side = PatternCell(Pattern::kContainer);
@@ -23,7 +24,8 @@ void AddContainer(Prop& prop, Vec3 foot, Color color) {
     prop.Quad(foot + x - z + up, foot + x + z + up, foot + x + z, foot + x - z, Shaded(color, 0.92f), end);
   }
   const Rect ribs = PatternCell(Pattern::kRibs);
-  prop.Add(shape::Panel(foot + up, kRight * kContainer.x, kForward * kContainer.z, ribs.min, ribs.max), Mat4(1), color);
+  prop.Add(shape::Panel(foot + up, kRight * kContainer.x, kForward * kContainer.z, ribs.min, ribs.max),
+           Mat4(1), color);
 }
 
 /// Rows of containers side by side, each piled to a height of its own.
@@ -32,7 +34,8 @@ void AddStack(Prop& prop, Vec3 foot, int rows, int mostTiers, Random& random) {
   for (int row = 0; row < rows; ++row) {
     const Vec3 base = foot + kForward * ((row - (rows - 1) / 2.f) * (kContainer.z + 0.15f));
     const int tiers = random.Int(1, mostTiers + 1);
-    for (int tier = 0; tier < tiers; ++tier) AddContainer(prop, base + kUp * (tier * kContainer.y), PickFrom(kLiveries, random));
+    for (int tier = 0; tier < tiers; ++tier)
+      AddContainer(prop, base + kUp * (tier * kContainer.y), PickFrom(kLiveries, random));
     prop.AddSolid(base, kContainer * Vec3(1, tiers, 1));
   }
 }
@@ -59,7 +62,8 @@ Prop Crane(const PropStyle& style) {
     crane.Beam({x, 13, kHalfDepth}, {x, kDeck, -kHalfDepth}, 0.8f, style.color);
     crane.Beam({x, kDeck, -kHalfDepth}, kApex, 0.9f, style.color);
   }
-  for (const float z : {-kHalfDepth, kHalfDepth}) crane.Box({0, kDeck, z}, {2 * kHalfWidth + 1.4f, 1.8f, 1.6f}, style.color);
+  for (const float z : {-kHalfDepth, kHalfDepth})
+    crane.Box({0, kDeck, z}, {2 * kHalfWidth + 1.4f, 1.8f, 1.6f}, style.color);
   crane.Box({0, kDeck + 1.6f, -14}, {3.6f, 2, 76}, kOffWhite);
   for (const float z : {-48.f, -28.f, 22.f}) crane.Beam(kApex, {0, kDeck + 2, z}, 0.4f, kOffWhite);
   crane.Box({0, kDeck + 4.6f, 14}, {7, 4, 11}, style.color);
@@ -78,12 +82,15 @@ Prop Ship(const PropStyle& style) {
   constexpr float kDeck = 9, kHalfBeam = 11;
   const auto outline = [](float y, float fullness) {
     const float w = kHalfBeam * fullness, bow = 58 + 20 * fullness;
-    return std::vector<Vec3>{{-70, y, -w * 0.8f}, {-70, y, w * 0.8f}, {-60, y, w}, {46, y, w}, {bow - 12, y, w * 0.6f},
-                             {bow, y, 0},         {bow - 12, y, -w * 0.6f}, {46, y, -w}, {-60, y, -w}};
+    return std::vector<Vec3>{
+        {-70, y, -w * 0.8f}, {-70, y, w * 0.8f},       {-60, y, w}, {46, y, w},  {bow - 12, y, w * 0.6f},
+        {bow, y, 0},         {bow - 12, y, -w * 0.6f}, {46, y, -w}, {-60, y, -w}};
   };
   Prop ship;
   ship.Use(Finish::kPlain, Reach::kFar);
-  const auto strake = [&](const shape::Rows& rows, Color color) { ship.Add(shape::Faceted(shape::Loft(rows, true)), Mat4(1), color); };
+  const auto strake = [&](const shape::Rows& rows, Color color) {
+    ship.Add(shape::Faceted(shape::Loft(rows, true)), Mat4(1), color);
+  };
   strake({outline(-1, 0.8f), outline(2.2f, 0.88f)}, Color::Hex(0xB8392F));
   strake({outline(2.2f, 0.88f), outline(kDeck - 0.8f, 1)}, style.color);
   strake({outline(kDeck - 0.8f, 1), outline(kDeck, 1)}, kOffWhite);
@@ -102,9 +109,11 @@ Prop Warehouse(const PropStyle& style) {
   constexpr float kBay = 16, kDepth = 24, kEaves = 9;
   Prop shed;
   for (const float x : {-kBay, 0.f, kBay}) {
-    shed.Use(Finish::kPictured, Reach::kFar).Block({x, -0.2f, 0}, {kBay, kEaves + 0.2f, kDepth}, style.color, PatternCell(Pattern::kRibs));
+    shed.Use(Finish::kPictured, Reach::kFar)
+        .Block({x, -0.2f, 0}, {kBay, kEaves + 0.2f, kDepth}, style.color, PatternCell(Pattern::kRibs));
     Prop roof;
-    roof.Use(Finish::kPlain, Reach::kFar).Roof(kUp * kEaves, {kDepth + 0.4f, 3.4f, kBay}, Color::Hex(0x6F7C8C), kOffWhite);
+    roof.Use(Finish::kPlain, Reach::kFar)
+        .Roof(kUp * kEaves, {kDepth + 0.4f, 3.4f, kBay}, Color::Hex(0x6F7C8C), kOffWhite);
     shed.Include(roof, {x, 0, 0}, 90);
     shed.Use(Finish::kPlain, Reach::kMiddle).Box({x, 2.9f, -kDepth / 2}, {8, 6, 0.3f}, kOffWhite);
     shed.Board({x, 2.6f, -kDepth / 2 - 0.2f}, {7, 5.4f}, {}, kIron);
@@ -129,7 +138,8 @@ Prop Lighthouse(const PropStyle&) {
   Prop tower;
   tower.Use(Finish::kPlain, Reach::kFar);
   for (int i = 0; i < kBands; ++i)
-    tower.Turn(kUp * (i * kBand), {{4.4f - 0.4f * i, 0}, {4 - 0.4f * i, kBand}}, 10, i % 2 ? kSignalRed : kOffWhite);
+    tower.Turn(kUp * (i * kBand), {{4.4f - 0.4f * i, 0}, {4 - 0.4f * i, kBand}}, 10,
+               i % 2 ? kSignalRed : kOffWhite);
   tower.Turn(kUp * kTop, {{2.4f, -0.8f}, {3.8f, 0}, {3.8f, 0.9f}, {0, 0.9f}}, 10, kIron);
   tower.Turn(kUp * kTop, {{1.9f, 0.9f}, {1.9f, 4}}, 8, Color::Hex(0xFFF0B8));
   tower.Turn(kUp * kTop, {{0, 4}, {2.6f, 4}, {0, 6.5f}}, 8, kSignalRed);
@@ -141,21 +151,29 @@ Prop Lighthouse(const PropStyle&) {
 
 Prop Bollard(const PropStyle&) {
   Prop bollard;
-  bollard.Use(Finish::kPlain, Reach::kNear).Turn(Vec3(0), {{0.3f, 0}, {0.22f, 0.5f}, {0.4f, 0.62f}, {0, 0.75f}}, 5, kIron);
+  bollard.Use(Finish::kPlain, Reach::kNear)
+      .Turn(Vec3(0), {{0.3f, 0}, {0.22f, 0.5f}, {0.4f, 0.62f}, {0, 0.75f}}, 5, kIron);
   return bollard;
 }
 
 Prop SailingBoat(const PropStyle&) {
   Prop boat;
-  boat.Use(Finish::kPlain, Reach::kFar).Add(MakeSailingBoat(), shape::Place(kUp * -0.2f, Vec3(0), Vec3(1.5f)));
+  boat.Use(Finish::kPlain, Reach::kFar)
+      .Add(MakeSailingBoat(), shape::Place(kUp * -0.2f, Vec3(0), Vec3(1.5f)));
   return boat;
 }
 
 }  // namespace
 
 PropKinds PortProps() {
-  return {{"containers", Containers}, {"crane", Crane}, {"ship", Ship}, {"warehouse", Warehouse}, {"tank", Tank},
-          {"lighthouse", Lighthouse}, {"bollard", Bollard}, {"sailingBoat", SailingBoat}};
+  return {{"containers", Containers},
+          {"crane", Crane},
+          {"ship", Ship},
+          {"warehouse", Warehouse},
+          {"tank", Tank},
+          {"lighthouse", Lighthouse},
+          {"bollard", Bollard},
+          {"sailingBoat", SailingBoat}};
 }
 
 }  // namespace kb::outdoors

@@ -69,7 +69,8 @@ Prop SignOnPosts(Rect picture, float width, float clearance) {
   const Vec3 centre = kUp * (clearance + width / 4);
   Prop sign;
   sign.Use(Finish::kPlain, Reach::kMiddle).Box(centre, Vec3(width, width / 2, 0) + 0.25f, kIron);
-  for (const float side : {-0.32f, 0.32f}) AddPole(sign, {side * width, 0, 0.1f}, 0.05f + width / 60, clearance, kIron);
+  for (const float side : {-0.32f, 0.32f})
+    AddPole(sign, {side * width, 0, 0.1f}, 0.05f + width / 60, clearance, kIron);
   sign.Use(Finish::kSign, Reach::kMiddle).Board(centre - kForward * 0.16f, {width, width / 2}, picture);
   return sign;
 }
@@ -80,7 +81,8 @@ Prop Gantry(const PropStyle& style) {
   Prop gantry;
   gantry.Use(Finish::kPlain, Reach::kMiddle);
   for (const float x : {-kHalfSpan, kHalfSpan}) AddPole(gantry, {x, 0, 0}, 0.34f, kHeight + 1.2f, kSteel);
-  for (const float y : {kHeight, kHeight + 1}) gantry.Beam({-kHalfSpan, y, 0}, {kHalfSpan, y, 0}, 0.22f, kSteel);
+  for (const float y : {kHeight, kHeight + 1})
+    gantry.Beam({-kHalfSpan, y, 0}, {kHalfSpan, y, 0}, 0.22f, kSteel);
   gantry.Box({0, kHeight + 0.5f, -0.15f}, {6.4f, 3.2f, 0.1f}, kSteel);
   gantry.Use(Finish::kSign, Reach::kMiddle).Board({0, kHeight + 0.5f, -0.24f}, {6.4f, 3.2f}, style.sign);
   return gantry;
@@ -95,7 +97,8 @@ Prop Fence(const PropStyle& style) {
       fence.Add(shape::Panel({0, y, 0}, kRight * (8 * side), kUp * 0.14f), Mat4(1), style.color);
   }
   fence.Use(Finish::kPlain, Reach::kNear);
-  for (const float x : {-3.f, -1.f, 1.f, 3.f}) fence.Turn({x, 0, 0}, {{0.1f, -0.4f}, {0.1f, 1.15f}}, 3, style.color);
+  for (const float x : {-3.f, -1.f, 1.f, 3.f})
+    fence.Turn({x, 0, 0}, {{0.1f, -0.4f}, {0.1f, 1.15f}}, 3, style.color);
   return fence;
 }
 
@@ -103,7 +106,8 @@ Prop Fence(const PropStyle& style) {
 Prop Gate(const PropStyle& style) {
   Prop gate = SignOnPosts(style.sign, 5, 2.4f);
   gate.Use(Finish::kPictured, Reach::kMiddle);
-  for (float x = -6; x <= 6; x += 4) gate.Block({x, -0.2f, -0.8f}, {3.8f, 1.4f, 0.7f}, kWhite, PatternCell(Pattern::kHazard));
+  for (float x = -6; x <= 6; x += 4)
+    gate.Block({x, -0.2f, -0.8f}, {3.8f, 1.4f, 0.7f}, kWhite, PatternCell(Pattern::kHazard));
   gate.AddSolid({0, -0.2f, -0.8f}, {16, 1.4f, 0.7f});
   for (const float x : {-7.5f, 7.5f}) gate.Halo({x, 1.5f, -0.8f}, 0.8f, Color::Hex(0xFF9A2E));
   return gate;
@@ -119,13 +123,15 @@ Prop Parasol(const PropStyle& style) {
     parasol.Triangle(kUp * 2.75f, rim(i), rim(i + 1), color);
     parasol.Triangle(kUp * 2.7f, rim(i + 1), rim(i), color);
   }
-  parasol.Use(Finish::kPlain, Reach::kNear).Box({1.2f, 0.25f, 0}, {0.7f, 0.1f, 1.9f}, style.color, {-8, 0, 0});
+  parasol.Use(Finish::kPlain, Reach::kNear)
+      .Box({1.2f, 0.25f, 0}, {0.7f, 0.1f, 1.9f}, style.color, {-8, 0, 0});
   return parasol;
 }
 
 Prop BeachHut(const PropStyle& style) {
   Prop hut;
-  hut.Use(Finish::kPictured, Reach::kMiddle).Block(kUp * -0.5f, {3.2f, 3, 3}, style.color, PatternCell(Pattern::kPlanks));
+  hut.Use(Finish::kPictured, Reach::kMiddle)
+      .Block(kUp * -0.5f, {3.2f, 3, 3}, style.color, PatternCell(Pattern::kPlanks));
   Prop roof;
   roof.Use(Finish::kPlain, Reach::kMiddle).Roof(kUp * 2.5f, {3.1f, 1.2f, 3.7f}, kOffWhite, style.color);
   hut.Include(roof, Vec3(0), 90);
@@ -137,10 +143,18 @@ Prop BeachHut(const PropStyle& style) {
 }  // namespace
 
 PropKinds StreetProps() {
-  return {{"lamp", Lamp}, {"floodlight", Floodlight}, {"signal", Signal}, {"bench", Bench}, {"busStop", BusStop},
+  return {{"lamp", Lamp},
+          {"floodlight", Floodlight},
+          {"signal", Signal},
+          {"bench", Bench},
+          {"busStop", BusStop},
           {"billboard", [](const PropStyle& style) { return SignOnPosts(style.sign, 12, 4); }},
           {"signpost", [](const PropStyle& style) { return SignOnPosts(style.sign, 4, 2.2f); }},
-          {"gantry", Gantry}, {"fence", Fence}, {"gate", Gate}, {"parasol", Parasol}, {"beachHut", BeachHut}};
+          {"gantry", Gantry},
+          {"fence", Fence},
+          {"gate", Gate},
+          {"parasol", Parasol},
+          {"beachHut", BeachHut}};
 }
 
 }  // namespace kb::outdoors

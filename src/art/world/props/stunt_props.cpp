@@ -23,8 +23,10 @@ Prop Ramp(Vec3 size, Color color) {
   for (int step = 0; step < kSteps; ++step) {
     const auto v = [&](int part) { return Lerp(arrow.max.y, arrow.min.y, part / float{kStepsPerArrow}); };
     const int part = step % kStepsPerArrow;
-    const Vec3 nearLeft = edge(step, -1), nearRight = edge(step, 1), farLeft = edge(step + 1, -1), farRight = edge(step + 1, 1);
-    ramp.Quad(farLeft, farRight, nearRight, nearLeft, color, {{arrow.min.x, v(part + 1)}, {arrow.max.x, v(part)}});
+    const Vec3 nearLeft = edge(step, -1), nearRight = edge(step, 1), farLeft = edge(step + 1, -1),
+               farRight = edge(step + 1, 1);
+    ramp.Quad(farLeft, farRight, nearRight, nearLeft, color,
+              {{arrow.min.x, v(part + 1)}, {arrow.max.x, v(part)}});
     ramp.Quad(farLeft, nearLeft, below(nearLeft), below(farLeft), color, {arrow.min, arrow.min});
     ramp.Quad(nearRight, farRight, below(farRight), below(nearRight), color, {arrow.min, arrow.min});
   }
@@ -39,9 +41,17 @@ Prop Ramp(Vec3 size, Color color) {
 }  // namespace
 
 PropKinds StuntProps() {
-  return {{"smallRamp", [](const PropStyle&) { return Ramp({6, 1.1f, 8}, Color::Hex(0x6BE89A)); }},
-          {"ramp", [](const PropStyle&) { return Ramp({7, 2.2f, 13}, Color::Hex(0xFFC53D)); }},
-          {"bigRamp", [](const PropStyle&) { return Ramp({10, 5, 25}, Color::Hex(0xFF7A52)); }}};
+  return {{"smallRamp",
+           [](const PropStyle&) {
+             return Ramp({6, 1.1f, 8}, Color::Hex(0x6BE89A));
+           }},
+          {"ramp",
+           [](const PropStyle&) {
+             return Ramp({7, 2.2f, 13}, Color::Hex(0xFFC53D));
+           }},
+          {"bigRamp", [](const PropStyle&) {
+             return Ramp({10, 5, 25}, Color::Hex(0xFF7A52));
+           }}};
 }
 
 }  // namespace kb::outdoors
