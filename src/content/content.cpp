@@ -2,6 +2,7 @@
 
 #include "content/menu/menu_scene.h"
 #include "content/sounds/sound_library.h"
+#include "content/startup/loading_scene.h"
 #include "content/startup/splash_scene.h"
 #include "engine/scene/world.h"
 
@@ -11,6 +12,7 @@ void RegisterContent(World& world) {
   DefineSounds(world.resources);
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
+  world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});
 }
 
 }  // namespace kb
