@@ -71,7 +71,8 @@ AudioClip EngineIdle() {
 }
 
 AudioClip EngineStart() {
-  Samples sound = Shaped(Render(0.6f, [](double t) { return Sine(410 * t + 5 * Sine(9 * t)); }), 0.03f, 0.6f);
+  Samples sound =
+      Shaped(Render(0.6f, [](double t) { return Sine(410 * t + 0.7f * Sine(9 * t)); }), 0.03f, 0.6f);
   sound = Normalised(std::move(sound), 0.12f);
   int count = 0;
   // The starter turns it slowly; then it catches, flares and settles.
