@@ -1,31 +1,29 @@
-// The painted shell of a car below its windows, and the cabin that stands on it. Both are made as their
-// right half only.
+// The right half of a car's shell below its windows: a flank that runs from nose to tail, and a deck on it.
 #pragma once
 
 #include "art/car/car_shape.h"
-#include "engine/render/mesh_data.h"
+#include "art/car/skin.h"
 
 namespace kb {
 
 struct BodyHalf {
-  MeshData shell;  ///< With the wheel arches cut out.
-  MeshData lips;   ///< The flares round the arches.
-  MeshData wells;  ///< The dark lining inside them.
+  MeshData nose;
+  MeshData flank;  ///< With the wheel arches cut out.
+  MeshData tail;
+  MeshData deck;
+  MeshData hood;
+  MeshData lips;       ///< Round the arches.
+  MeshData skirt;      ///< The dark band along the bottom edge.
+  MeshData underside;  ///< The floor and the lining of the arches.
+  MeshData bed;
+  std::vector<Vec3> deckEdge;  ///< From nose to tail.
+  float hoodHalfWidth = 0;
+  float hoodRearZ = 0;
 };
 
-struct CabinHalf {
-  MeshData pillars;
-  MeshData roof;
-  MeshData glass;
-  MeshData seals;
-};
-
-BodyHalf MakeBodyHalf(const CarShape& car);
-CabinHalf MakeCabinHalf(const CarShape& car);
+BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail);
 
 /// The height of the body's upper surface.
 float DeckHeight(const CarShape& car, float x, float z);
-/// The radius of a wheel arch, round the wheel's centre.
-float ArchRadius(const CarShape& car);
 
 }  // namespace kb
