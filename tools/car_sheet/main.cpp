@@ -77,7 +77,9 @@ Bitmap MakeSheet(const Options& options) {
     const Vec3 focus = kUp * (0.42f * bounds.max.y);
     for (const Shot& shot : std::span(kShots).first(shots)) {
       car.SetEuler({0, shot.heading, 0});
-      eye.SetPosition(focus - FromEuler({shot.lookDown, 0, 0}) * kForward * (1.8f * glm::length(bounds.Size()))).LookAt(focus);
+      eye.SetPosition(focus -
+                      FromEuler({shot.lookDown, 0, 0}) * kForward * (1.8f * glm::length(bounds.Size())))
+          .LookAt(focus);
       renderer.Draw(world, {}, cell);
       Paste(sheet, renderer.Capture(), cell * ivec2(place % kColumns, place / kColumns));
       ++place;
@@ -105,7 +107,8 @@ int main(int argc, char** argv) try {
   if (options.ids.empty()) {
     for (const kb::CatalogueCar& car : kb::ReadCarCatalogue()) options.ids.push_back(car.id);
   }
-  if (!SavePng(kb::MakeSheet(options), argv[1])) throw std::runtime_error(fmt::format("cannot write {}", argv[1]));
+  if (!SavePng(kb::MakeSheet(options), argv[1]))
+    throw std::runtime_error(fmt::format("cannot write {}", argv[1]));
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

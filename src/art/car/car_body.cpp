@@ -12,12 +12,11 @@ struct Level {
   float behindBumper, rake, chin;
 };
 // A sill, a hollow above it, the bumpers' ledge, the crease of the shoulder line, and the shoulder.
-constexpr Level kFullLevels[] = {{0, 0.03f, 0, 0, 1},          {0.1f, 0.016f, 0, 0, 0.6f},
-                                 {0.24f, 0.04f, 0, 0, 0.15f},  {0.44f, 0.022f, 0, 0, 0},
-                                 {0.49f, 0.017f, 0.15f, 0, 0}, {0.53f, 0.013f, 1, 0.03f, 0},
-                                 {0.76f, 0, 1, 0.3f, 0},       {0.76f, 0, 1, 0.3f, 0},
-                                 {0.89f, 0.032f, 1, 0.6f, 0},  {0.965f, 0.068f, 1, 0.85f, 0},
-                                 {1, 0.125f, 1, 1, 0}};
+constexpr Level kFullLevels[] = {
+    {0, 0.03f, 0, 0, 1},           {0.1f, 0.016f, 0, 0, 0.6f},   {0.24f, 0.04f, 0, 0, 0.15f},
+    {0.44f, 0.022f, 0, 0, 0},      {0.49f, 0.017f, 0.15f, 0, 0}, {0.53f, 0.013f, 1, 0.03f, 0},
+    {0.76f, 0, 1, 0.3f, 0},        {0.76f, 0, 1, 0.3f, 0},       {0.89f, 0.032f, 1, 0.6f, 0},
+    {0.965f, 0.068f, 1, 0.85f, 0}, {1, 0.125f, 1, 1, 0}};
 constexpr Level kSimpleLevels[] = {
     {0, 0.03f, 0, 0, 1}, {0.44f, 0.015f, 0, 0, 0}, {0.85f, 0.01f, 1, 0.5f, 0}, {1, 0.125f, 1, 1, 0}};
 
@@ -55,7 +54,8 @@ std::vector<Station> Stations(const CarShape& car, CarDetail detail) {
   for (auto angle = angles.rbegin(); angle != angles.rend(); ++angle)
     stations.push_back({car.wheels.frontZ + radius, 1, *angle});
   addArch(car.wheels.frontZ);
-  for (int i = 1; i < doorSteps; ++i) stations.push_back({glm::mix(doorsFront, doorsRear, float(i) / doorSteps)});
+  for (int i = 1; i < doorSteps; ++i)
+    stations.push_back({glm::mix(doorsFront, doorsRear, float(i) / doorSteps)});
   addArch(car.wheels.rearZ);
   for (Degrees angle : angles) stations.push_back({car.wheels.rearZ - radius, -1, angle});
   return stations;
@@ -74,12 +74,13 @@ Vec3 PlanPoint(const CarShape& car, const Station& station, const Level& level) 
   if (station.end == 0) return {halfWidth, station.z, 0};
   const CarShape::End& end = station.end > 0 ? car.nose : car.tail;
   Vec2 corner(std::max(0.f, std::cos(glm::radians(station.angle))), std::sin(glm::radians(station.angle)));
-  corner /= std::pow(std::pow(corner.x, end.squareness) + std::pow(corner.y, end.squareness), 1 / end.squareness);
+  corner /=
+      std::pow(std::pow(corner.x, end.squareness) + std::pow(corner.y, end.squareness), 1 / end.squareness);
   const float setBack = end.bumper * level.behindBumper + end.rake * level.rake + end.chin * level.chin +
                         0.25f * level.inset * level.rake;
   const float overhang = std::max(0.05f, car.length / 2 - std::abs(station.z) - setBack);
-  return {(halfWidth - end.taper * corner.y * corner.y) * corner.x, station.z + station.end * overhang * corner.y,
-          corner.y};
+  return {(halfWidth - end.taper * corner.y * corner.y) * corner.x,
+          station.z + station.end * overhang * corner.y, corner.y};
 }
 
 Skin MakeFlank(const CarShape& car, const std::vector<Station>& stations, std::span<const Level> levels) {
@@ -114,7 +115,8 @@ Skin MakeDeck(const CarShape& car, Skin& flank, std::span<const float> lines) {
   Skin deck(rows);
   for (int column = 0; column < deck.columns; ++column) {
     Vertex& edge = flank.At(flank.rows - 1, column);
-    edge.normal = glm::normalize(0.4f * edge.normal + NormalOfHeight(height, edge.position.x, edge.position.z));
+    edge.normal =
+        glm::normalize(0.4f * edge.normal + NormalOfHeight(height, edge.position.x, edge.position.z));
     for (int row = 0; row < deck.rows; ++row) {
       Vertex& vertex = deck.At(row, column);
       const Vec3 at = vertex.position;
@@ -144,7 +146,8 @@ void CutArch(BodyHalf& body, Skin& flank, const CarShape& car, float axleZ, CarD
     const float offset = std::abs(flank.At(0, column).position.z - axleZ);
     if (offset > radius + 1.5f * kArchWall) continue;
     const float rise = std::sqrt(std::max(0.f, radius * radius - offset * offset));
-    edge.push_back(RaiseColumn(flank, column, offset > radius + kArchWall / 2 ? 0 : car.wheels.radius + rise));
+    edge.push_back(
+        RaiseColumn(flank, column, offset > radius + kArchWall / 2 ? 0 : car.wheels.radius + rise));
   }
   const auto offsetEdge = [&](float outwards, float fromWheel) {
     std::vector<Vec3> row;
@@ -158,7 +161,8 @@ void CutArch(BodyHalf& body, Skin& flank, const CarShape& car, float axleZ, CarD
   const float band = car.clad ? 0.055f : 0.018f;
   body.underside.Append(shape::Loft({offsetEdge(-0.5f, 0), offsetEdge(proud, 0)}, false));
   if (detail == CarDetail::kSimple) return;
-  body.lips.Append(shape::Loft({offsetEdge(proud, 0), offsetEdge(proud, band), offsetEdge(-0.035f, band + 0.04f)}, false));
+  body.lips.Append(
+      shape::Loft({offsetEdge(proud, 0), offsetEdge(proud, band), offsetEdge(-0.035f, band + 0.04f)}, false));
 }
 
 /// Splitter, side skirts and valance in one band, which sits the car on the road; and the floor inside it.
@@ -232,7 +236,8 @@ Vec2 ProfileAt(const CarShape& car, float z) {
     const Vec3 run = points[std::min(at + 1, last)] - points[std::max(at - 1, 0)];
     return run * (span / run.x);
   };
-  const Vec3 point = glm::hermite(points[i], slope(i), points[i + 1], slope(i + 1), Clamp01((z - points[i].x) / span));
+  const Vec3 point =
+      glm::hermite(points[i], slope(i), points[i + 1], slope(i + 1), Clamp01((z - points[i].x) / span));
   return {point.y, point.z};
 }
 
@@ -251,7 +256,9 @@ BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail) {
   const bool full = detail == CarDetail::kFull;
   const std::vector<Station> stations = Stations(car, detail);
   Skin flank = MakeFlank(car, stations, full ? std::span<const Level>(kFullLevels) : kSimpleLevels);
-  const Skin deck = MakeDeck(car, flank, full ? std::span<const float>(kFullDeckLines) : std::span(kSimpleDeckLines).last(car.hasBed ? 2 : 1));
+  const Skin deck = MakeDeck(
+      car, flank,
+      full ? std::span<const float>(kFullDeckLines) : std::span(kSimpleDeckLines).last(car.hasBed ? 2 : 1));
 
   BodyHalf body;
   for (float axleZ : {car.wheels.frontZ, car.wheels.rearZ}) CutArch(body, flank, car, axleZ, detail);
@@ -268,9 +275,12 @@ BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail) {
   const CarShape::Plan& cabin = car.cabin.foot;
   body.hoodHalfWidth = kFullDeckLines[0] * car.width / 2;
   body.hoodRearZ = cabin.frontZ - car.cabin.bow;
-  const auto isHood = [&](int row, int column) { return row > 0 && body.deckEdge[column].z > body.hoodRearZ; };
+  const auto isHood = [&](int row, int column) {
+    return row > 0 && body.deckEdge[column].z > body.hoodRearZ;
+  };
   const auto isOpen = [&, first = bedFirst, last = bedLast](int row, int column) {
-    const bool underCabin = body.deckEdge[column].z < cabin.frontZ - 0.6f && body.deckEdge[column + 1].z > cabin.rearZ + 0.6f;
+    const bool underCabin =
+        body.deckEdge[column].z < cabin.frontZ - 0.6f && body.deckEdge[column + 1].z > cabin.rearZ + 0.6f;
     return row > 0 && ((underCabin && row > 1) || (column >= first && column < last));
   };
   body.hood = deck.Cells(isHood);

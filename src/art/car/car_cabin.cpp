@@ -19,10 +19,10 @@ struct CornerRib {
   Pane pane;
   bool fine = true;  ///< Left out of a simple car.
 };
-constexpr CornerRib kFrontRibs[] = {{0, 0, Pane::kWindscreen, false},   {0.32f, 0, Pane::kWindscreen},
-                                    {0.62f, 0, Pane::kWindscreen},      {0.87f, 0, Pane::kSeal},
+constexpr CornerRib kFrontRibs[] = {{0, 0, Pane::kWindscreen, false},     {0.32f, 0, Pane::kWindscreen},
+                                    {0.62f, 0, Pane::kWindscreen},        {0.87f, 0, Pane::kSeal},
                                     {0.9f, 0.003f, Pane::kPillar, false}, {0.965f, 0.03f, Pane::kPillar},
-                                    {0.995f, 0.09f, Pane::kSeal},       {1, 0.125f, Pane::kWindow, false}};
+                                    {0.995f, 0.09f, Pane::kSeal},         {1, 0.125f, Pane::kWindow, false}};
 constexpr CornerRib kRearRibs[] = {{1, 0.16f, Pane::kPillar, false}, {0.97f, 0.07f, Pane::kPillar},
                                    {0.91f, 0.02f, Pane::kPillar},    {0.82f, 0, Pane::kSeal},
                                    {0.79f, 0, Pane::kWindow, false}, {0.55f, 0, Pane::kWindow},
@@ -38,8 +38,10 @@ constexpr Course kFullCourses[] = {{-0.02f, -0.05f, Pane::kSeal}, {0.04f, 0.055f
                                    {0.27f, 0.35f, Pane::kWindow}, {0.53f, 0.64f, Pane::kWindow},
                                    {0.77f, 0.855f, Pane::kSeal},  {0.805f, 0.885f, Pane::kPillar},
                                    {0.9f, 0.955f, Pane::kRoof},   {1, 1, Pane::kRoof}};
-constexpr Course kSimpleCourses[] = {{-0.03f, -0.06f, Pane::kPillar}, {0.04f, 0.055f, Pane::kWindow},
-                                     {0.79f, 0.87f, Pane::kRoof}, {1, 1, Pane::kRoof}};
+constexpr Course kSimpleCourses[] = {{-0.03f, -0.06f, Pane::kPillar},
+                                     {0.04f, 0.055f, Pane::kWindow},
+                                     {0.79f, 0.87f, Pane::kRoof},
+                                     {1, 1, Pane::kRoof}};
 /// The lines along the roof inside its edge, as fractions of the way out from its middle.
 constexpr float kRoofLines[] = {0.6f, 0};
 
@@ -73,7 +75,8 @@ void AddSideRibs(std::vector<Rib>& ribs, const CarShape::Cabin& cabin, const Rib
     for (int i = 1; i <= std::max(steps, 1); ++i) {
       const float t = float(i) / std::max(steps, 1);
       ribs.push_back({between(first.foot, last.foot, glm::mix(from.foot.y, footZ, t)),
-                      between(first.top, last.top, glm::mix(from.top.y, topZ, t)), i < steps ? from.pane : pane});
+                      between(first.top, last.top, glm::mix(from.top.y, topZ, t)),
+                      i < steps ? from.pane : pane});
     }
   };
   const float lean = std::min(kPostLean, cabin.bow / 2);
@@ -121,15 +124,19 @@ Skin MakeSkin(const CarShape& car, const std::vector<Rib>& ribs, std::span<const
       const Vec2 plan = glm::mix(rib.foot, rib.top, course.lean);
       (row++)->emplace_back(plan.x, glm::mix(belt, eaves, course.rise), plan.y);
     }
-    for (float line : roofLines) (row++)->emplace_back(rib.top.x * line, height(rib.top.x * line, rib.top.y), rib.top.y);
+    for (float line : roofLines)
+      (row++)->emplace_back(rib.top.x * line, height(rib.top.x * line, rib.top.y), rib.top.y);
   }
   Skin skin(rows);
   const int edge = courses.size() - 1;
   for (int column = 0; column < skin.columns; ++column) {
     for (int row = edge; row < skin.rows; ++row) {
       Vertex& vertex = skin.At(row, column);
-      const Vec3 wall = row == edge || column == 0 || column + 1 == skin.columns ? skin.At(edge - 1, column).normal : Vec3(0);
-      vertex.normal = glm::normalize(NormalOfHeight(height, vertex.position.x, vertex.position.z) + 0.25f * wall);
+      const Vec3 wall = row == edge || column == 0 || column + 1 == skin.columns
+                            ? skin.At(edge - 1, column).normal
+                            : Vec3(0);
+      vertex.normal =
+          glm::normalize(NormalOfHeight(height, vertex.position.x, vertex.position.z) + 0.25f * wall);
     }
   }
   return skin;
@@ -165,7 +172,8 @@ CabinHalf MakeCabinHalf(const CarShape& car, const BodyHalf& body, CarDetail det
     return skin.Cells([&](int row, int column) {
       const Pane course = row < std::ssize(courses) ? courses[row].pane : Pane::kRoof;
       const Pane rib = ribs[column].pane;
-      return wanted == (course == Pane::kWindow || (course == Pane::kSeal && rib == Pane::kPillar) ? rib : course);
+      return wanted ==
+             (course == Pane::kWindow || (course == Pane::kSeal && rib == Pane::kPillar) ? rib : course);
     });
   };
   const auto sideWindow = std::ranges::find(ribs, Pane::kWindow, &Rib::pane);

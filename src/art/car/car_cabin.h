@@ -1,4 +1,5 @@
-// The right half of a car's glasshouse. One skin is dealt out among the parts, so that they meet without a step.
+// The right half of a car's glasshouse. One skin is dealt out among the parts, so that they meet without a
+// step.
 #pragma once
 
 #include "art/car/car_body.h"

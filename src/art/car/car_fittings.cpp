@@ -11,7 +11,8 @@ using Side = CarShape::Side;
 
 constexpr Vec3 kFacingBack{-90, 0, 0};  // For what was turned on the lathe face up.
 
-/// An aerofoil's section, round from its trailing edge: (fraction of the chord forwards, of the thickness up).
+/// An aerofoil's section, round from its trailing edge: (fraction of the chord forwards, of the thickness
+/// up).
 constexpr Vec2 kAerofoil[] = {{-0.5f, 0.3f}, {-0.5f, -0.1f}, {0.1f, -0.6f}, {0.5f, 0}, {0.25f, 0.4f}};
 
 MeshData MakeBlade(const CarShape::Spoiler& spoiler, CarDetail detail) {
@@ -22,7 +23,8 @@ MeshData MakeBlade(const CarShape::Spoiler& spoiler, CarDetail detail) {
   const auto addSection = [&](float out, float size) {
     auto& row = rows.emplace_back();
     for (const Vec2& point : kAerofoil) {
-      const Vec3 section = FromEuler({spoiler.tilt, 0, 0}) * Vec3(0, point.y * kThickness, point.x * spoiler.chord);
+      const Vec3 section =
+          FromEuler({spoiler.tilt, 0, 0}) * Vec3(0, point.y * kThickness, point.x * spoiler.chord);
       row.push_back(kRight * (out * spoiler.span / 2) + tipOffset * (out * out * out) + section * size);
     }
   };
@@ -33,7 +35,8 @@ MeshData MakeBlade(const CarShape::Spoiler& spoiler, CarDetail detail) {
   addSection(0.99f, 1);
   addSection(1, 0);
   MeshData blade = InsideOut(shape::Loft(rows, true));
-  for (std::size_t i = 0; i < std::size(kAerofoil); ++i) blade.vertices[i].normal = glm::normalize(blade.vertices[i].normal * Vec3(0, 1, 1));
+  for (std::size_t i = 0; i < std::size(kAerofoil); ++i)
+    blade.vertices[i].normal = glm::normalize(blade.vertices[i].normal * Vec3(0, 1, 1));
   return blade;
 }
 
@@ -73,7 +76,8 @@ MeshData PlateCharacter(char character) {
   for (int i = 0; i < 7; ++i) {
     if (!(kStrokes[kPlateCharacters.find(character)] >> i & 1)) continue;
     const bool level = kCentres[i].x == 0;
-    strokes.Append(shape::Panel({kCentres[i], 0}, kRight * (level ? kLong : kThin), kUp * (level ? kThin : kLong)));
+    strokes.Append(
+        shape::Panel({kCentres[i], 0}, kRight * (level ? kLong : kThin), kUp * (level ? kThin : kLong)));
   }
   return strokes;
 }
@@ -88,7 +92,8 @@ MeshData MakePlate(std::string_view text, CarDetail detail) {
   plate.Append(shape::Box({kSize + 0.02f, 0.07f}), Place({0, 0, 0.016f}), kCarBlack);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const float x = (i - (text.size() - 1) / 2.f) * kLetterPitch;
-    plate.Append(PlateCharacter(text[i]), Place({x, 0, -0.025f}, Vec3(0), Vec3(kLetterHeight)), Color::Hex(0x4A5060));
+    plate.Append(PlateCharacter(text[i]), Place({x, 0, -0.025f}, Vec3(0), Vec3(kLetterHeight)),
+                 Color::Hex(0x4A5060));
   }
   return plate;
 }
@@ -99,7 +104,8 @@ void AddBlocks(CarModel& half, const CarShape& car, CarDetail detail) {
   const bool full = detail == CarDetail::kFull;
   for (const CarShape::Block& block : car.blocks) {
     if (!full && !block.bold) continue;
-    MeshData box = full && block.bevel > 0 ? shape::BevelledBox(block.size, block.bevel) : shape::Box(block.size);
+    MeshData box =
+        full && block.bevel > 0 ? shape::BevelledBox(block.size, block.bevel) : shape::Box(block.size);
     if (block.centre.x == 0) {
       // Its left half is flattened into the middle, to come back in the mirror.
       for (Vertex& vertex : box.vertices) vertex.position.x = std::max(0.f, vertex.position.x);
@@ -115,23 +121,30 @@ void AddSpoiler(CarModel& half, const CarShape& car, CarDetail detail) {
   const Vec3 centre(0, spoiler.height, spoiler.z);
   half.spoiler.Append(MakeBlade(spoiler, detail), Place(centre));
   if (spoiler.legs == 0) return;
-  half.chrome.Append(shape::Box({0.03f, spoiler.legs * 1.1f, 0.4f * spoiler.chord}),
-                     Place(centre + Vec3(0.29f * spoiler.span, -spoiler.legs / 2 - 0.03f, 0.25f * spoiler.legs), {-20, 0, 0}), kCarBlack);
+  half.chrome.Append(
+      shape::Box({0.03f, spoiler.legs * 1.1f, 0.4f * spoiler.chord}),
+      Place(centre + Vec3(0.29f * spoiler.span, -spoiler.legs / 2 - 0.03f, 0.25f * spoiler.legs),
+            {-20, 0, 0}),
+      kCarBlack);
   if (detail == CarDetail::kSimple) return;
   half.chrome.Append(shape::BevelledBox({0.022f, 0.4f * spoiler.chord, 1.15f * spoiler.chord}, 0.01f),
                      Place(centre + Vec3(spoiler.span / 2, 0, 0.03f), {spoiler.tilt, 0, 0}), kCarBlack);
 }
 
 void AddScoops(CarModel& half, const CarShape& car) {
-  if (car.roofScoop) AddScoop(half.roofScoop, half.trim, *car.roofScoop, std::bind_front(RoofHeight, std::cref(car)));
-  if (car.hoodScoop) AddScoop(half.hood, half.trim, *car.hoodScoop, std::bind_front(DeckHeight, std::cref(car)));
+  if (car.roofScoop)
+    AddScoop(half.roofScoop, half.trim, *car.roofScoop, std::bind_front(RoofHeight, std::cref(car)));
+  if (car.hoodScoop)
+    AddScoop(half.hood, half.trim, *car.hoodScoop, std::bind_front(DeckHeight, std::cref(car)));
 }
 
 void AddMirror(CarModel& half, Vec3 foot) {
-  const Mat4 housing = Place(foot + Vec3(0.16f, 0.07f, -0.04f), {0, 14, 5}) * Place(Vec3(0), kFacingBack, {0.11f, 0.1f, 0.064f});
+  const Mat4 housing = Place(foot + Vec3(0.16f, 0.07f, -0.04f), {0, 14, 5}) *
+                       Place(Vec3(0), kFacingBack, {0.11f, 0.1f, 0.064f});
   half.body.Append(Lathe({{0, -0.9f}, {0.7f, -0.65f}, {1, -0.15f}, {0.95f, 0.05f}}, 8), housing);
   half.chrome.Append(Lathe({{0.95f, 0.05f}, {0, 0.05f}}, 8), housing, Color::Hex(0x6C7A8C));
-  half.trim.Append(shape::Box({0.15f, 0.025f, 0.055f}), Place(foot + Vec3(0.04f, 0.01f, 0), {0, 0, 22}), kCarBlack);
+  half.trim.Append(shape::Box({0.15f, 0.025f, 0.055f}), Place(foot + Vec3(0.04f, 0.01f, 0), {0, 0, 22}),
+                   kCarBlack);
 }
 
 void AddExhausts(CarModel& half, const CarShape& car, const BodyHalf& body) {
@@ -152,14 +165,16 @@ void AddPlates(CarModel& whole, const CarShape& car, const BodyHalf& body, CarDe
     const bool front = side == Side::kFront;
     const float y = (front ? car.nose : car.tail).plateHeight;
     float reach = 0;
-    for (float edge : {-0.05f, 0.05f}) reach = std::max(reach, std::abs(PointOnEnd(car, body, side, {0.01f, y + edge}).z));
+    for (float edge : {-0.05f, 0.05f})
+      reach = std::max(reach, std::abs(PointOnEnd(car, body, side, {0.01f, y + edge}).z));
     whole.trim.Append(plate, Place({0, y, front ? reach : -reach}, {0, front ? 180 : 0, 0}));
   }
 }
 
 void AddSpareWheel(CarModel& whole, const CarShape& car, const BodyHalf& body, CarDetail detail) {
   if (!car.spareWheelHeight) return;
-  const float z = PointOnEnd(car, body, Side::kRear, {0.01f, *car.spareWheelHeight}).z - kTyreWidth / 2 + 0.03f;
+  const float z =
+      PointOnEnd(car, body, Side::kRear, {0.01f, *car.spareWheelHeight}).z - kTyreWidth / 2 + 0.03f;
   const Mat4 place = Place({0, *car.spareWheelHeight, z}, {0, -90, 0});
   if (detail == CarDetail::kSimple) return whole.trim.Append(MakeSimpleWheel(), place);
   const float scale = RimScaleFor(kTyreIds[4]);
@@ -173,13 +188,16 @@ void AddFurniture(CarModel& whole, const CarShape& car) {
   const float belt = DeckHeight(car, eye.x, eye.z);
   const float shoulders = glm::mix(belt, eye.y, 0.45f);
   MeshData seat;
-  seat.Append(shape::BevelledBox({0.42f, 0.4f, 0.13f}, 0.06f), Place({eye.x, shoulders - 0.2f, eye.z - 0.17f}, {-12, 0, 0}), kCloth);
-  seat.Append(shape::BevelledBox({0.21f, 0.15f, 0.1f}, 0.045f), Place({eye.x, shoulders + 0.075f, eye.z - 0.22f}), kCloth);
+  seat.Append(shape::BevelledBox({0.42f, 0.4f, 0.13f}, 0.06f),
+              Place({eye.x, shoulders - 0.2f, eye.z - 0.17f}, {-12, 0, 0}), kCloth);
+  seat.Append(shape::BevelledBox({0.21f, 0.15f, 0.1f}, 0.045f),
+              Place({eye.x, shoulders + 0.075f, eye.z - 0.22f}), kCloth);
   whole.interior.Append(shape::Mirrored(seat));
 
   const Vec3 hub(eye.x, belt - 0.03f, eye.z + 0.5f);
   const Mat4 wheel = Place(hub, {-70, 0, 0});
-  whole.interior.Append(Lathe({{0.145f, 0}, {0.18f, -0.015f}, {0.165f, 0.02f}, {0.145f, 0}}, 12), wheel, kCarBlack);
+  whole.interior.Append(Lathe({{0.145f, 0}, {0.18f, -0.015f}, {0.165f, 0.02f}, {0.145f, 0}}, 12), wheel,
+                        kCarBlack);
 }
 
 }  // namespace kb

@@ -10,10 +10,12 @@ using Mark = CarShape::Mark;
 using Side = CarShape::Side;
 using outline::Points;
 
-// Metres between details that lie on one another. A simple car is seen from further off, where depth is coarse.
+// Metres between details that lie on one another. A simple car is seen from further off, where depth is
+// coarse.
 constexpr float kFullLayer = 0.0015f;
 constexpr float kSimpleLayer = 0.008f;
-constexpr shape::View kViews[] = {shape::kFromFront, shape::kFromBehind, shape::kFromRight, shape::kFromAbove};
+constexpr shape::View kViews[] = {shape::kFromFront, shape::kFromBehind, shape::kFromRight,
+                                  shape::kFromAbove};
 
 /// Lays details on one side of the body, each above those that it overlaps.
 class Easel {
@@ -83,7 +85,8 @@ void AddLenses(MeshData& lamp, Easel& easel, const Points& within, int count) {
 
 void AddFullMark(CarModel& half, Easel& easel, const Mark& mark) {
   const auto shape = [&mark](float margin) {
-    return outline::Rounded(outline::Grown(mark.outline, margin), mark.round > 0 ? std::max(0.004f, mark.round + margin) : 0);
+    return outline::Rounded(outline::Grown(mark.outline, margin),
+                            mark.round > 0 ? std::max(0.004f, mark.round + margin) : 0);
   };
   if (mark.bezel > 0) half.chrome.Append(easel.Cut(shape(mark.bezel)), Mat4(1), mark.bezelColour);
   MeshData& mesh = MeshFor(half, mark.finish);
@@ -134,14 +137,16 @@ MeshData& MeshFor(CarModel& model, Finish finish) {
   return *meshes[static_cast<int>(finish)];
 }
 
-void AddMarks(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin, CarDetail detail) {
+void AddMarks(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin,
+              CarDetail detail) {
   const bool full = detail == CarDetail::kFull;
   const float layer = full ? kFullLayer : kSimpleLayer;
   Easel easels[] = {{body.nose, Side::kFront, layer},
                     {body.tail, Side::kRear, layer},
                     {Joined({&body.nose, &body.flank, &body.tail, &cabin.pillars}), Side::kFlank, layer},
                     {Joined({&body.hood, &body.deck, &cabin.roof}), Side::kTop, layer}};
-  for (const Mark& mark : car.marks) (full ? AddFullMark : AddSimpleMark)(half, easels[static_cast<int>(mark.side)], mark);
+  for (const Mark& mark : car.marks)
+    (full ? AddFullMark : AddSimpleMark)(half, easels[static_cast<int>(mark.side)], mark);
 }
 
 void AddSeams(CarModel& half, const CarShape& car, const BodyHalf& body) {
@@ -150,12 +155,17 @@ void AddSeams(CarModel& half, const CarShape& car, const BodyHalf& body) {
     // A door's rear edge curves forward at its foot, clear of the wheel.
     const float z = car.doors[i];
     const float waist = glm::mix(bottom, DeckHeight(car, car.width / 2, z), 0.7f);
-    const float foot = i == 0 || i + 1 < car.doors.size() ? z : std::max(z + 0.14f, car.wheels.rearZ + car.ArchRadius() + 0.14f);
-    half.body.Append(Seam(body.flank, shape::kFromRight, {{z, top}, {z, waist}, {foot, glm::mix(bottom, waist, 0.4f)}, {foot, bottom}}));
+    const float foot = i == 0 || i + 1 < car.doors.size()
+                           ? z
+                           : std::max(z + 0.14f, car.wheels.rearZ + car.ArchRadius() + 0.14f);
+    half.body.Append(Seam(body.flank, shape::kFromRight,
+                          {{z, top}, {z, waist}, {foot, glm::mix(bottom, waist, 0.4f)}, {foot, bottom}}));
     if (i == 0) continue;
     const Vec2 handle(z + 0.16f, waist + 0.01f);
     const MeshData spot = shape::Decal(body.flank, shape::kFromRight, outline::Circle(handle, 0.001f, 3), 0);
-    if (!spot.vertices.empty()) half.chrome.Append(shape::Box({0.04f, 0.026f, 0.16f}), shape::Place(spot.vertices[0].position), kCarBlack);
+    if (!spot.vertices.empty())
+      half.chrome.Append(shape::Box({0.04f, 0.026f, 0.16f}), shape::Place(spot.vertices[0].position),
+                         kCarBlack);
   }
   const float x = body.hoodHalfWidth;
   half.hood.Append(Seam(body.hood, shape::kFromAbove, {{x, body.hoodRearZ}, {x, car.length / 2}}));

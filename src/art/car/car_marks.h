@@ -12,7 +12,8 @@ inline constexpr Color kCarBlack = Color::Hex(0x15161A);
 MeshData& MeshFor(CarModel& model, CarShape::Finish finish);
 
 // These add to the right half of a car.
-void AddMarks(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin, CarDetail detail);
+void AddMarks(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin,
+              CarDetail detail);
 void AddSeams(CarModel& half, const CarShape& car, const BodyHalf& body);
 
 /// The point of the nose or the tail that is seen at (x, y) from straight ahead or behind.

@@ -15,7 +15,8 @@ const Mat4 kInPlace(1);
 constexpr Color kPlastic = Color::Hex(0x24262C);
 constexpr Color kLining = Color::Hex(0x2B2E35);
 
-/// Lays out a vinyl as vinyls.h describes, and darkens the paint towards the sills, where less sky reaches it.
+/// Lays out a vinyl as vinyls.h describes, and darkens the paint towards the sills, where less sky reaches
+/// it.
 void FinishPaint(MeshData& mesh, const CarShape& car) {
   constexpr float kShoulder = 0.55f;  // Of the way up the vinyl.
   const float belt = DeckHeight(car, car.width / 2, 0);
@@ -23,7 +24,8 @@ void FinishPaint(MeshData& mesh, const CarShape& car) {
     const Vec3 at = vertex.position;
     const float rise = InverseLerp(car.sillHeight, belt, at.y);
     const float across = std::abs(at.x) / (car.width / 2 - car.flare);
-    const float up = glm::mix(1 - (1 - kShoulder) * across, kShoulder * rise, glm::smoothstep(0.7f, 0.93f, across));
+    const float up =
+        glm::mix(1 - (1 - kShoulder) * across, kShoulder * rise, glm::smoothstep(0.7f, 0.93f, across));
     vertex.uv = glm::clamp(Vec2(0.5f - at.z / car.length, 1 - up), 0.01f, 0.99f);
     const float shade = Lerp(0.78f, 1.f, rise * 1.8f);
     vertex.color = {vertex.color.r * shade, vertex.color.g * shade, vertex.color.b * shade};
@@ -32,9 +34,11 @@ void FinishPaint(MeshData& mesh, const CarShape& car) {
 
 /// The middle of the first lamp of a kind on an end.
 Vec3 LampPlace(const CarShape& car, const BodyHalf& body, Side side, Finish finish) {
-  const auto lamp = std::ranges::find_if(car.marks, [&](const CarShape::Mark& mark) { return mark.side == side && mark.finish == finish; });
+  const auto lamp = std::ranges::find_if(
+      car.marks, [&](const CarShape::Mark& mark) { return mark.side == side && mark.finish == finish; });
   const Vec2 usual(0.35f * car.width, 0.7f);
-  return PointOnEnd(car, body, side, lamp == car.marks.end() ? usual : outline::Extent(lamp->outline).Centre());
+  return PointOnEnd(car, body, side,
+                    lamp == car.marks.end() ? usual : outline::Extent(lamp->outline).Centre());
 }
 
 void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
@@ -53,11 +57,13 @@ void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
   const float eyeZ = cabin.roof.frontZ - 0.48f;
   model.driverEye = {-0.25f * cabin.roof.width, glm::mix(DeckHeight(car, 0, eyeZ), cabin.height, 0.6f), eyeZ};
   model.hoodEye = {0, DeckHeight(car, 0, cabin.foot.frontZ) + 0.3f, cabin.foot.frontZ};
-  model.collider = {{-car.width / 2, car.sillHeight, -car.length / 2}, {car.width / 2, cabin.height, car.length / 2}};
+  model.collider = {{-car.width / 2, car.sillHeight, -car.length / 2},
+                    {car.width / 2, cabin.height, car.length / 2}};
 }
 
 void AddShell(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin) {
-  for (const MeshData* panel : {&body.nose, &body.flank, &body.tail, &body.deck, &cabin.pillars}) half.body.Append(*panel);
+  for (const MeshData* panel : {&body.nose, &body.flank, &body.tail, &body.deck, &cabin.pillars})
+    half.body.Append(*panel);
   half.hood = body.hood;
   half.roof = cabin.roof;
   half.windscreen = cabin.windscreen;
@@ -70,9 +76,9 @@ void AddShell(CarModel& half, const CarShape& car, const BodyHalf& body, const C
 }
 
 void Mirror(CarModel& model) {
-  for (MeshData* half : {&model.body, &model.hood, &model.roof, &model.spoiler, &model.roofScoop, &model.windscreen,
-                         &model.windows, &model.headLamps, &model.brakeLamps, &model.reverseLamps, &model.trim,
-                         &model.chrome, &model.interior}) {
+  for (MeshData* half : {&model.body, &model.hood, &model.roof, &model.spoiler, &model.roofScoop,
+                         &model.windscreen, &model.windows, &model.headLamps, &model.brakeLamps,
+                         &model.reverseLamps, &model.trim, &model.chrome, &model.interior}) {
     *half = shape::Mirrored(*half);
   }
   const Vec3 mirror(-1, 1, 1);
@@ -95,9 +101,11 @@ CarModel Assemble(const CarShape& car, CarDetail detail) {
     AddMirror(model, cabin.mirrorFoot);
     AddExhausts(model, car, body);
     model.interior.Append(cabin.floor, kInPlace, kLining);
-    for (const MeshData* wall : {&cabin.pillars, &cabin.roof}) model.interior.Append(InsideOut(*wall), kInPlace, kLining);
+    for (const MeshData* wall : {&cabin.pillars, &cabin.roof})
+      model.interior.Append(InsideOut(*wall), kInPlace, kLining);
   }
-  for (MeshData* painted : {&model.body, &model.hood, &model.roof, &model.spoiler, &model.roofScoop}) FinishPaint(*painted, car);
+  for (MeshData* painted : {&model.body, &model.hood, &model.roof, &model.spoiler, &model.roofScoop})
+    FinishPaint(*painted, car);
   Mirror(model);
   AddPlates(model, car, body, detail);
   AddSpareWheel(model, car, body, detail);
@@ -116,8 +124,10 @@ CarModel MakeCarModel(const CarShape& car) {
 SimpleCarModel MakeSimpleCarModel(const CarShape& car) {
   const CarModel parts = Assemble(car, CarDetail::kSimple);
   SimpleCarModel model;
-  for (const MeshData* painted : {&parts.body, &parts.hood, &parts.roof, &parts.spoiler}) model.paint.Append(*painted);
-  for (const MeshData* glass : {&parts.windscreen, &parts.windows}) model.details.Append(*glass, kInPlace, Color::Hex(0x263850));
+  for (const MeshData* painted : {&parts.body, &parts.hood, &parts.roof, &parts.spoiler})
+    model.paint.Append(*painted);
+  for (const MeshData* glass : {&parts.windscreen, &parts.windows})
+    model.details.Append(*glass, kInPlace, Color::Hex(0x263850));
   for (const MeshData* coloured : {&parts.trim, &parts.chrome}) model.details.Append(*coloured);
   const MeshData wheel = MakeSimpleWheel();
   for (const Vec3& centre : parts.wheelCentres)

@@ -46,7 +46,8 @@ std::vector<float> FrontToRear(const AssetValue& parent, std::string_view key, f
 
 std::vector<Vec3> ReadProfile(const AssetValue& file) {
   const std::vector<Vec3> profile = List(file, "profile", &AssetValue::AsVec3);
-  if (profile.size() < 2 || std::ranges::adjacent_find(profile, std::greater_equal(), &Vec3::x) != profile.end())
+  if (profile.size() < 2 ||
+      std::ranges::adjacent_find(profile, std::greater_equal(), &Vec3::x) != profile.end())
     file["profile"].Fail("must run from tail to nose");
   return profile;
 }
@@ -124,7 +125,8 @@ template <class Detail>
 Detail ReadFinish(const AssetValue& value) {
   Detail detail;
   detail.finish = static_cast<CarShape::Finish>(Choice(value["finish"], kFinishes));
-  detail.colour = ColourOr(value, "colour", detail.finish == CarShape::Finish::kTrim ? Color::Hex(0x15161A) : kWhite);
+  detail.colour =
+      ColourOr(value, "colour", detail.finish == CarShape::Finish::kTrim ? Color::Hex(0x15161A) : kWhite);
   detail.bold = Flag(value, "bold");
   return detail;
 }

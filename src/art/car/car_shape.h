@@ -80,8 +80,8 @@ struct CarShape {
     Finish finish = Finish::kTrim;
     Color colour;
     Outline outline;
-    float round = 0;   ///< How far its corners are cut back.
-    float bezel = 0;   ///< The width of a border round it.
+    float round = 0;  ///< How far its corners are cut back.
+    float bezel = 0;  ///< The width of a border round it.
     Color bezelColour;
     float hollow = 0;  ///< Above 0, only a band this wide is left round a dark middle.
     int lenses = 0;    ///< Round lamps in that middle.

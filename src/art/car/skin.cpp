@@ -7,7 +7,8 @@ namespace {
 Vec3 Tangent(Vec3 before, Vec3 here, Vec3 after) {
   const Vec3 in = here - before, out = after - here;
   const float inSquared = glm::dot(in, in), outSquared = glm::dot(out, out);
-  return inSquared == 0 || outSquared == 0 ? in + out : (in * outSquared + out * inSquared) / (inSquared + outSquared);
+  return inSquared == 0 || outSquared == 0 ? in + out
+                                           : (in * outSquared + out * inSquared) / (inSquared + outSquared);
 }
 
 }  // namespace
