@@ -22,6 +22,10 @@ class Device : public System {
   void CancelQuit() { quitRequested = false; }
   bool QuitRequested() const { return quitRequested; }
 
+  /// Asks for a short buzz. A desktop has no motor, and only counts them.
+  void Vibrate() { ++vibrations; }
+
+  int vibrations = 0;
   std::string uniqueId = "local";  ///< Tells this device from others in analytics.
   bool networkReachable = true;
   bool keepScreenAwake = false;

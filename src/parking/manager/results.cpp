@@ -1,0 +1,130 @@
+// Losing and completing a level.
+#include <fmt/format.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "parking/cameras/orbit_camera.h"
+#include "parking/car/parking_car.h"
+#include "parking/manager/gmanager.h"
+#include "parking/objects/car_side.h"
+
+namespace kb::Parking {
+namespace {
+
+constexpr Seconds kFailPanelDelay = 0.75f;
+constexpr Seconds kCelebrationDelay = 0.25f;
+constexpr Seconds kCelebrationTime = 1;
+constexpr int kCompletionCoins = 50;
+constexpr int kLastLevelWithFailureKey = 10;
+
+/// How many of the animated buttons the fail panel picks from.
+int AnimatedChoices(int failures, LevelId id) {
+  if (failures == 0) return 5;
+  if (failures == 1) return id.In(1, {9, 18}) ? 0 : 6;
+  if (failures == 2) return id.In(1, {7, 15}) ? 0 : 6;
+  return 0;
+}
+
+}  // namespace
+
+void Gmanager::Silence() {
+  if (Wired(cans)) cans->SetEnabled(false);
+  if (Wired(reverse_beep)) reverse_beep->Stop();
+  if (Wired(car)) Hide(car->sounds);
+}
+
+void Gmanager::fail_levl() {
+  ended = true;
+  if (LevelId::Current().HasRevival() && failcounter == 1) {
+    Show(revive_panel);
+  } else {
+    new_fail();
+  }
+  Silence();
+  if (Wired(traffice_sound)) traffice_sound->Stop();
+}
+
+void Gmanager::new_fail() {
+  ended = true;
+  if (!IsShown(level_fail)) {
+    Invoke("fail_2", kFailPanelDelay);
+    Hide(vexa_R_hud);
+    Hide(map_btn);
+  }
+  if (const LevelId id = LevelId::Current(); id.mode == 1 && id.level <= kLastLevelWithFailureKey)
+    Service<Prefs>().SetInt(fmt::format("level_fail{}", id.level), 1);
+  if (Wired(cans)) cans->SetEnabled(false);
+  if (Wired(traffice_sound)) traffice_sound->Stop();
+}
+
+void Gmanager::fail_2() {
+  if (IsShown(level_fail)) return;
+  const LevelId id = LevelId::Current();
+  Show(level_fail);
+  houseAdWanted.Emit(HouseAd::kFail);
+  if (const int choices = AnimatedChoices(failcounter, id)) ShowAnimatedButton(choices);
+  if (failcounter == kFailuresBeforeSkip && id.HasSkip()) Show(skip_btn);
+
+  if (failcounter < kFailuresBeforeSkip) {
+    ++failcounter;
+  } else if (id.level > 1) {
+    failcounter = 0;
+  }
+}
+
+void Gmanager::RecordCompletion() {
+  ended = true;
+  Hide(vexa_R_hud);
+  Hide(map_btn);
+  if (col::cl && col::cl->orbit_camera) col::cl->orbit_camera->autoRotateOn = false;
+
+  Prefs& prefs = Service<Prefs>();
+  prefs.SetInt("coins", prefs.GetInt("coins") + kCompletionCoins);
+  SetText(total_coins, std::to_string(prefs.GetInt("coins")));
+  const std::string progress = fmt::format("level{}", MainMenu::current_mode);
+  prefs.SetInt(progress, std::max(prefs.GetInt(progress), MainMenu::currentlevel));
+}
+
+void Gmanager::comp_level() {
+  if (!std::exchange(completed, true)) {
+    forcam = true;
+    RecordCompletion();
+    Invoke("comp2", kCelebrationDelay);
+  }
+  Silence();
+}
+
+void Gmanager::comp2() {
+  forcam = false;
+  Show(extra_panel);
+  if (!celebrations.empty()) Show(celebrations[World::Current().random.Int(0, std::ssize(celebrations))]);
+  if (AudioSource* cheer = extra_panel ? extra_panel->Get<AudioSource>() : nullptr;
+      cheer && cans && cans->volume > 0)
+    cheer->SetEnabled(true);
+
+  if (Prefs& prefs = Service<Prefs>(); LevelId::Current() == kPrizeCarLevel && prefs.GetInt("car1") != 1) {
+    prefs.SetInt("car1", 1);
+    for_car_level10();
+  } else {
+    Invoke("comp3", kCelebrationTime);
+  }
+}
+
+void Gmanager::comp3() {
+  Hide(extra_panel);
+  if (IsShown(level_complete)) return;
+  ShowAnimatedButton(std::ssize(animted_butns));
+  Show(level_complete);
+  houseAdWanted.Emit(HouseAd::kComplete);
+
+  const LevelId id = LevelId::Current();
+  if (Prefs& prefs = Service<Prefs>();
+      id.AsksForRating() && prefs.GetInt("rates") == 1 && prefs.GetInt("feedback") == 1) {
+    prefs.SetInt("rates", 0);
+  } else if (id == kLastLevel) {
+    ad_game_open();
+  }
+}
+
+}  // namespace kb::Parking
