@@ -7,9 +7,7 @@ namespace kb {
 
 AudioSource& AddFlatSound(Object& owner, std::string_view clip, float volume) {
   auto& source = owner.Add<AudioSource>();
-  Resources& resources = World::Current().resources;
-  if (const std::string path = fmt::format("Audios/{}", clip); resources.Has(path))
-    source.clip = resources.Load<AudioClip>(path);
+  source.clip = World::Current().resources.Load<AudioClip>(fmt::format("Audios/{}", clip));
   source.volume = volume;
   return source;
 }

@@ -1,13 +1,35 @@
 #include "content/menu/menu_scene.h"
 
-#include "content/scenery/title_backdrop.h"
-#include "engine/ui/kit.h"
+#include "content/common/settings_panel.h"
+#include "content/menu/menu_screens.h"
+#include "content/menu/showroom.h"
+#include "core/audio/audio_control.h"
+#include "core/rewards/free_cash.h"
+#include "engine/audio/audio_clip.h"
 
 namespace kb {
 
 void BuildMenuScene() {
-  BuildTitleBackdrop();
-  kit::Screen("Menu", {TitleLogo()}).Build();
+  const menu::Cars cars = ReadCarCatalogue();
+  auto& rules = NewObject("Menu_Control").Add<Menu_Control>();
+  rules.cash.assign(Pn_FreeCash::kAmounts.begin(), Pn_FreeCash::kAmounts.end());
+
+  Audio_Control::Instance->audio_BG->clip = World::Current().resources.Load<AudioClip>("Audios/MenuMusic");
+  const Ref<AudioSource> fanfare = AddFlatSound(rules.Owner(), "Purchase");
+  rules.carUnlocked.Connect([fanfare] { Audio_Control::PlayEffect(fanfare); });
+
+  kit::Screen("Menu",
+              {menu::Home(rules, cars), menu::GarageBars(rules), menu::Shop(rules, cars), menu::Modes(rules),
+               menu::ParkingLevels(rules), menu::Rating(rules), menu::Loading(rules)})
+      .Build();
+  // Later screens lie on top: the wallet stays bright over the free-cash panel.
+  rules.pnfreecoin = menu::BuildFreeCashPanel(rules);
+  kit::Screen("Wallet", {menu::Wallet(rules)}).Build();
+  rules.pn_daily = menu::BuildDailyPanel(rules);
+  rules.pn_settings = BuildSettingsPanel("Menu_Control.BTN_BackSetings",
+                                         Calling(Ref(&rules), &Menu_Control::BTN_BackSetings));
+
+  menu::BuildShowroom(rules, cars);
 }
 
 }  // namespace kb

@@ -1,4 +1,4 @@
-// The scene that the splash leads to. So far it holds only the title over the seafront.
+// The scene that the splash leads to, and that every mode returns to.
 #pragma once
 
 namespace kb {

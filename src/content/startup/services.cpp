@@ -2,6 +2,7 @@
 
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
+#include "content/scenery/car_materials.h"
 #include "content/scenery/pictures.h"
 #include "content/startup/car_catalogue.h"
 #include "core/ads/ads_manager.h"
@@ -20,7 +21,7 @@ constexpr int kParkingLevelCount = 20;
 void BuildDataManager() {
   auto& manager = NewObject("Data_Manager").Add<Data_Manager>();
   manager.level_loop = kParkingLevelCount;
-  manager.mat_CarColor = std::make_shared<Material>();
+  manager.mat_CarColor = std::make_shared<Material>(car_material::Paint(kWhite));
   for (const CatalogueCar& car : ReadCarCatalogue()) {
     manager.Data_Car.list_Data.push_back({.priceCoin = car.coins, .priceAds = car.videos});
     manager.Data_Car.sp_car.push_back(CarPicture(car.id));

@@ -1,0 +1,170 @@
+// What lies round the car when no panel is open, and the bars that slide up under it.
+
+#include "content/common/money_chips.h"
+#include "content/menu/menu_screens.h"
+#include "core/loading/scene_loader_manager.h"
+#include "engine/animation/animator.h"
+
+namespace kb::menu {
+namespace {
+
+using theme::kGap;
+
+constexpr float kBarHeight = 88;
+constexpr float kBarDrop = 48;
+
+/// Gives a bar the states NAME_down and NAME_up. Each eases on from wherever the bar is.
+auto Sliding(Menu_Control& menu, Ref<Animator>& animator, std::string name) {
+  return [&menu, &animator, name](Widget& widget) {
+    const auto towards = [bar = Ref(&widget)](float shown) {
+      return [bar, shown](Seconds played) {
+        constexpr float kLeastShare = 0.2f;  // So that a rising bar takes touches at once.
+        bar->alpha = Lerp(bar->alpha, shown, std::max(kLeastShare, played / theme::kTransitionTime));
+        bar->offset.y = (bar->alpha - 1) * kBarDrop;
+      };
+    };
+    widget.alpha = 0;
+    // Apart from the bar, which may be hidden: a hidden animator forgets its state.
+    animator = menu.Owner().Add<Animator>();
+    animator->states = {{.name = name + "_down", .duration = theme::kTransitionTime, .pose = towards(0)},
+                        {.name = name + "_up", .duration = theme::kTransitionTime, .pose = towards(1)}};
+  };
+}
+
+kit::Node<Button> BarButton(const char* text, const char* icon) {
+  return kit::Tile({kit::Icon(icon, 34).Tint(theme::kCyan),
+                    kit::Text(text, {.size = 18, .weight = FontWeight::kSemiBold})})
+      .Name(text)
+      .Size(128, kBarHeight)
+      .Padding(kGap)
+      .Gap(4);
+}
+
+kit::Element MainBar(Menu_Control& menu) {
+  return kit::Row(
+             {Bound(BarButton("Cars", icons::kCar), menu, "Btn_Shop", &Menu_Control::Btn_Shop),
+              Bound(BarButton("Customise", icons::kPalette), menu, "BTN_Customize",
+                    &Menu_Control::BTN_Customize),
+              Bound(BarButton("Upgrade", icons::kWrench), menu, "BTN_Upgrade", &Menu_Control::BTN_Upgrade)})
+      .Gap(kGap)
+      .At(anchor::kBottomLeft)
+      .With(Sliding(menu, menu.barmenu, "barmenu"));
+}
+
+kit::Element Extras(Menu_Control& menu) {
+  auto freeCash = kit::Button("", icons::kVideo)
+                      .Name("FreeCash")
+                      .Radius(theme::kRound)
+                      .Children({kit::Text("", theme::kButton).Tint(theme::kAmber).Bind(menu.txt_cash)});
+  return kit::Row(
+             {
+                 Bound(kit::IconButton(icons::kSettings), menu, "BTN_Settings", &Menu_Control::BTN_Settings),
+                 Bound(kit::IconButton(icons::kStar).Bind(menu.btn_rate), menu, "Btn_PopupRate",
+                       &Menu_Control::Btn_PopupRate),
+                 Bound(kit::IconButton(icons::kGift), menu, "DailyRW", &Menu_Control::DailyRW),
+                 Bound(freeCash, menu, "BTN_FreeGem", &Menu_Control::BTN_FreeGem),
+             })
+      .Gap(kGap)
+      .At(anchor::kTopLeft);
+}
+
+kit::Element PriceTag(Menu_Control& menu) {
+  auto buy = kit::Button("Buy")
+                 .Height(kBarHeight)
+                 .Padding(32, 0)
+                 .Gap(2 * kGap)
+                 .Children({CoinIcon(36),
+                            kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(menu.txt_pricecar)});
+  return Bound(buy.At(anchor::kBottom).Bind(menu.pricecar).PopIn(), menu, "BTN_BuyCar",
+               &Menu_Control::BTN_BuyCar);
+}
+
+kit::Element PlayButton(Menu_Control& menu) {
+  auto play = kit::PrimaryButton("")
+                  .Name("Play")
+                  .Size(280, kBarHeight)
+                  .At(anchor::kBottomRight)
+                  .Children({kit::Icon(icons::kPlay, 52).Tint(theme::kInk),
+                             kit::Text("PLAY", theme::kTitle).Tint(theme::kInk), kit::Space(kGap)});
+  return Bound(play, menu, "Play", &Menu_Control::Play);
+}
+
+void OpenGarage() { SceneLoaderManager::Open("MainGarage"); }
+
+kit::Node<Image> GarageBar(const char* icon, const char* title, const char* offer) {
+  const bool open = World::Current().HasScene("MainGarage");
+  auto words = kit::Column({kit::Text(title, theme::kHeading), kit::Text(offer).Tint(theme::kMuted)})
+                   .Gap(0)
+                   .Align(anchor::kLeft);
+  return kit::Panel({kit::Icon(icon, 48).Tint(theme::kCyan), words, kit::Space(4 * kGap),
+                     Clicking(kit::PrimaryButton("Garage", icons::kGarage).Hidden(!open), "open(MainGarage)",
+                              OpenGarage),
+                     kit::Text("The garage is closed").Hidden(open)})
+      .Set(&Widget::flow, Flow::kRow)
+      .Tint(theme::kInk)
+      .Padding(3 * kGap, 2 * kGap)
+      .At(anchor::kBottom);
+}
+
+}  // namespace
+
+kit::Node<Widget> Page(std::string name, kit::Elements children) {
+  return kit::Stack(std::move(children))
+      .Name(std::move(name))
+      .Floating()
+      .Fill()
+      .Padding(theme::kScreenMargin);
+}
+
+kit::Node<Widget> CarName(Menu_Control& menu, const Cars& cars) {
+  const auto showing = [&menu, &cars](std::string CatalogueCar::*field) {
+    return [&menu, cars, field](Label& label) {
+      label.shadow = true;
+      menu.carShown.Connect(label, [&label, cars, field](int car) { label.text = cars.at(car).*field; });
+    };
+  };
+  return kit::Column({kit::Text("", theme::kTitle).With(showing(&CatalogueCar::name)),
+                      kit::Text("", theme::kButton).Tint(theme::kCyan).With(showing(&CatalogueCar::body))})
+      .Gap(0);
+}
+
+kit::Element Home(Menu_Control& menu, const Cars& cars) {
+  constexpr float kArrow = 80;
+  auto padlock = kit::Box(theme::kPanel, theme::kRound).Size(88, 88).Children({kit::Icon(icons::kLock, 44)});
+  return Page("Home",
+              {
+                  CarName(menu, cars).At(anchor::kCentre, {0, 232}),
+                  padlock.Bind(menu.lockcar).PopIn(),
+                  Bound(kit::IconButton(icons::kLeft, kArrow).At(anchor::kCentre, {-576, 0}), menu, "BackCar",
+                        &Menu_Control::BackCar),
+                  Bound(kit::IconButton(icons::kRight, kArrow).At(anchor::kCentre, {576, 0}), menu, "NextCar",
+                        &Menu_Control::NextCar),
+                  Extras(menu),
+                  MainBar(menu),
+                  PriceTag(menu),
+                  PlayButton(menu),
+              })
+      .Bind(menu.pn_menu);
+}
+
+kit::Element Wallet(Menu_Control& menu) {
+  return kit::Row({DiamondChip(menu.txt_diamond), CoinChip(menu.txt_coin)})
+      .Gap(kGap)
+      .At(anchor::kTopRight)
+      .Bind(menu.bar_top);
+}
+
+kit::Element GarageBars(Menu_Control& menu) {
+  return Page("GarageBars", {
+                                GarageBar(icons::kPalette, "Customise", "Paint, vinyls, rims and tyres")
+                                    .With(Sliding(menu, menu.barcustomize, "barcustomize")),
+                                GarageBar(icons::kWrench, "Upgrade", "Engine, gearbox, turbo and suspension")
+                                    .With(Sliding(menu, menu.barupgrade, "barupgrade")),
+                                Bound(kit::BackButton().Bind(menu.btn_backcustomize).Hidden(), menu,
+                                      "Back_Customize", &Menu_Control::Back_Customize),
+                                Bound(kit::BackButton().Bind(menu.btnBackupgrade).Hidden(), menu,
+                                      "Back_UPgrade", &Menu_Control::Back_UPgrade),
+                            });
+}
+
+}  // namespace kb::menu
