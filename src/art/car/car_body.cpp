@@ -94,7 +94,7 @@ Skin MakeFlank(const CarShape& car, const std::vector<Station>& stations, std::s
       const float y = glm::mix(bottom, top, levels[row].height);
       const float swell = car.flare * NearArch(car, y, plan.y) * (1 - plan.z * plan.z);
       // The hollow of the doors fills out towards the wheels, so that the arches stand upright.
-      const float filled = levels[row].height < 0.7f ? 0.7f * levels[row].inset * car.roundness : 0;
+      const float filled = levels[row].height > 0.2f && levels[row].height < 0.7f ? 0.6f * levels[row].inset * car.roundness : 0;
       rows[row].emplace_back(plan.x + swell + filled * NearArch(car, y, plan.y) * (1 - plan.z), y, plan.y);
     }
   }
