@@ -91,8 +91,7 @@ void AddFurniture(Seafront& street, Random& random) {
     stand(MakeTree(random), kKerbX + 1.2f, z + 10);
     stand(lamp, -kKerbX - 0.6f, z + 13);
   }
-  for (float z : {-7.f, 26.f, 39.f, 54.f, 70.f, 88.f, 108.f, 130.f})
-    stand(MakePalm(random), kRailingX + 1.2f, z);
+  for (float z : {26.f, 39.f, 54.f, 70.f, 88.f, 108.f, 130.f}) stand(MakePalm(random), kRailingX + 1.2f, z);
   for (float z : {21.f, 35.f}) stand(bench, kRailingX + 0.8f, z, -kFacingRoad);
   stand(bench, kShopsX - 1.9f, 2.6f, kFacingRoad);
   for (float z : {0.7f, 8.f, 19.f}) stand(MakePlanter(random), kShopsX - 1.9f, z, kFacingRoad);

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> DrivableIds() {
   std::vector<std::string> ids;
-  for (const AssetValue& car : AssetValue::Load("cars/catalogue.json")["cars"].Items()) ids.push_back(car["id"].Text());
+  for (const AssetValue& car : AssetValue::Load("cars/catalogue.json")["cars"].Items())
+    ids.push_back(car["id"].Text());
   return ids;
 }
 
@@ -29,15 +30,16 @@ TEST(CarArt, EveryDrivableCarHasAllItsPartsWithinTheBudget) {
     SCOPED_TRACE(id);
     const CarShape shape = LoadCarShape(id);
     const CarModel car = MakeCarModel(shape);
-    int triangles = 4 * (MakeRim(shape.wheels.rim).TriangleCount() + MakeTyre(shape.wheels.tyre).TriangleCount());
-    for (const MeshData* part : {&car.body, &car.hood, &car.roof, &car.spoiler, &car.roofScoop, &car.windscreen,
-                                 &car.windows, &car.headLamps, &car.brakeLamps, &car.reverseLamps, &car.leftIndicators,
-                                 &car.rightIndicators, &car.trim, &car.chrome, &car.interior, &car.caliper}) {
+    int triangles =
+        4 * (MakeRim(shape.wheels.rim).TriangleCount() + MakeTyre(shape.wheels.tyre).TriangleCount());
+    for (const MeshData* part :
+         {&car.body, &car.hood, &car.roof, &car.spoiler, &car.roofScoop, &car.windscreen, &car.windows,
+          &car.headLamps, &car.brakeLamps, &car.reverseLamps, &car.leftIndicators, &car.rightIndicators,
+          &car.trim, &car.chrome, &car.interior, &car.caliper}) {
       ExpectSound(*part);
       triangles += part->TriangleCount();
     }
-    EXPECT_LT(triangles, 10'000);
-    printf("%s %d body %d hood %d roof %d trim %d chrome %d int %d head %d brake %d\n", id.c_str(), triangles, car.body.TriangleCount(), car.hood.TriangleCount(), car.roof.TriangleCount(), car.trim.TriangleCount(), car.chrome.TriangleCount(), car.interior.TriangleCount(), car.headLamps.TriangleCount(), car.brakeLamps.TriangleCount());
+    EXPECT_LT(triangles, 9'000);
 
     EXPECT_LT(car.leftIndicators.ComputeBounds().max.x, 0);
     EXPECT_LT(car.brakeLamps.ComputeBounds().DistanceTo(car.lamps.brake), 0.02f);
@@ -99,7 +101,8 @@ TEST(CarArt, ABadFileNamesItsField) {
       ADD_FAILURE() << "accepted " << bad;
     } catch (const AssetError& error) {
       const std::string message = error.what();
-      EXPECT_TRUE(message.find("broken.json") != message.npos && message.find(field) != message.npos) << message;
+      EXPECT_TRUE(message.find("broken.json") != message.npos && message.find(field) != message.npos)
+          << message;
     }
   }
 }

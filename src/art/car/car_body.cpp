@@ -13,7 +13,7 @@ struct Level {
 };
 // A sill, a hollow above it, the bumpers' ledge, the crease of the shoulder line, and the shoulder.
 constexpr Level kFullLevels[] = {
-    {0, 0.03f, 0, 0, 1},           {0.1f, 0.016f, 0, 0, 0.6f},   {0.24f, 0.04f, 0, 0, 0.15f},
+    {0, 0.04f, 0, 0, 1},           {0.1f, 0.022f, 0, 0, 0.6f},   {0.24f, 0.04f, 0, 0, 0.15f},
     {0.44f, 0.022f, 0, 0, 0},      {0.49f, 0.017f, 0.15f, 0, 0}, {0.53f, 0.013f, 1, 0.03f, 0},
     {0.76f, 0, 1, 0.3f, 0},        {0.76f, 0, 1, 0.3f, 0},       {0.89f, 0.032f, 1, 0.6f, 0},
     {0.965f, 0.068f, 1, 0.85f, 0}, {1, 0.125f, 1, 1, 0}};
@@ -94,7 +94,9 @@ Skin MakeFlank(const CarShape& car, const std::vector<Station>& stations, std::s
       const float y = glm::mix(bottom, top, levels[row].height);
       const float swell = car.flare * NearArch(car, y, plan.y) * (1 - plan.z * plan.z);
       // The hollow of the doors fills out towards the wheels, so that the arches stand upright.
-      const float filled = levels[row].height > 0.2f && levels[row].height < 0.7f ? 0.6f * levels[row].inset * car.roundness : 0;
+      const float filled = levels[row].height > 0.2f && levels[row].height < 0.7f
+                               ? 0.6f * levels[row].inset * car.roundness
+                               : 0;
       rows[row].emplace_back(plan.x + swell + filled * NearArch(car, y, plan.y) * (1 - plan.z), y, plan.y);
     }
   }

@@ -86,6 +86,10 @@ void AddSideRibs(std::vector<Rib>& ribs, const CarShape::Cabin& cabin, const Rib
   }
   if (full) add(cabin.glassEnd.x + kSealWidth, cabin.glassEnd.y + kSealWidth, Pane::kSeal);
   add(cabin.glassEnd.x, cabin.glassEnd.y, Pane::kPillar);
+  // A van's long blind side would otherwise be shaded as if it were part of the corner.
+  constexpr float kBeforeCorner = 0.1f;
+  if (cabin.glassEnd.y - last.top.y > 1)
+    add(last.foot.y + kBeforeCorner, last.top.y + kBeforeCorner, Pane::kPillar);
 }
 
 /// Draws a point in towards the cabin's middle until it stands on the deck.

@@ -167,6 +167,12 @@ void AddPlates(CarModel& whole, const CarShape& car, const BodyHalf& body, CarDe
     float reach = 0;
     for (float edge : {-0.05f, 0.05f})
       reach = std::max(reach, std::abs(PointOnEnd(car, body, side, {0.01f, y + edge}).z));
+    for (const CarShape::Block& block : car.blocks) {
+      const bool isBumper = block.centre.x == 0 && (block.centre.z > 0) == front &&
+                            std::abs(block.centre.y - y) < block.size.y / 2;
+      if (isBumper && (block.bold || detail == CarDetail::kFull))
+        reach = std::max(reach, std::abs(block.centre.z) + block.size.z / 2);
+    }
     whole.trim.Append(plate, Place({0, y, front ? reach : -reach}, {0, front ? 180 : 0, 0}));
   }
 }

@@ -109,9 +109,8 @@ void AddSimpleMark(CarModel& half, Easel& easel, const Mark& mark) {
 
 /// A line in the paint that is dark along its middle and fades to either side. A hard-edged one this thin
 /// would break into dots at a distance.
-MeshData Seam(const MeshData& surface, const shape::View& view, const Points& path) {
-  constexpr float kReach = 0.011f;
-  constexpr Color kDepth{0.36f, 0.36f, 0.38f};
+MeshData Seam(const MeshData& surface, const shape::View& view, const Points& path, float shade) {
+  constexpr float kReach = 0.013f;
   MeshData seam;
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const Vec2 from = path[i], to = path[i + 1];
@@ -120,7 +119,8 @@ MeshData Seam(const MeshData& surface, const shape::View& view, const Points& pa
       MeshData strip = shape::Decal(surface, view, Points{from, to, to + side, from + side}, 0);
       for (Vertex& vertex : strip.vertices) {
         const Vec2 seen(glm::dot(vertex.position, view.across), glm::dot(vertex.position, view.up));
-        vertex.color = Lerp(kDepth, kWhite, std::abs(glm::dot(seen - from, across)) / kReach);
+        vertex.color =
+            Lerp(Color{shade, shade, shade}, kWhite, std::abs(glm::dot(seen - from, across)) / kReach);
         vertex.position += vertex.normal * kFullLayer;
       }
       seam.Append(strip);
@@ -150,7 +150,9 @@ void AddMarks(CarModel& half, const CarShape& car, const BodyHalf& body, const C
 }
 
 void AddSeams(CarModel& half, const CarShape& car, const BodyHalf& body) {
-  const float bottom = car.sillHeight + 0.1f, top = car.cabin.height;
+  constexpr float kDoorSeam = 0.42f;
+  constexpr float kHoodSeam = 0.68f;  // Fainter, since the hood is mostly seen at a glancing angle.
+  const float bottom = car.sillHeight + 0.05f, top = car.cabin.height;
   for (std::size_t i = 0; i < car.doors.size(); ++i) {
     // A door's rear edge curves forward at its foot, clear of the wheel.
     const float z = car.doors[i];
@@ -158,8 +160,10 @@ void AddSeams(CarModel& half, const CarShape& car, const BodyHalf& body) {
     const float foot = i == 0 || i + 1 < car.doors.size()
                            ? z
                            : std::max(z + 0.14f, car.wheels.rearZ + car.ArchRadius() + 0.14f);
-    half.body.Append(Seam(body.flank, shape::kFromRight,
-                          {{z, top}, {z, waist}, {foot, glm::mix(bottom, waist, 0.4f)}, {foot, bottom}}));
+    half.body.Append(
+        Seam(body.flank, shape::kFromRight,
+             {{z, top}, {z, waist}, {glm::mix(z, foot, 0.3f), glm::mix(bottom, waist, 0.5f)}, {foot, bottom}},
+             kDoorSeam));
     if (i == 0) continue;
     const Vec2 handle(z + 0.16f, waist + 0.01f);
     const MeshData spot = shape::Decal(body.flank, shape::kFromRight, outline::Circle(handle, 0.001f, 3), 0);
@@ -168,7 +172,7 @@ void AddSeams(CarModel& half, const CarShape& car, const BodyHalf& body) {
                          kCarBlack);
   }
   const float x = body.hoodHalfWidth;
-  half.hood.Append(Seam(body.hood, shape::kFromAbove, {{x, body.hoodRearZ}, {x, car.length / 2}}));
+  half.hood.Append(Seam(body.hood, shape::kFromAbove, {{x, body.hoodRearZ}, {x, car.length / 2}}, kHoodSeam));
 }
 
 Vec3 PointOnEnd(const CarShape& car, const BodyHalf& body, Side side, Vec2 at) {

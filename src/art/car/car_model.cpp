@@ -24,8 +24,9 @@ void FinishPaint(MeshData& mesh, const CarShape& car) {
     const Vec3 at = vertex.position;
     const float rise = InverseLerp(car.sillHeight, belt, at.y);
     const float across = std::abs(at.x) / (car.width / 2 - car.flare);
-    const float up =
-        glm::mix(1 - (1 - kShoulder) * across, kShoulder * rise, glm::smoothstep(0.7f, 0.93f, across));
+    // Low down, the flank's part of the picture runs on round the corners.
+    const float onFlank = glm::smoothstep(0.7f, 0.93f, across + 0.2f * InverseLerp(0.9f, 0.6f, rise));
+    const float up = glm::mix(1 - (1 - kShoulder) * across, kShoulder * rise, onFlank);
     vertex.uv = glm::clamp(Vec2(0.5f - at.z / car.length, 1 - up), 0.01f, 0.99f);
     const float shade = Lerp(0.78f, 1.f, rise * 1.8f);
     vertex.color = {vertex.color.r * shade, vertex.color.g * shade, vertex.color.b * shade};

@@ -50,7 +50,7 @@ Color Slashes(Vec2 p) {
 }
 
 Color Roundel(Vec2 p) {
-  const Vec2 offset = (p - Vec2(0.98f, 0.27f)) * Vec2(1.2f, 1);
+  const Vec2 offset = (p - Vec2(0.98f, 0.27f)) * Vec2(1.1f, 1);
   const float ring = glm::length(offset);
   const float numeral = Band(offset.x, -0.018f, 0.018f) * Band(offset.y, -0.09f, 0.09f);
   return White(Inside(0.14f - ring) - numeral + Band(p.y, 0.24f, 0.3f) * Inside(ring - 0.17f) +

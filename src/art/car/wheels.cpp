@@ -115,7 +115,9 @@ MeshData MakeSimpleWheel() {
   constexpr float kRim = 0.64f * kTyreRadius;
   const Mat4 faceOut = FaceOut() * Place(Vec3(0), {0, 90, 0});  // Stands on a corner, which touches the road.
   MeshData wheel;
-  wheel.Append(Lathe({{0, -kFace}, {kTyreRadius, -kFace}, {kTyreRadius, kFace - 0.02f}, {kRim, kFace}}, kSides), faceOut, kTread);
+  wheel.Append(
+      Lathe({{0, -kFace}, {kTyreRadius, -kFace}, {kTyreRadius, kFace - 0.02f}, {kRim, kFace}}, kSides),
+      faceOut, kTread);
   MeshData cover = Lathe({{kRim, kFace}, {0, kFace - 0.04f}}, kSides);
   for (Vertex& vertex : cover.vertices)
     vertex.color = Color::Hex(vertex.position.y < kFace ? 0x565B66 : 0xC4C9D2);

@@ -13,7 +13,7 @@ Material Lamp(std::uint32_t lens, std::uint32_t glow) {
 
 }  // namespace
 
-Material Paint(Color colour) { return Glossy(colour, 0.92f, 0.15f); }
+Material Paint(Color colour) { return Glossy(colour, 0.92f, 0.35f); }
 
 Material Glass() {
   Material material = Glossy(Color::Hex(0x1B2B3F, 0.78f), 1, 0.3f);

@@ -9,7 +9,7 @@ namespace {
 /// Aims at the solid pieces and zooms until they nearly fill the picture.
 void Frame(Still& still, Vec3 toViewer, float aspect) {
   constexpr float kDistance = 2.4f;  // In lengths of the subject: far enough not to distort it.
-  constexpr float kMargin = 1.1f;
+  constexpr float kMargin = 1.16f;
   std::vector<Vec3> points;
   Bounds box;
   for (const Still::Piece& piece : still.pieces) {

@@ -4,6 +4,7 @@
 #include "art/textures.h"
 #include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
+#include "content/scenery/simple_car.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
 #include "engine/scene/world.h"
@@ -12,9 +13,9 @@
 namespace kb {
 namespace {
 
-constexpr std::string_view kTitleCar = "100";
+constexpr std::string_view kTitleCar = "160";
 constexpr Vec3 kCarPosition{Seafront::kKerbX - 1.75f, 0, 0};
-constexpr Degrees kCarHeading = 170;
+constexpr Degrees kCarHeading = 176;
 
 /// Sways the camera to and fro. It follows the time since launch, so a change of scene does not jolt it.
 class CameraDrift : public Component {
@@ -28,9 +29,9 @@ class CameraDrift : public Component {
 
  private:
   static constexpr Seconds kPeriod{24};
-  static constexpr Vec3 kEye{0, 1.3f, -6.3f};
+  static constexpr Vec3 kEye{-0.5f, 1.25f, -6.7f};
   static constexpr Vec3 kSway{-0.45f, -0.08f, 0.25f};
-  static constexpr Vec3 kFocus{1.65f, 1.4f, 0};
+  static constexpr Vec3 kFocus{1.85f, 1.25f, 0};
 };
 
 std::shared_ptr<Model> DressSeafront() {
@@ -47,6 +48,22 @@ std::shared_ptr<Model> DressSeafront() {
   model->Add("Distant", std::move(street.distant), Matt(), Shadow::kNone);
   model->Add("Sea", std::move(street.sea), Matt(Color::Hex(0x1FA3D1)), Shadow::kNone);
   return model;
+}
+
+void ParkOtherCars() {
+  struct Parked {
+    std::string_view id;
+    std::uint32_t paint;
+    Vec3 position;
+  };
+  constexpr float kSeaSide = 1.3f - Seafront::kKerbX, kShopSide = Seafront::kKerbX - 1.3f;
+  constexpr Parked kParked[] = {{"090", 0xF2B632, {kSeaSide, 0, 30}},
+                                {"010", 0x35A4E0, {kShopSide, 0, 24}},
+                                {"van", 0xF4F1E8, {kShopSide, 0, 42}}};
+  for (const Parked& parked : kParked) {
+    Object& car = NewObject("ParkedCar").SetPosition(parked.position);
+    ShowSimpleCar(car.SetEuler({0, parked.position.x > 0 ? 180 : 0, 0}), parked.id, Color::Hex(parked.paint));
+  }
 }
 
 void BuildSky() {
@@ -68,6 +85,7 @@ void BuildTitleBackdrop() {
   BuildDisplayCar(kTitleCar, {.paint = Color::Hex(0xE8261F), .steering = -20})
       .SetPosition(kCarPosition)
       .SetEuler({0, kCarHeading, 0});
+  ParkOtherCars();
   BuildSky();
 
   Object& eye = NewObject("Camera");

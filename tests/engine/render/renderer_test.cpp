@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/render/sky.h"
+#include "engine/render/still.h"
 #include "engine/scene/world.h"
 #include "support/gl_context.h"
 
@@ -360,6 +361,24 @@ TEST_F(RendererTest, AmbientOcclusionDarkensACornerAndSparesAPlane) {
   EXPECT_LT(Seen({0, -1.99f, 4}).r, 245);
   EXPECT_GT(Seen({0, -1, 4}).r, 252);
   EXPECT_GT(Seen({3, -2, 8}).r, 252);
+}
+
+TEST_F(RendererTest, AStillIsDrawnOnceWhenFirstShownAndItsBackgroundIsClear) {
+  int poses = 0;
+  const auto photograph = Texture::OfStill(32, 32, [&] {
+    ++poses;
+    return Still{.pieces = {{square, Unlit(kRed)}}, .eye = {0, 0, -10}};
+  });
+  camera.backgroundColor = kBlue;
+  Draw();
+  EXPECT_EQ(poses, 0);
+
+  for (int frame = 0; frame < 2; ++frame) {
+    Draw({{{.centre = Vec2(kSize / 2), .size = Vec2(kSize), .texture = photograph}}});
+    EXPECT_EQ(picture.At(kSize / 2, kSize / 2), ToPixel(kRed));
+    EXPECT_EQ(picture.At(8, 8), ToPixel(kBlue));
+  }
+  EXPECT_EQ(poses, 1);
 }
 
 }  // namespace
