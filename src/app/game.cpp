@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/services/device.h"
 #include "engine/storage/prefs.h"
@@ -26,6 +27,7 @@ Game::Game(const GameOptions& options)
   world->Add<Input>();
   world->Add<Interface>().SetScreenSize(screenSize);
   world->Add<Physics>();
+  world->Add<Physics2D>();
   world->Add<Audio>(options.audio ? AudioOutput::kDevice : AudioOutput::kSilent);
   AddStandIns(*world, options.dataFolder, options.opensLinks);
   RegisterContent(*world);

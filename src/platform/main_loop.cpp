@@ -44,6 +44,7 @@ class MainLoop {
     pacer = FramePacer(Now());
     while (!closed && !QuitSignalled() && !device.QuitRequested()) {
       HandleEvents();
+      window.ShowCursor(device.cursorVisible);
       window.KeepScreenAwake(device.keepScreenAwake && !paused);
       if (paused) {
         Idle();

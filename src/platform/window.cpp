@@ -99,6 +99,8 @@ glm::ivec2 Window::SizeInPoints() const {
 
 void Window::Present() { SDL_GL_SwapWindow(handles->window.get()); }
 
+void Window::ShowCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
 void Window::KeepScreenAwake(bool awake) {
   // SDL ignores a request for the state it is already in.
   if (awake) {

@@ -30,6 +30,7 @@ class Window {
   void Present();
 
   void KeepScreenAwake(bool awake);
+  void ShowCursor(bool shown);
 
  private:
   struct Handles;

@@ -38,6 +38,12 @@ Material Glossy(Color color, float gloss, float metallic) {
   return material;
 }
 
+Material Unlit() {
+  Material material;
+  material.unlit = true;
+  return material;
+}
+
 Material Textured(Bitmap picture) {
   Material material;
   material.texture = std::make_shared<Texture>(std::move(picture));

@@ -40,5 +40,7 @@ class Model {
 Material Matt(Color color = kWhite);
 Material Glossy(Color color, float gloss, float metallic = 0);
 Material Textured(Bitmap picture);
+/// Shows its own colours, whatever the light.
+Material Unlit();
 
 }  // namespace kb

@@ -10,8 +10,6 @@
 namespace kb {
 namespace {
 
-/// A held steering key leans the imagined phone this far, as a player does for a sharp turn.
-constexpr float kFullKeyTilt = 0.7f;  // g
 constexpr float kKeyTiltRate = 2.8f;  // g a second
 
 std::string LowerCase(std::string_view name) {
@@ -113,7 +111,7 @@ void Input::ApplyKeyChanges() {
 void Input::RampKeyTilt(Seconds elapsed) {
   const int side = int{Held(KeyRole::kRight)} - int{Held(KeyRole::kLeft)};
   const float reach = kKeyTiltRate * elapsed;
-  keyTilt += std::clamp(static_cast<float>(side) * kFullKeyTilt - keyTilt, -reach, reach);
+  keyTilt += std::clamp(static_cast<float>(side) * fullTilt - keyTilt, -reach, reach);
 }
 
 }  // namespace kb

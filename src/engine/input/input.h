@@ -37,6 +37,13 @@ struct Touch {
 
 class Input : public System {
  public:
+  static constexpr float kSharpTurnTilt = 0.7f;  ///< g; as far as a player leans a phone.
+
+  // What stands in for a sensor that has not spoken.
+
+  float fullTilt = kSharpTurnTilt;  ///< g; what a held steering key gives, and the most a drag can.
+  float dragTilt = 0;               ///< g; for a screen that lets a finger tilt the device.
+
   // What the platform reports. It takes effect when the next frame begins.
 
   void TouchDown(FingerId finger, Vec2 position);
@@ -65,8 +72,8 @@ class Input : public System {
   bool KeyHeld(std::string_view name) const;
   bool KeyPressed(std::string_view name) const;
 
-  /// Sideways tilt in g, positive to the right: the sensor's, or ramped from the steering keys.
-  float Tilt() const { return sensorTilt.value_or(keyTilt); }
+  /// Sideways tilt in g, positive to the right: the sensor's, or that of the steering keys and a drag.
+  float Tilt() const { return sensorTilt.value_or(std::clamp(keyTilt + dragTilt, -fullTilt, fullTilt)); }
 
   void BeginFrame() override;
 

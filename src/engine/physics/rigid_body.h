@@ -42,6 +42,7 @@ class RigidBody : public Component {
   bool useGravity = true;
   bool isKinematic = false;  ///< Moved through its object only. It pushes other bodies and is never pushed.
   bool interpolate = true;
+  float longestSweep = 30;  ///< m; moving its object further than this between two steps is a teleport.
   glm::bvec3 lockPosition{false};  ///< Along the world's axes.
   glm::bvec3 lockRotation{false};  ///< About the world's axes.
 

@@ -192,6 +192,7 @@ void Renderer::Passes::DrawStill(const Still& still, const std::shared_ptr<Textu
   glClear(GL_DEPTH_BUFFER_BIT);
   const SurfaceCalls calls = PlanSurfaces(pieces, view);
   surfaces.Draw(calls.solid);
+  if (still.sky) sky.Draw(*still.sky, view);
   surfaces.Draw(calls.seeThrough);
   glBindVertexArray(0);
   CopyToTexture(canvas, texture);

@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class Sky;
+
 struct Still {
   struct Piece {
     std::shared_ptr<Mesh> mesh;
@@ -20,6 +22,7 @@ struct Still {
   Vec3 eye{0, 0, -1};
   Vec3 focus{0};
   Degrees fieldOfView = 20;  ///< Vertical.
+  std::shared_ptr<const Sky> sky;  ///< For a landscape: its background, its light and its fog.
 };
 
 }  // namespace kb

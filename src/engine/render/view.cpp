@@ -76,11 +76,16 @@ View::View(const Camera& camera, float aspect, const Sky* sky, const std::vector
 View::View(const Still& still, float aspect)
     : eye(still.eye),
       worldToView(glm::lookAtLH(still.eye, still.focus, kUp)),
-      projection(glm::perspectiveLH_NO(glm::radians(still.fieldOfView), aspect, 0.5f, 100.0f)),
+      projection(glm::perspectiveLH_NO(glm::radians(still.fieldOfView), aspect, 0.5f, still.sky ? 2 * still.sky->fogEnd : 100.0f)),
       frustum(projection * worldToView),
       layerMask(~0u),
-      daylight(Sky().Lighting()) {
-  daylight.toSun = glm::normalize(glm::transpose(glm::mat3(worldToView)) * Vec3(-0.45f, 0.65f, -0.6f));
+      daylight(still.sky ? still.sky->Lighting() : Sky().Lighting()) {
+  if (still.sky) {
+    fogStart = still.sky->fogStart;
+    fogPerMetre = 1 / (still.sky->fogEnd - fogStart);
+  } else {
+    daylight.toSun = glm::normalize(glm::transpose(glm::mat3(worldToView)) * Vec3(-0.45f, 0.65f, -0.6f));
+  }
 }
 
 ViewUniforms::ViewUniforms(const View& view)

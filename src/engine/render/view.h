@@ -32,7 +32,7 @@ struct Still;
 struct View {
   /// `sky` is null in a scene that has none.
   View(const Camera& camera, float aspect, const Sky* sky, const std::vector<Light*>& lights);
-  /// Lit from over the viewer's shoulder, with no shadows, fog or lamps.
+  /// With no shadows or lamps. Unless it has a sky, it is lit from over the viewer's shoulder.
   View(const Still& still, float aspect);
 
   Vec3 eye;

@@ -29,6 +29,7 @@ class Device : public System {
   std::string uniqueId = "local";  ///< Tells this device from others in analytics.
   bool networkReachable = true;
   bool keepScreenAwake = false;
+  bool cursorVisible = true;
   int targetFrameRate = kFramesPerSecond;
 
  private:

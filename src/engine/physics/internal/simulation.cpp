@@ -9,7 +9,6 @@
 namespace kb::physics {
 namespace {
 
-constexpr float kLongestSweep = 30;   // m; a longer move is a teleport
 constexpr float kTolerance = 0.001f;  // below this, a change of place or scale is rounding
 constexpr float kWakingReach = 1;     // m; a car's wheels reach this far beyond its colliders
 
@@ -100,7 +99,7 @@ void Simulation::NoteMove(RigidBody& component) {
   if (seen.position != before.position) goal.position = seen.position;
   if (seen.rotation != before.rotation) goal.rotation = seen.rotation;
   body.requested = goal;
-  if (glm::distance(goal.position, body.current.position) > kLongestSweep) body.RequestTeleport(goal);
+  if (glm::distance(goal.position, body.current.position) > component.longestSweep) body.RequestTeleport(goal);
 }
 
 void Simulation::CatchUp() {
