@@ -17,8 +17,8 @@ struct AssetDataCache {
 
  private:
   static std::string Find(const std::vector<std::string>& paths, const std::string& name) {
-    const auto found =
-        std::ranges::find(paths, name, [](const std::string& path) { return path.substr(path.rfind('/') + 1); });
+    const auto found = std::ranges::find(
+        paths, name, [](const std::string& path) { return path.substr(path.rfind('/') + 1); });
     return found == paths.end() ? std::string() : *found;
   }
 };

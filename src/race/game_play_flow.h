@@ -66,7 +66,7 @@ class GamePlayFlow : public Singleton<GamePlayFlow> {
   Routine Time_revival();
 
   Ref<PlayerDeadCrash> crashDrop;
-  bool crashed = false;  ///< From a fatal crash until a revival or a restart.
+  bool crashed = false;   ///< From a fatal crash until a revival or a restart.
   int count_revival = 0;  ///< Seconds until the offer can be declined.
   RoutineHandle resumeCountdown;
   RoutineHandle revivalCountdown;

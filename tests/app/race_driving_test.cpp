@@ -9,8 +9,8 @@ TEST_F(RaceTest, ThePedalsSetTheSpeed) {
     bool gas, brake;
     float from, change;
   };
-  const Case cases[] = {{true, false, 400, 95}, {false, true, 600, -420}, {false, false, 400, -40},
-                        {true, true, 600, -460}, {true, false, 790, 10},  {false, true, 200, -80}};
+  const Case cases[] = {{true, false, 400, 95},  {false, true, 600, -420}, {false, false, 400, -40},
+                        {true, true, 600, -460}, {true, false, 790, 10},   {false, true, 200, -80}};
   for (const Case& pedals : cases) {
     Flow().RestartGame();
     Car().currentForwardSpeed = pedals.from;
@@ -103,7 +103,8 @@ TEST_F(RaceTest, ALongRaceStaysNearTheOriginOnAnUnbrokenRoadAndMakesNothingNew) 
     ASSERT_GT(road.back()->GetWorldLastPosition().z, z + 3000);
     for (size_t i = 1; i < road.size(); ++i)
       ASSERT_EQ(road[i]->GetWorldFirstPosition(), road[i - 1]->GetWorldLastPosition());
-    for (const Vehicle* vehicle : world.Active<Vehicle>()) ASSERT_LT(std::abs(vehicle->Owner().Position().z - z), 3000);
+    for (const Vehicle* vehicle : world.Active<Vehicle>())
+      ASSERT_LT(std::abs(vehicle->Owner().Position().z - z), 3000);
   }
   EXPECT_GE(shifts, 5);
   EXPECT_GT(Flow().currentScore, 500);

@@ -65,7 +65,9 @@ class RaceTest : public testing::Test {
     Hide(obstacle);
   }
 
-  void SteerTo(float x) { input.SetSensorTilt(std::clamp((x - Car().Owner().Position().x) * 0.035f, -0.5f, 0.5f)); }
+  void SteerTo(float x) {
+    input.SetSensorTilt(std::clamp((x - Car().Owner().Position().x) * 0.035f, -0.5f, 0.5f));
+  }
 
   /// Steers for the lane with the most room among those that it can reach safely.
   void Dodge() {

@@ -79,19 +79,14 @@ TEST_F(RaceTest, LateRequestsDoNotUpsetACrashOrTheRunAfterIt) {
   Flow().playView->PauseGameAction();
   EXPECT_FALSE(Flow().pauseView->Live());
 
-  // A revival in the middle of a slide ends it.
+  // The video holds the game still, so this revival comes in the middle of the slide.
   Flow().BTN_revival();
-  ASSERT_TRUE(Until([] { return !Flow().isGameRunning; }));
-  auto& slide = *Car().Owner().Get<PlayerDeadCrash>();
-  slide.duration = 10;
-  slide.SetEnabled(true);
   ASSERT_TRUE(Until([] { return !Crashed(); }));
-  EXPECT_FALSE(slide.Enabled());
+  RunFor(world, 1);
+  EXPECT_TRUE(Flow().isGameRunning);
+  EXPECT_EQ(Car().Owner().Position().y, 0);
 
   // The first offer's countdown is still running, and must not hurry the second's.
-  slide.duration = 0.5f;
-  Flow().Show_Revival();
-  RunFor(world, 2.5f);
   Crash();
   RunFor(world, 4.9f);
   EXPECT_EQ(Flow().txt_revival->text, "1");

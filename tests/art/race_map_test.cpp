@@ -12,7 +12,8 @@ namespace {
 std::set<std::pair<long, long>> Edge(const Stretch& stretch, float z) {
   std::set<std::pair<long, long>> points;
   for (const Vertex& vertex : stretch.ground.vertices) {
-    if (vertex.position.z == z) points.emplace(std::lround(vertex.position.x * 100), std::lround(vertex.position.y * 100));
+    if (vertex.position.z == z)
+      points.emplace(std::lround(vertex.position.x * 100), std::lround(vertex.position.y * 100));
   }
   return points;
 }

@@ -33,7 +33,9 @@ TEST(LoadingScreen, CoversTheChangeOfSceneAndOutlivesItsDuplicate) {
   world.AddScene({.name = "Next", .build = build});
   const Ref<LoadingScreen> first = LoadingScreen::Instance();
   std::vector<std::string> seen;
-  const auto note = [&] { seen.push_back(fmt::format("{}:{}", world.SceneName(), first->canvasGroup->alpha)); };
+  const auto note = [&] {
+    seen.push_back(fmt::format("{}:{}", world.SceneName(), first->canvasGroup->alpha));
+  };
   first->LoadScene("Next", note, note);
   RunFor(world, 1.5f);
   EXPECT_EQ(seen, (std::vector<std::string>{":1", "Next:1"}));

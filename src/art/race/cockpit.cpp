@@ -46,7 +46,8 @@ MeshData Hoop(float radius, float thickness, Degrees from, Degrees to, int sides
   for (int i = 0; i <= steps; ++i) {
     for (int side = 0; side < sides; ++side) {
       const Vec3 section = Round(360.0f * side / sides, thickness);
-      rows[i].push_back(Round(Lerp(from, to, static_cast<float>(i) / steps), radius + section.y) + kForward * section.x);
+      rows[i].push_back(Round(Lerp(from, to, static_cast<float>(i) / steps), radius + section.y) +
+                        kForward * section.x);
     }
   }
   return shape::Loft(rows, true);
@@ -76,21 +77,26 @@ Vec3 Sculpted(Vec3 point, float across) {
   const float wing = std::exp(-std::pow((out - 0.72f) / 0.16f, 2.0f));
   const float bulge = 1 - glm::smoothstep(0.18f, 0.32f, out);
   point.x = Lerp(point.x, kCentreX, 0.14f * along * along);
-  return point + Vec3(0, 0.028f * wing + 0.02f * bulge - 0.13f * std::pow(out, 7.0f), -0.3f * across * across);
+  return point +
+         Vec3(0, 0.028f * wing + 0.02f * bulge - 0.13f * std::pow(out, 7.0f), -0.3f * across * across);
 }
 
 void AddCabin(Cockpit& cockpit, Color accent) {
   MeshData& trim = cockpit.trim;
   trim.Append(Across({{1.24f, -0.37f}, {1.2f, -0.335f}, {1.12f, -0.335f}}, Wrapped), Mat4(1), kDarkTrim);
-  trim.Append(Across({{1.12f, -0.335f}, {0.95f, -0.325f}, {0.87f, -0.33f}, {0.835f, -0.345f}, {0.825f, -0.365f}}, Wrapped),
-              Mat4(1), kLeather);
+  trim.Append(
+      Across({{1.12f, -0.335f}, {0.95f, -0.325f}, {0.87f, -0.33f}, {0.835f, -0.345f}, {0.825f, -0.365f}},
+             Wrapped),
+      Mat4(1), kLeather);
   trim.Append(Across({{0.825f, -0.365f}, {0.82f, -0.371f}}, Wrapped), Mat4(1), accent);
   trim.Append(Across({{0.83f, -0.37f}, {0.825f, -0.46f}}, Wrapped), Mat4(1), kDarkTrim);
   trim.Append(Across({{0.825f, -0.46f}, {0.81f, -0.464f}, {0.81f, -0.474f}}, Wrapped), Mat4(1), kAlloy);
-  trim.Append(Across({{0.81f, -0.474f}, {0.77f, -0.49f}, {0.74f, -0.56f}, {0.76f, -0.9f}}, Wrapped), Mat4(1), kLeather);
+  trim.Append(Across({{0.81f, -0.474f}, {0.77f, -0.49f}, {0.74f, -0.56f}, {0.76f, -0.9f}}, Wrapped), Mat4(1),
+              kLeather);
   for (float side : {-1.0f, 1.0f}) {
     const float x = kCentreX + side * kHalfWidth;
-    trim.Append(BevelledBox({0.07f, 1.1f, 0.08f}, 0.025f), Place({x - side * 0.1f, 0.08f, 0.76f}, {-30, 0, side * 9}), kLining);
+    trim.Append(BevelledBox({0.07f, 1.1f, 0.08f}, 0.025f),
+                Place({x - side * 0.1f, 0.08f, 0.76f}, {-30, 0, side * 9}), kLining);
     trim.Append(BevelledBox({0.14f, 0.7f, 1.6f}, 0.04f), Place({x + side * 0.03f, -0.7f, 0.26f}), kLeather);
   }
 }
@@ -99,7 +105,8 @@ void AddVent(MeshData& trim, float x) {
   const Mat4 place = Place(Wrapped({x, -0.415f, 0.812f}, (x - kCentreX) / kHalfWidth));
   trim.Append(Hoop(0.033f, 0.005f, 0, 360, 4), place, kAlloy);
   trim.Append(Arc(0, 0.033f, 0, 360), place, kDisplay);
-  for (float y : {-0.016f, 0.0f, 0.016f}) trim.Append(Flat({0, y, -0.004f}, {y == 0 ? 0.062f : 0.052f, 0.005f}), place, kLining);
+  for (float y : {-0.016f, 0.0f, 0.016f})
+    trim.Append(Flat({0, y, -0.004f}, {y == 0 ? 0.062f : 0.052f, 0.005f}), place, kLining);
 }
 
 /// A screen with a route on it.
@@ -107,10 +114,13 @@ void AddNavigator(Cockpit& cockpit, Color accent) {
   const Mat4 place = Place({0.385f, -0.375f, 0.77f}, {16, 14, 0});
   cockpit.trim.Append(BevelledBox({0.215f, 0.135f, 0.03f}, 0.01f), place, kDarkTrim);
   cockpit.lights.Append(Flat({0, 0, -0.017f}, {0.19f, 0.11f}), place, Color::Hex(0x16243A));
-  for (float y : {-0.026f, 0.024f}) cockpit.lights.Append(Flat({0, y, -0.02f}, {0.19f, 0.004f}), place, Color::Hex(0x2E4666));
-  for (float x : {-0.058f, 0.05f}) cockpit.lights.Append(Flat({x, 0, -0.02f}, {0.004f, 0.11f}), place, Color::Hex(0x2E4666));
+  for (float y : {-0.026f, 0.024f})
+    cockpit.lights.Append(Flat({0, y, -0.02f}, {0.19f, 0.004f}), place, Color::Hex(0x2E4666));
+  for (float x : {-0.058f, 0.05f})
+    cockpit.lights.Append(Flat({x, 0, -0.02f}, {0.004f, 0.11f}), place, Color::Hex(0x2E4666));
   cockpit.lights.Append(Flat({0, 0, -0.023f}, {0.011f, 0.11f}), place, kGlow);
-  cockpit.lights.Append(shape::Lathe({{0.017f, 0}, {0, 0}}, 3), place * Place({0, -0.024f, -0.026f}, {-90, 0, 0}), accent);
+  cockpit.lights.Append(shape::Lathe({{0.017f, 0}, {0, 0}}, 3),
+                        place * Place({0, -0.024f, -0.026f}, {-90, 0, 0}), accent);
 }
 
 void AddDial(Cockpit& cockpit, const Mount& mount, int divisions, Degrees halfSweep) {
@@ -133,8 +143,8 @@ void AddDial(Cockpit& cockpit, const Mount& mount, int divisions, Degrees halfSw
 void AddBinnacle(Cockpit& cockpit) {
   const Mat4 place = On({{0, -0.345f, 0.8f}, Cockpit::kSpeedDial.lean});
   cockpit.trim.Append(BevelledBox({0.33f, 0.2f, 0.06f}, 0.028f), place * Place({0, -0.005f, 0}), kDarkTrim);
-  cockpit.trim.Append(Hoop(1, 0.09f, -105, 105), place * Place({0, -0.005f, -0.02f}, Vec3(0), {0.175f, 0.108f, 0.6f}),
-                      kLeather);
+  cockpit.trim.Append(Hoop(1, 0.09f, -105, 105),
+                      place * Place({0, -0.005f, -0.02f}, Vec3(0), {0.175f, 0.108f, 0.6f}), kLeather);
 }
 
 MeshData MakeWheel(Color accent) {
@@ -142,14 +152,15 @@ MeshData MakeWheel(Color accent) {
   MeshData wheel;
   wheel.Append(Hoop(kRadius, kGrip, 4, 356), Mat4(1), Color::Hex(0x2B303C));
   wheel.Append(Hoop(kRadius, kGrip, -4, 4), Mat4(1), accent);
-  for (float side : {-1.0f, 1.0f}) wheel.Append(Hoop(kRadius, kGrip * 1.16f, side * 76 - 28, side * 76 + 28), Mat4(1), kLining);
+  for (float side : {-1.0f, 1.0f})
+    wheel.Append(Hoop(kRadius, kGrip * 1.16f, side * 76 - 28, side * 76 + 28), Mat4(1), kLining);
   for (Degrees angle : {-94.0f, 94.0f, 180.0f}) {
     const Mat4 spoke = Place(Vec3(0), {0, 0, -angle});
     wheel.Append(BevelledBox({0.042f, 0.15f, 0.014f}, 0.006f), spoke * Place({0, 0.105f, 0.004f}), kAlloy);
     wheel.Append(BevelledBox({0.026f, 0.06f, 0.014f}, 0.005f), spoke * Place({0, 0.105f, 0}), kDarkTrim);
   }
-  wheel.Append(shape::Lathe({{0.052f, -0.03f}, {0.054f, 0.008f}, {0.044f, 0.02f}, {0, 0.024f}}, 20), Place(Vec3(0), {-90, 0, 0}),
-               Color::Hex(0x2B303C));
+  wheel.Append(shape::Lathe({{0.052f, -0.03f}, {0.054f, 0.008f}, {0.044f, 0.02f}, {0, 0.024f}}, 20),
+               Place(Vec3(0), {-90, 0, 0}), Color::Hex(0x2B303C));
   wheel.Append(Arc(0.012f, 0.019f, 0, 360, -0.027f), Mat4(1), accent);
   return wheel;
 }
@@ -159,7 +170,8 @@ MeshData MakeWheel(Color accent) {
 Cockpit MakeCockpit(Color accent, Degrees halfSweep) {
   Cockpit cockpit;
   cockpit.bonnet = Across(
-      {{2.45f, -0.68f}, {2.35f, -0.54f}, {2.1f, -0.475f}, {1.8f, -0.425f}, {1.5f, -0.39f}, {1.2f, -0.37f}}, Sculpted);
+      {{2.45f, -0.68f}, {2.35f, -0.54f}, {2.1f, -0.475f}, {1.8f, -0.425f}, {1.5f, -0.39f}, {1.2f, -0.37f}},
+      Sculpted);
   AddCabin(cockpit, accent);
   for (float x : {-0.42f, -0.32f, 0.6f, 0.7f}) AddVent(cockpit.trim, x);
   AddNavigator(cockpit, accent);

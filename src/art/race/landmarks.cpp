@@ -27,8 +27,8 @@ Dressing Cabin(Vec3 size, Color wall, Color roof) {
   cabin.solid.Append(Faceted(Cylinder(1, 1, 1, 4)),
                      Place({0, size.y, size.z / 2 - 0.02f}, {-90, 0, 0}, {half, size.z - 0.04f, rise}), wall);
   for (float side : {-1.0f, 1.0f}) {
-    cabin.Box({half * 1.45f, size.x * 0.06f, size.z * 1.15f}, {side * half * 0.57f, size.y + rise * 0.5f, 0}, roof,
-              {0, 0, -side * kPitch});
+    cabin.Box({half * 1.45f, size.x * 0.06f, size.z * 1.15f}, {side * half * 0.57f, size.y + rise * 0.5f, 0},
+              roof, {0, 0, -side * kPitch});
   }
   return cabin;
 }
@@ -44,20 +44,22 @@ Dressing Chalet(Random& random) {
   chalet.Box({8.6f, 0.7f, 1.2f}, {0, 3, -5}, Color::Hex(0xC9955C));
   chalet.Box({0.9f, 2.4f, 0.9f}, {1.8f, 7, 1}, Color::Hex(0x8C8F98));
   for (float along : {-2.4f, 0.0f, 2.4f}) {
-    for (float y : {1.5f, 4.1f}) chalet.lights.Append(shape::Box({1.1f, 1.1f, 0.2f}), Place({along, y, -4.5f}), kWarmLight);
+    for (float y : {1.5f, 4.1f})
+      chalet.lights.Append(shape::Box({1.1f, 1.1f, 0.2f}), Place({along, y, -4.5f}), kWarmLight);
     chalet.lights.Append(shape::Box({0.2f, 1.1f, 1.2f}), Place({-4, 1.8f, along}), kWarmLight);
   }
   return chalet;
 }
 
 Dressing Villa(Random& random) {
-  const BuildingModel model = MakeBuilding({.bays = random.Int(3, 5),
-                                            .upperFloors = random.Int(1, 3),
-                                            .wall = AnyOf(random, {0xF6E3C0, 0x7CC9C4, 0xF7CE68, 0xF09A84, 0x9FC3EA}),
-                                            .accent = AnyOf(random, {0x2F7FC1, 0xE2574C, 0x1F8F86}),
-                                            .pitchedRoof = true,
-                                            .detailed = false},
-                                           random);
+  const BuildingModel model =
+      MakeBuilding({.bays = random.Int(3, 5),
+                    .upperFloors = random.Int(1, 3),
+                    .wall = AnyOf(random, {0xF6E3C0, 0x7CC9C4, 0xF7CE68, 0xF09A84, 0x9FC3EA}),
+                    .accent = AnyOf(random, {0x2F7FC1, 0xE2574C, 0x1F8F86}),
+                    .pitchedRoof = true,
+                    .detailed = false},
+                   random);
   Dressing villa;
   villa.Append({.solid = model.masonry, .glazing = model.glazing}, Place(kUp * -0.2f, {0, 90, 0}));
   return villa;
@@ -67,7 +69,8 @@ Dressing Parasol(Random& random) {
   constexpr int kGores = 8;
   const Color color = AnyOf(random, {0xE5483F, 0x2F7FC1, 0xFFB627, 0x1FB5A0});
   MeshData canopy = Faceted(Lathe({{1.5f, 2}, {0, 2.6f}}, kGores));
-  for (size_t i = 0; i < canopy.vertices.size(); ++i) canopy.vertices[i].color = i / 3 % 2 ? color : kWhitewash;
+  for (size_t i = 0; i < canopy.vertices.size(); ++i)
+    canopy.vertices[i].color = i / 3 % 2 ? color : kWhitewash;
   Dressing parasol{.solid = canopy};
   parasol.Add(Lathe({{0, 2.05f}, {1.5f, 2}}, kGores), Vec3(0), color);
   parasol.Bar(-kUp, kUp * 2.1f, 0.07f, kWhitewash);
@@ -90,7 +93,9 @@ Dressing Lighthouse(Random& random) {
 Dressing WaterTower(Random&) {
   Dressing tower;
   for (int leg = 0; leg < 4; ++leg) {
-    const auto corner = [](int i, float reach, float y) { return FromEuler({0, 45 + 90.0f * i, 0}) * Vec3(0, y, reach); };
+    const auto corner = [](int i, float reach, float y) {
+      return FromEuler({0, 45 + 90.0f * i, 0}) * Vec3(0, y, reach);
+    };
     tower.Bar(corner(leg, 3.2f, -1), corner(leg, 2.2f, 9), 0.28f, kIron);
     tower.Bar(corner(leg, 3.1f, 0), corner(leg + 1, 2.2f, 9), 0.12f, kIron);
     tower.Bar(corner(leg + 1, 3.1f, 0), corner(leg, 2.2f, 9), 0.12f, kIron);
@@ -127,7 +132,8 @@ Dressing FillingStation(Random&) {
   station.Box({5.5f, 1.5f, 14.1f}, {10, 1.9f, 0}, Color::Hex(0x31506E));
   station.Bar({-4, -1, -16}, {-4, 10, -16}, 0.3f, kWhitewash);
   station.solid.Append(Cylinder(1.9f, 1.9f, 0.4f, 12), Place({-4, 11, -15.8f}, {-90, 0, 0}), kRed);
-  station.solid.Append(Cylinder(1.2f, 1.2f, 0.4f, 5), Place({-4, 11, -16}, {-90, 0, 0}), Color::Hex(0xFFD84D));
+  station.solid.Append(Cylinder(1.2f, 1.2f, 0.4f, 5), Place({-4, 11, -16}, {-90, 0, 0}),
+                       Color::Hex(0xFFD84D));
   return station;
 }
 
@@ -157,7 +163,8 @@ Dressing Tower(Random& random, int fewestFloors, int mostFloors) {
   tower.Box({size.x, kShopHeight, size.y}, kUp * (kShopHeight / 2), Color::Hex(0x3A3F55));
   tower.lights.Append(shape::Box({size.x + 0.2f, 0.3f, size.y + 0.2f}), Place(kUp * 3.6f), neon);
   for (float along : {-0.33f, 0.0f, 0.33f})
-    tower.lights.Append(shape::Box({size.x + 0.2f, 2, size.y * 0.24f}), Place({0, 1.7f, along * size.y}), kWarmLight);
+    tower.lights.Append(shape::Box({size.x + 0.2f, 2, size.y * 0.24f}), Place({0, 1.7f, along * size.y}),
+                        kWarmLight);
   tower.lights.Append(shape::Box({1.3f, 6, 0.3f}), Place({-size.x / 2 - 0.9f, 9, -size.y / 2 + 1}), neon);
   AddStoreys(tower, random, bays, kShopHeight, floors, wall);
   const float roof = kShopHeight + floors * kTowerBay;

@@ -75,15 +75,17 @@ class Land {
   const SegmentPlan& segment;
 };
 
-void AddRow(std::vector<Stretch>& stretches, const PropRow& row, float side, const Land& land, Random& random) {
+void AddRow(std::vector<Stretch>& stretches, const PropRow& row, float side, const Land& land,
+            Random& random) {
   std::vector<Dressing> variants;
   for (float place = row.z.x; place == row.z.x || place < row.z.y; place += row.every) {
     const float z = row.wild ? random.Range(place, std::min(place + row.every, row.z.y)) : place;
     const float x = side * random.Range(row.x.x, row.x.y);
     const float scale = random.Range(row.scale.x, row.scale.y);
     const int index = std::min(static_cast<int>(z / kStretchLength), kStretches - 1);
-    const Mat4 placement = shape::Place({x, row.level.value_or(land.Height(x, z)), z - index * kStretchLength},
-                                        {0, row.wild ? random.Range(0, 360) : 0, 0}, Vec3(x < 0 ? -1 : 1, 1, 1) * scale);
+    const Mat4 placement =
+        shape::Place({x, row.level.value_or(land.Height(x, z)), z - index * kStretchLength},
+                     {0, row.wild ? random.Range(0, 360) : 0, 0}, Vec3(x < 0 ? -1 : 1, 1, 1) * scale);
 
     const Dressing& prop = variants.size() < kVariants ? variants.emplace_back(row.prop->make(random))
                                                        : variants[random.Int(0, kVariants)];
@@ -92,14 +94,17 @@ void AddRow(std::vector<Stretch>& stretches, const PropRow& row, float side, con
       stretch.nearby.Append(prop, placement);
     } else {
       stretch.distant.Append(prop.solid, placement);
-      stretch.nearby.Append({.lights = prop.lights, .glazing = prop.glazing, .towers = prop.towers}, placement);
+      stretch.nearby.Append({.lights = prop.lights, .glazing = prop.glazing, .towers = prop.towers},
+                            placement);
     }
   }
 }
 
 /// The height of a range at a bearing, in 0..1.
 float Ridge(SkylinePlan::Kind kind, Degrees bearing, int range) {
-  const auto noise = [=](float frequency) { return stb_perlin_noise3(bearing * frequency, range * 7.3f, 0.5f, 0, 0, 0); };
+  const auto noise = [=](float frequency) {
+    return stb_perlin_noise3(bearing * frequency, range * 7.3f, 0.5f, 0, 0, 0);
+  };
   switch (kind) {
     case SkylinePlan::Kind::kHills:
       return 0.6f + 0.7f * noise(0.06f) + 0.15f * noise(0.21f);
@@ -121,8 +126,10 @@ MeshData MakeRange(const SkylinePlan& plan, int range) {
   const auto addColumn = [&](Degrees bearing, float share) {
     const Vec3 foot = FromEuler({0, bearing, 0}) * kForward * kSkylineRadius;
     // It dips where the road runs into it, and sinks into the sea at its end.
-    const float valley = Lerp(0.45f, 1.0f, std::abs(bearing) / 22) * InverseLerp(plan.from, plan.from + 12, bearing);
-    const float top = kSkylineRadius * std::tan(glm::radians(plan.height)) * Clamp01(share) * valley * (isFar ? 1 : 0.6f);
+    const float valley =
+        Lerp(0.45f, 1.0f, std::abs(bearing) / 22) * InverseLerp(plan.from, plan.from + 12, bearing);
+    const float top =
+        kSkylineRadius * std::tan(glm::radians(plan.height)) * Clamp01(share) * valley * (isFar ? 1 : 0.6f);
     for (int row = 0; row < 3; ++row) rows[row].push_back(foot + kUp * top * (1 - row * 0.5f));
   };
   for (Degrees bearing = std::max(plan.from, -kLastBearing); bearing <= kLastBearing; bearing += kStep) {
@@ -131,8 +138,8 @@ MeshData MakeRange(const SkylinePlan& plan, int range) {
   }
   MeshData mesh = shape::Loft(rows, false);
   const float strength = isFar ? 0.6f : 0.8f;
-  const Color bands[] = {(isFar ? plan.crest : plan.color).WithAlpha(strength), plan.color.WithAlpha(strength * 0.7f),
-                         plan.color.WithAlpha(0)};
+  const Color bands[] = {(isFar ? plan.crest : plan.color).WithAlpha(strength),
+                         plan.color.WithAlpha(strength * 0.7f), plan.color.WithAlpha(0)};
   for (size_t i = 0; i < mesh.vertices.size(); ++i) mesh.vertices[i].color = bands[i / rows[0].size()];
   return mesh;
 }
@@ -152,7 +159,8 @@ MeshData MakeRoadMarkings(Color edgeLine) {
   for (float z = 0; z < kStretchLength; z += kRunLength) {
     for (int line = 1; line < kLaneCount; ++line) {
       const float x = line * kLaneWidth - kEdge;
-      markings.Append(Floor({x - kHalfLine, z}, {x + kHalfLine, z + kDashLength}, 0.005f), Mat4(1), Color::Hex(0xF7F5EE));
+      markings.Append(Floor({x - kHalfLine, z}, {x + kHalfLine, z + kDashLength}, 0.005f), Mat4(1),
+                      Color::Hex(0xF7F5EE));
     }
   }
   for (float x : {-kEdge, kEdge})

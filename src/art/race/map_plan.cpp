@@ -45,8 +45,8 @@ SkylinePlan ReadSkyline(const AssetValue& skyline) {
   constexpr std::string_view kKinds[] = {"hills", "mesas", "towers", "peaks"};
   const auto kind = std::ranges::find(kKinds, skyline["kind"].Text());
   if (kind == std::end(kKinds)) skyline["kind"].Fail("is not hills, mesas, towers or peaks");
-  return {static_cast<SkylinePlan::Kind>(kind - kKinds), skyline["colour"].AsColor(), skyline["crest"].AsColor(),
-          skyline["height"].Float(1, 30), skyline["from"].Float(-90, 90)};
+  return {static_cast<SkylinePlan::Kind>(kind - kKinds), skyline["colour"].AsColor(),
+          skyline["crest"].AsColor(), skyline["height"].Float(1, 30), skyline["from"].Float(-90, 90)};
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ MapPlan ReadMapPlan(const AssetValue& file) {
               .land = ReadLand(file["land"])};
   if (file.Has("sea")) map.sea = file["sea"].AsColor();
   for (const AssetValue& item : file["segments"].Items()) {
-    SegmentPlan segment{item["weight"].Float(0.01f, 100), item.Has("land") ? ReadLand(item["land"]) : map.land};
+    SegmentPlan segment{item["weight"].Float(0.01f, 100),
+                        item.Has("land") ? ReadLand(item["land"]) : map.land};
     for (const AssetValue& owner : {file, item}) {
       for (const AssetValue& row : owner["rows"].Items()) segment.rows.push_back(ReadRow(row));
     }

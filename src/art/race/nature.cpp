@@ -66,7 +66,8 @@ Dressing SnowyPine(Random& random) {
 Dressing Cactus(Random& random) {
   const Color green = AnyOf(random, {0x4F9150, 0x5FA055, 0x458556});
   const auto limb = [](float radius, float height) {
-    return Lathe({{radius * 0.8f, -0.2f}, {radius, height * 0.5f}, {radius * 0.85f, height}, {0, height + radius}}, 6);
+    return Lathe(
+        {{radius * 0.8f, -0.2f}, {radius, height * 0.5f}, {radius * 0.85f, height}, {0, height + radius}}, 6);
   };
   Dressing cactus;
   cactus.Add(limb(0.36f, random.Range(4, 5.2f)), Vec3(0), green);
@@ -99,7 +100,8 @@ Dressing Butte(Random& random) {
 }
 
 Dressing Hoodoo(Random& random) {
-  return LayeredRock(random, {{3.2f, -1}, {1.9f, 2.5f}, {1.3f, 6}, {1.1f, 8}, {2.1f, 8.8f}, {1.8f, 10.2f}, {0, 10.8f}});
+  return LayeredRock(
+      random, {{3.2f, -1}, {1.9f, 2.5f}, {1.3f, 6}, {1.1f, 8}, {2.1f, 8.8f}, {1.8f, 10.2f}, {0, 10.8f}});
 }
 
 Dressing RockArch(Random& random) {

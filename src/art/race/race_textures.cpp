@@ -12,7 +12,8 @@ Bitmap MakeTowerWindows(bool lit) {
   for (int row = 0; row < kTowerSheetCells; ++row) {
     const float occupied = random.Range(0.15f, 0.75f);
     for (int column = 0; column < kTowerSheetCells; ++column) {
-      const Color light = random.Chance(occupied) ? AnyOf(random, {0xFFD98A, 0xFFC266, 0xFFEFC4, 0xA8D8FF}) : kBlack;
+      const Color light =
+          random.Chance(occupied) ? AnyOf(random, {0xFFD98A, 0xFFC266, 0xFFEFC4, 0xA8D8FF}) : kBlack;
       for (int y = 3; y < kCell - 4; ++y) {
         for (int x = 2; x < kCell - 2; ++x)
           sheet.Set(column * kCell + x, row * kCell + y, lit ? light : Color::Hex(0x39456A));

@@ -39,7 +39,8 @@ void PaintDisc(MeshData& mesh, Vec3 centre, float radius, Color color) {
 /// Brightest in the middle, and nothing at the rim.
 void AddPool(Dressing& prop, Vec3 centre, Vec2 radii, Color color) {
   MeshData pool = shape::Lathe({{1, 0}, {0.5f, 0}, {0, 0}}, 10);
-  for (Vertex& vertex : pool.vertices) vertex.color.a = std::pow(Clamp01(1 - glm::length(vertex.position)), 1.3f);
+  for (Vertex& vertex : pool.vertices)
+    vertex.color.a = std::pow(Clamp01(1 - glm::length(vertex.position)), 1.3f);
   prop.pools.Append(pool, Place(centre + kUp * 0.02f, Vec3(0), {radii.x, 1, radii.y}), color);
 }
 
@@ -83,7 +84,8 @@ Dressing SnowBank(Random& random) {
 
 Dressing MarkerPole(Random&) {
   Dressing pole;
-  for (int i = 0; i < 3; ++i) pole.Bar(kUp * (i * 0.75f), kUp * (i * 0.75f + 0.75f), 0.09f, i % 2 ? kSignWhite : kSignRed);
+  for (int i = 0; i < 3; ++i)
+    pole.Bar(kUp * (i * 0.75f), kUp * (i * 0.75f + 0.75f), 0.09f, i % 2 ? kSignWhite : kSignRed);
   return pole;
 }
 
@@ -121,7 +123,8 @@ Dressing RoadSign(Random& random) {
   if (random.Chance(0.5f)) {
     PaintDisc(sign.solid, {0, 2.6f, -0.06f}, 0.62f, kSignRed);
     PaintDisc(sign.solid, {0, 2.6f, -0.1f}, 0.46f, kSignWhite);
-    for (float x : {-0.14f, 0.14f}) Paint(sign.solid, {x, 2.6f, -0.14f}, {0.16f, 0.42f}, x < 0 ? kSignRed : kBlack);
+    for (float x : {-0.14f, 0.14f})
+      Paint(sign.solid, {x, 2.6f, -0.14f}, {0.16f, 0.42f}, x < 0 ? kSignRed : kBlack);
   } else {
     Paint(sign.solid, {0, 2.6f, -0.06f}, Vec2(1), Color::Hex(0xFFC533), 45);
     Paint(sign.solid, {0, 2.72f, -0.1f}, {0.14f, 0.46f}, kBlack);
@@ -142,7 +145,8 @@ void AddLaneBoard(Dressing& gantry, Random& random, float x, Color color) {
   }
   for (float lane : {-1.5f, 1.5f}) {
     for (float side : {-1.0f, 1.0f})
-      Paint(gantry.lights, {x + lane + side * 0.19f, kHeight - 0.68f, -0.5f}, {0.68f, 0.16f}, kSignWhite, side * 45);
+      Paint(gantry.lights, {x + lane + side * 0.19f, kHeight - 0.68f, -0.5f}, {0.68f, 0.16f}, kSignWhite,
+            side * 45);
   }
 }
 
@@ -179,7 +183,8 @@ Dressing Overpass(Random& random) {
   bridge.Box({kLength, 0.55f, 0.3f}, {0, 7.3f, -4.5f}, AnyOf(random, {0xE5483F, 0x2F7FC1, 0xF2A230}));
   bridge.Bar({-kLength / 2, 8.2f, -4.5f}, {kLength / 2, 8.2f, -4.5f}, 0.1f, kSteel);
   for (float x = -18; x <= 18; x += 3) bridge.Bar({x, 7.5f, -4.5f}, {x, 8.2f, -4.5f}, 0.1f, kSteel);
-  for (float x : {-53.0f, -30.0f, -kHalfSpan - 1, kHalfSpan + 1, 30.0f, 53.0f}) bridge.Box({1.2f, 9, 6}, {x, 2, 0}, kConcrete);
+  for (float x : {-53.0f, -30.0f, -kHalfSpan - 1, kHalfSpan + 1, 30.0f, 53.0f})
+    bridge.Box({1.2f, 9, 6}, {x, 2, 0}, kConcrete);
   return bridge;
 }
 
@@ -219,7 +224,9 @@ Dressing BridgePylon(Random&) {
 /// A hoop of coloured light over the road.
 Dressing NeonArch(Random& random) {
   constexpr int kSides = 10;
-  const auto at = [](int i) { return Vec3(std::cos(kPi * i / kSides), std::sin(kPi * i / kSides), 0) * (kHalfSpan + 0.3f); };
+  const auto at = [](int i) {
+    return Vec3(std::cos(kPi * i / kSides), std::sin(kPi * i / kSides), 0) * (kHalfSpan + 0.3f);
+  };
   const Color color = AnyOf(random, {0xFF5FB0, 0x45E0FF, 0xFFC247, 0xA583FF});
   Dressing hoop, arch;
   for (int i = 0; i < kSides; ++i) hoop.Bar(at(i), at(i + 1), 0.26f, color);

@@ -22,8 +22,8 @@ void Dressing::Bar(Vec3 from, Vec3 to, float thickness, Color color) {
   const Quat turn = LookRotation(along, std::abs(glm::normalize(along).y) > 0.99f ? kForward : kUp);
   for (const Vec3& side : {kRight, kUp, -kRight, -kUp}) {
     const Vec3 out = turn * side * thickness;
-    solid.Append(shape::Panel((from + to + out) / 2.0f, glm::cross(out, glm::normalize(along)), along), Mat4(1),
-                 color);
+    solid.Append(shape::Panel((from + to + out) / 2.0f, glm::cross(out, glm::normalize(along)), along),
+                 Mat4(1), color);
   }
 }
 
@@ -33,7 +33,8 @@ void Dressing::Add(const MeshData& mesh, Vec3 position, Color color, Vec3 scale)
 
 const RoadsideProp* FindProp(std::string_view name) {
   for (const std::span<const RoadsideProp> list : {RoadFurniture(), Nature(), Landmarks()}) {
-    if (const auto found = std::ranges::find(list, name, &RoadsideProp::name); found != list.end()) return &*found;
+    if (const auto found = std::ranges::find(list, name, &RoadsideProp::name); found != list.end())
+      return &*found;
   }
   return nullptr;
 }

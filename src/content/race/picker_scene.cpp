@@ -22,23 +22,28 @@ void BuildBackdrop(const RaceSetup& setup) {
   BuildMapBackdrop(setup.maps.front());
   const RaceCar& car = setup.cars.front();
   BuildDisplayCar(car.model, {.paint = car.paint}).SetPosition(kCarPosition);
-  Object& eye = NewObject("Camera").SetPosition(kCarPosition + Vec3(-3.1f, 1.3f, -6.4f)).LookAt(kCarPosition + Vec3(-1.7f, 1.3f, 0));
+  Object& eye = NewObject("Camera")
+                    .SetPosition(kCarPosition + Vec3(-3.1f, 1.3f, -6.4f))
+                    .LookAt(kCarPosition + Vec3(-1.7f, 1.3f, 0));
   eye.Add<Camera>().fieldOfView = 42;
 }
 
 /// `face` goes under the picture, and the price under that.
-kit::Element Tile(PickerButton& button, const std::string& handlerName, kit::Element picture, kit::Element face) {
+kit::Element Tile(PickerButton& button, const std::string& handlerName, kit::Element picture,
+                  kit::Element face) {
   auto lock = kit::Box(theme::kPanel, theme::kRound)
                   .Size(56, 56)
                   .At(anchor::kTopRight, {-8, -8})
                   .Children({kit::Icon(icons::kLock)})
                   .Bind(button.imageLock);
   auto price = kit::Chip({kit::Text("", theme::kButton), CoinIcon(28)}).Bind(button.imagePrice);
-  return Clicking(kit::Tile({kit::Stack({std::move(picture), lock}).Size(kPictureSize.x, kPictureSize.y), std::move(face),
-                             kit::Stack({kit::Icon(icons::kPlay, 40).Tint(theme::kAmber), price.Tint(theme::kInk)}).Height(48)})
-                      .Width(kTileWidth)
-                      .Gap(16),
-                  handlerName, Calling(Ref(&button), &PickerButton::ButtonClicked));
+  return Clicking(
+      kit::Tile(
+          {kit::Stack({std::move(picture), lock}).Size(kPictureSize.x, kPictureSize.y), std::move(face),
+           kit::Stack({kit::Icon(icons::kPlay, 40).Tint(theme::kAmber), price.Tint(theme::kInk)}).Height(48)})
+          .Width(kTileWidth)
+          .Gap(16),
+      handlerName, Calling(Ref(&button), &PickerButton::ButtonClicked));
 }
 
 /// An empty list; its tiles are built into the view's `content`.
@@ -48,7 +53,7 @@ View& BuildPicker(std::string name, std::string title) {
   auto& view = object.Add<View>();
   kit::Screen(std::move(name),
               {
-                  kit::Backdrop(theme::kPanel, theme::kInk).Set(&Widget::blocksTouches, true),
+                  kit::Backdrop(theme::kRaised, theme::kInk).Set(&Widget::blocksTouches, true),
                   kit::Text(std::move(title), theme::kTitle).At(anchor::kTop, {0, -4}),
                   kit::ScrollRow().Floating().Height(440).Bind(view.content),
               })
@@ -63,7 +68,9 @@ SelectVehicleView& BuildVehiclePicker(const RaceSetup& setup) {
   for (const RaceCar& car : setup.cars) {
     auto& button = view.Owner().Add<VehicleButton>();
     Tile(button, fmt::format("VehicleButton.ButtonClicked({})", view.vehicleButtons.size()),
-         kit::Picture(CarPicture(car.model, {.paint = car.paint})).Size(kPictureSize.x, kPictureSize.x * kCarPictureSize.y / kCarPictureSize.x).At(anchor::kBottom),
+         kit::Picture(CarPicture(car.model, {.paint = car.paint}))
+             .Size(kPictureSize.x, kPictureSize.x * kCarPictureSize.y / kCarPictureSize.x)
+             .At(anchor::kBottom),
          kit::Text("", theme::kHeading).Bind(button.textScoreMultiplier))
         .Build(view.content->Owner());
     view.vehicleButtons.push_back(button);
@@ -89,7 +96,8 @@ void BuildLoadingScreen() {
   auto& loading = object.Add<LoadingScreen>();
   kit::Screen("Loading",
               {kit::Backdrop(theme::kInk, theme::kInk).Set(&Widget::blocksTouches, true),
-               kit::Column({kit::Icon(icons::kFinish, 72).Tint(theme::kAmber), kit::Text("Loading...", theme::kHeading)})},
+               kit::Column({kit::Icon(icons::kFinish, 72).Tint(theme::kAmber),
+                            kit::Text("Loading...", theme::kHeading)})},
               kLoadingOrder)
       .Bind(loading.canvasGroup)
       .Hidden()
@@ -104,7 +112,8 @@ void BuildPickerScene(const RaceSetup& setup) {
   kit::Screen("Start", {kit::Panel({
                                        kit::Text("Traffic race", theme::kTitle),
                                        kit::Text("How far can you go at full speed?").Tint(theme::kMuted),
-                                       Clicking(kit::PrimaryButton("Play", icons::kPlay).Width(kFill), "StartMenuFlow.PlayButtonClicked",
+                                       Clicking(kit::PrimaryButton("Play", icons::kPlay).Width(kFill),
+                                                "StartMenuFlow.PlayButtonClicked",
                                                 Calling(flow, &StartMenuFlow::PlayButtonClicked)),
                                    })
                             .Padding(32)

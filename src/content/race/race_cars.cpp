@@ -34,10 +34,12 @@ constexpr float kRearShare = 0.6f;  // Of a traffic car's length, the part that 
 enum class Spindle { kIntoDial, kAtDriver };
 
 /// An object whose up axis is the part's spindle, and which carries the part.
-Object& AddTurningPart(Object& body, std::string name, const Mount& mount, Spindle points, MeshData mesh, Material material) {
+Object& AddTurningPart(Object& body, std::string name, const Mount& mount, Spindle points, MeshData mesh,
+                       Material material) {
   const Quat lean = FromEuler({mount.lean, 0, 0});
   const Quat spindle = LookRotation(kUp, points == Spindle::kIntoDial ? kForward : -kForward);
-  Object& part = body.AddChild("Mount").SetLocalPosition(mount.position).SetLocalRotation(lean * spindle).AddChild(name);
+  Object& part =
+      body.AddChild("Mount").SetLocalPosition(mount.position).SetLocalRotation(lean * spindle).AddChild(name);
   Model model;
   model.Add(std::move(name), std::move(mesh), std::move(material), Shadow::kNone);
   model.ShowOn(part.AddChild("Model").SetLocalRotation(glm::inverse(spindle)));
@@ -63,8 +65,8 @@ void BuildCockpit(PlayerController& car, Color paint) {
   model.ShowOn(body);
 
   car.visualBody = body;
-  car.steeringWheel = AddTurningPart(body, "SteeringWheel", Cockpit::kWheel, Spindle::kAtDriver, std::move(cockpit.wheel),
-                                     Glossy(kWhite, 0.4f))
+  car.steeringWheel = AddTurningPart(body, "SteeringWheel", Cockpit::kWheel, Spindle::kAtDriver,
+                                     std::move(cockpit.wheel), Glossy(kWhite, 0.4f))
                           .Add<SteeringWheelRotate>();
   car.gaugeSpeed = AddGauge(body, Cockpit::kSpeedDial, cockpit.needle, kSpeedRedZone);
   car.gaugeRPM = AddGauge(body, Cockpit::kRevolutionDial, cockpit.needle, kRevolutionRedZone);
@@ -96,7 +98,7 @@ void BuildSounds(PlayerController& car) {
   car.engineSound->minPitch = 0.65f;
   car.engineSound->maxPitch = 1.75f;
   // Each dip is a change of gear.
-  car.engineSound->animationCurve = {{0, 0},         {0.2f, 0.6f},   {0.22f, 0.3f}, {0.44f, 0.75f},
+  car.engineSound->animationCurve = {{0, 0},         {0.2f, 0.6f},  {0.22f, 0.3f},  {0.44f, 0.75f},
                                      {0.46f, 0.48f}, {0.7f, 0.88f}, {0.72f, 0.66f}, {1, 1}};
 
   car.skidSFX = object.Add<AudioSourceVariant>();
@@ -114,7 +116,8 @@ void BuildCollision(PlayerController& car) {
   body.isKinematic = true;
   body.interpolate = false;
   body.longestSweep = car.maxForwardSpeed;  // Even a long frame must not jump a car.
-  car.boxCollider = object.AddChild("Hull").Add<BoxCollider>(kCarSize * kUnitsPerMetre, kUp * (kCarSize.y / 2 * kUnitsPerMetre));
+  car.boxCollider = object.AddChild("Hull").Add<BoxCollider>(kCarSize * kUnitsPerMetre,
+                                                             kUp * (kCarSize.y / 2 * kUnitsPerMetre));
 
   auto& collision = object.Add<PlayerVehicleCollision>();
   collision.playerController = car;
@@ -167,7 +170,8 @@ void BuildPlayerCar(Object& object, const RaceSetup& setup, const RaceCar& numbe
 void BuildTrafficCar(Object& car, const std::string& id, const std::vector<Color>& paints) {
   car.Add<Vehicle>();
   const Bounds bounds = SimpleCarBounds(id);
-  Object& model = car.AddChild("Model").SetLocalPosition(-kUp * Route::kRideHeight).SetLocalScale(Vec3(kUnitsPerMetre));
+  Object& model =
+      car.AddChild("Model").SetLocalPosition(-kUp * Route::kRideHeight).SetLocalScale(Vec3(kUnitsPerMetre));
   ShowSimpleCar(model, id, theme::kAmber);
   ShowContactShadow(model, bounds);
   auto& entrance = model.Add<TrafficEntrance>();
@@ -177,7 +181,8 @@ void BuildTrafficCar(Object& car, const std::string& id, const std::vector<Color
   const Vec3 size = bounds.Size() * Vec3(0.92f, 1, kRearShare) * kUnitsPerMetre;
   Object& rear = car.AddChild("Rear");
   rear.tag = PlayerVehicleCollision::backContactTag;
-  rear.Add<BoxCollider>(size, Vec3(0, size.y / 2, bounds.min.z * kUnitsPerMetre + size.z / 2)).isTrigger = true;
+  rear.Add<BoxCollider>(size, Vec3(0, size.y / 2, bounds.min.z * kUnitsPerMetre + size.z / 2)).isTrigger =
+      true;
 }
 
 }  // namespace kb::race

@@ -28,8 +28,8 @@ using SegmentModels = std::vector<Model>;  // One for each stretch.
 MapPlan LoadPlan(const std::string& key) { return ReadMapPlan(AssetValue::Load("race/" + key + ".json")); }
 
 std::shared_ptr<Material> Shared(std::string_view name, Material (*make)()) {
-  return World::Current().resources.LoadOrMake<Material>(fmt::format("Materials/Race/{}", name),
-                                                         [make] { return std::make_shared<Material>(make()); });
+  return World::Current().resources.LoadOrMake<Material>(
+      fmt::format("Materials/Race/{}", name), [make] { return std::make_shared<Material>(make()); });
 }
 
 Material RoadPaint() {
@@ -53,8 +53,10 @@ Material TowerWalls() {
 }
 
 /// Adds a part in the material of the same name, which all maps share.
-void AddPart(Model& model, const std::string& name, MeshData mesh, Material (*make)(), Shadow shadow = Shadow::kNone) {
-  if (!mesh.indices.empty()) model.Add(name, std::make_shared<Mesh>(std::move(mesh)), Shared(name, make), shadow);
+void AddPart(Model& model, const std::string& name, MeshData mesh, Material (*make)(),
+             Shadow shadow = Shadow::kNone) {
+  if (!mesh.indices.empty())
+    model.Add(name, std::make_shared<Mesh>(std::move(mesh)), Shared(name, make), shadow);
 }
 
 SegmentModels DressSegment(const MapPlan& plan, int index) {
@@ -130,11 +132,13 @@ void BuildMap(Object& map, const std::string& key) {
   for (int i = 0; i < std::ssize(plan.segments); ++i) {
     const std::string path = fmt::format("Race/Segments/{}_{}", key, i + 1);
     art->segments.push_back(DressSegment(plan, i));
-    world.resources.DefineTemplate(path, [art, i](Object& object) { BuildSegment(object, art->segments[i]); });
+    world.resources.DefineTemplate(path,
+                                   [art, i](Object& object) { BuildSegment(object, art->segments[i]); });
     generator.segments.push_back({path, plan.segments[i].weight});
   }
   for (int lane = 0; lane < kLaneCount; ++lane)
-    generator.routes.push_back(AddMarker(map, "Lane", (lane - (kLaneCount - 1) / 2.0f) * kLaneWidth).Add<Route>());
+    generator.routes.push_back(
+        AddMarker(map, "Lane", (lane - (kLaneCount - 1) / 2.0f) * kLaneWidth).Add<Route>());
   generator.boundLeftPoint = AddMarker(map, "LeftEdge", -kEdgeX);
   generator.boundRightPoint = AddMarker(map, "RightEdge", kEdgeX);
 }
@@ -148,7 +152,8 @@ std::shared_ptr<Texture> MapPicture(const std::string& key, ivec2 size) {
     SetUpSky(*sky, plan, 1);
     Still still{.eye = {-2, 4.5f, 45}, .focus = {0, 7, 100}, .fieldOfView = 50, .sky = sky};
     const SegmentModels models = DressSegment(plan, 0);
-    for (size_t i = 0; i < models.size(); ++i) models[i].PoseIn(still, shape::Place(kForward * (i * kStretchLength)));
+    for (size_t i = 0; i < models.size(); ++i)
+      models[i].PoseIn(still, shape::Place(kForward * (i * kStretchLength)));
     DressSkyline(plan).PoseIn(still, shape::Place(still.eye));
     return still;
   });

@@ -19,7 +19,8 @@ void BuildRaceScene() {
   const RaceSetup setup = ReadRaceSetup();
   auto& spawner = NewObject("VehicleSpawner").Add<VehicleSpawner>();
   for (const std::string& id : setup.traffic)
-    Define(spawner.blueprints, "Race/Traffic/" + id, [=](Object& car) { BuildTrafficCar(car, id, setup.trafficPaints); });
+    Define(spawner.blueprints, "Race/Traffic/" + id,
+           [=](Object& car) { BuildTrafficCar(car, id, setup.trafficPaints); });
 
   auto& flow = NewObject("GamePlayFlow").Add<GamePlayFlow>();
   for (const RaceCar& numbers : setup.cars) {
@@ -36,7 +37,8 @@ void BuildRaceScene() {
 }  // namespace race
 
 void RegisterRace(World& world) {
-  for (const char* name : {"RacingGame", "PlayScene"}) world.AddScene({.name = name, .build = race::BuildRaceScene});
+  for (const char* name : {"RacingGame", "PlayScene"})
+    world.AddScene({.name = name, .build = race::BuildRaceScene});
   world.AddScene({.name = "RacePicker", .build = [] { race::BuildPickerScene(race::ReadRaceSetup()); }});
 }
 

@@ -10,9 +10,18 @@
 namespace kb::race {
 namespace {
 
-constexpr TextStyle kReadout{.size = 44, .weight = FontWeight::kBlack, .align = TextAlign::kCentre, .evenFigures = true, .lineHeight = 1};
-constexpr TextStyle kBigFigures{.size = 88, .weight = FontWeight::kBlack, .align = TextAlign::kCentre, .evenFigures = true, .lineHeight = 1};
-constexpr TextStyle kCaption{.size = 16, .weight = FontWeight::kSemiBold, .align = TextAlign::kCentre, .letterSpacing = 0.08f};
+constexpr TextStyle kReadout{.size = 44,
+                             .weight = FontWeight::kBlack,
+                             .align = TextAlign::kCentre,
+                             .evenFigures = true,
+                             .lineHeight = 1};
+constexpr TextStyle kBigFigures{.size = 88,
+                                .weight = FontWeight::kBlack,
+                                .align = TextAlign::kCentre,
+                                .evenFigures = true,
+                                .lineHeight = 1};
+constexpr TextStyle kCaption{
+    .size = 16, .weight = FontWeight::kSemiBold, .align = TextAlign::kCentre, .letterSpacing = 0.08f};
 constexpr float kButtonWidth = 360;
 constexpr int kModalOrder = 1;
 
@@ -27,7 +36,8 @@ kit::Node<T> FadingOut(kit::Node<T> node, Seconds delay, Seconds duration) {
 }
 
 kit::Node<Image> Readout(std::string caption, Ref<Label>& figure, Color color) {
-  return kit::Panel({kit::Text("0", kReadout).Tint(color).Bind(figure), kit::Text(std::move(caption), kCaption).Tint(theme::kMuted)})
+  return kit::Panel({kit::Text("0", kReadout).Tint(color).Bind(figure),
+                     kit::Text(std::move(caption), kCaption).Tint(theme::kMuted)})
       .Gap(0)
       .Padding(16, 8)
       .Set(&Widget::minSize, {144, 0})
@@ -36,8 +46,13 @@ kit::Node<Image> Readout(std::string caption, Ref<Label>& figure, Color color) {
 
 kit::Node<Button> Pedal(std::string name, Vec2 size) {
   kit::Elements grooves;
-  for (int i = 0; i < size.y / 36; ++i) grooves.push_back(kit::Box(theme::kMuted, theme::kRound).Size(size.x * 0.56f, 8));
-  return kit::Tile(std::move(grooves)).Name(std::move(name)).Size(size.x, size.y).Gap(14).Border(2, theme::kMuted);
+  for (int i = 0; i < size.y / 36; ++i)
+    grooves.push_back(kit::Box(theme::kMuted, theme::kRound).Size(size.x * 0.56f, 8));
+  return kit::Tile(std::move(grooves))
+      .Name(std::move(name))
+      .Size(size.x, size.y)
+      .Gap(14)
+      .Border(2, theme::kMuted);
 }
 
 kit::Element SteeringSurface(Object& owner) {
@@ -50,11 +65,13 @@ kit::Element SteeringSurface(Object& owner) {
 
 kit::Element Hint() {
   const int scoringSpeed = PlayerController::kScoringSpeed * GamePlayFlow::kShownSpeedScale;
-  return FadingOut(kit::Chip({kit::Icon(icons::kTilt).Tint(theme::kCyan),
-                              kit::Text(fmt::format("Tilt, drag or A / D to steer. Overtake above {} km/h to score.", scoringSpeed))})
-                       .Name("Hint")
-                       .At(anchor::kTop, {0, -104}),
-                   5, 0.5f);
+  return FadingOut(
+      kit::Chip({kit::Icon(icons::kTilt).Tint(theme::kCyan),
+                 kit::Text(fmt::format("Tilt, drag or A / D to steer. Overtake above {} km/h to score.",
+                                       scoringSpeed))})
+          .Name("Hint")
+          .At(anchor::kTop, {0, -104}),
+      5, 0.5f);
 }
 
 /// The score leaps at each point, and each step of the countdown leaps and beeps.
@@ -75,29 +92,35 @@ Ref<PlayView> BuildPlayView() {
   const Ref<PlayView> view = object.Add<PlayView>();
   TextStyle countdown = kBigFigures;
   countdown.size = 160;
-  kit::Screen("Play",
-              {
-                  SteeringSurface(object),
-                  Clicking(kit::IconButton(icons::kPause).Name("Pause").At(anchor::kTopLeft).Key(KeyRole::kPause),
-                           "PlayView.PauseGame", Calling(view, &PlayView::PauseGame)),
-                  Readout("KM/H", view->textSpeed, theme::kText).At(anchor::kTop),
-                  Readout("SCORE", view->textScore, theme::kAmber).At(anchor::kTopRight),
-                  Hint(),
-                  Pedal("Brake", {160, 120})
-                      .At(anchor::kBottomLeft)
-                      .Key(KeyRole::kBrake)
-                      .OnPress("PlayView.BrakeButtonClicked", Calling(view, &PlayView::BrakeButtonClicked)),
-                  Pedal("Gas", {120, 176})
-                      .At(anchor::kBottomRight)
-                      .Key(KeyRole::kGas)
-                      .OnPress("PlayView.GasButtonClicked", Calling(view, &PlayView::GasButtonClicked)),
-                  kit::IconButton(icons::kHorn, 72)
-                      .Name("Horn")
-                      .At(anchor::kBottomLeft, {0, 144})
-                      .Key(KeyRole::kHorn)
-                      .OnPress("PlayView.HornButtonClicked", Calling(view, &PlayView::HornButtonClicked)),
-                  kit::Text("", countdown).Name("Countdown").Offset(0, 90).Set(&Label::shadow, true).Bind(view->textCountdown).Hidden(),
-              })
+  kit::Screen(
+      "Play",
+      {
+          SteeringSurface(object),
+          Clicking(kit::IconButton(icons::kPause).Name("Pause").At(anchor::kTopLeft).Key(KeyRole::kPause),
+                   "PlayView.PauseGame", Calling(view, &PlayView::PauseGame)),
+          Readout("KM/H", view->textSpeed, theme::kText).At(anchor::kTop),
+          Readout("SCORE", view->textScore, theme::kAmber).At(anchor::kTopRight),
+          Hint(),
+          Pedal("Brake", {160, 120})
+              .At(anchor::kBottomLeft)
+              .Key(KeyRole::kBrake)
+              .OnPress("PlayView.BrakeButtonClicked", Calling(view, &PlayView::BrakeButtonClicked)),
+          Pedal("Gas", {120, 176})
+              .At(anchor::kBottomRight)
+              .Key(KeyRole::kGas)
+              .OnPress("PlayView.GasButtonClicked", Calling(view, &PlayView::GasButtonClicked)),
+          kit::IconButton(icons::kHorn, 72)
+              .Name("Horn")
+              .At(anchor::kBottomLeft, {0, 144})
+              .Key(KeyRole::kHorn)
+              .OnPress("PlayView.HornButtonClicked", Calling(view, &PlayView::HornButtonClicked)),
+          kit::Text("", countdown)
+              .Name("Countdown")
+              .Offset(0, 90)
+              .Set(&Label::shadow, true)
+              .Bind(view->textCountdown)
+              .Hidden(),
+      })
       .Build(object);
   AnimatePlayView(*view);
   return view;
@@ -106,19 +129,20 @@ Ref<PlayView> BuildPlayView() {
 Ref<PauseView> BuildPauseView() {
   Object& object = NewObject("PauseView");
   const Ref<PauseView> view = object.Add<PauseView>();
-  kit::Screen("Pause",
-              {kit::Modal({
-                  kit::Text("Paused", theme::kTitle),
-                  kit::Column({
-                      Clicking(kit::PrimaryButton("Continue", icons::kPlay).Width(kButtonWidth).Key(KeyRole::kBack),
-                               "PauseView.ContinueButtonClicked", Calling(view, &PauseView::ContinueButtonClicked)),
-                      Clicking(kit::Button("Restart", icons::kRestart).Width(kButtonWidth),
-                               "PauseView.RestartButtonClicked", Calling(view, &PauseView::RestartButtonClicked)),
-                      Clicking(kit::Button("Menu", icons::kHome).Width(kButtonWidth), "PauseView.MenuButtonClicked",
-                               Calling(view, &PauseView::MenuButtonClicked)),
-                  }),
-              })},
-              kModalOrder)
+  kit::Screen(
+      "Pause",
+      {kit::Modal({
+          kit::Text("Paused", theme::kTitle),
+          kit::Column({
+              Clicking(kit::PrimaryButton("Continue", icons::kPlay).Width(kButtonWidth).Key(KeyRole::kBack),
+                       "PauseView.ContinueButtonClicked", Calling(view, &PauseView::ContinueButtonClicked)),
+              Clicking(kit::Button("Restart", icons::kRestart).Width(kButtonWidth),
+                       "PauseView.RestartButtonClicked", Calling(view, &PauseView::RestartButtonClicked)),
+              Clicking(kit::Button("Menu", icons::kHome).Width(kButtonWidth), "PauseView.MenuButtonClicked",
+                       Calling(view, &PauseView::MenuButtonClicked)),
+          }),
+      })},
+      kModalOrder)
       .Build(object);
   view->Hide();
   return view;
@@ -129,27 +153,29 @@ void BuildRevivalPanel(const Ref<GamePlayFlow>& flow) {
     image.Owner().Add<AlphaTween>(0.9f, 0.0f).duration = 0.7f;
     image.Owner().Add<Entrance>();
   });
-  kit::Screen("Pn_Revival",
-              {
-                  kit::Modal({
-                      kit::Text("Crashed!", theme::kTitle),
-                      kit::Box(theme::kRaised, theme::kRound)
-                          .Size(144, 144)
-                          .Border(8, theme::kBad)
-                          .Children({kit::Text("", kBigFigures).Bind(flow->txt_revival)}),
-                      kit::Text("Watch a video to drive on and keep your score.").Tint(theme::kMuted),
-                      kit::Column({
-                          Clicking(kit::PrimaryButton("Revive", icons::kVideo).Width(kButtonWidth),
-                                   "GamePlayFlow.BTN_revival", Calling(flow, &GamePlayFlow::BTN_revival)),
-                          // Its room is kept, so that the button above does not move when it appears.
-                          kit::Stack({Clicking(kit::Button("No thanks").Fill().FadeIn(0.1f).Bind(flow->btn_nothank),
-                                               "GamePlayFlow.BTN_nothank", Calling(flow, &GamePlayFlow::BTN_nothank))})
-                              .Size(kButtonWidth, theme::kTouchTarget),
-                      }),
-                  }),
-                  flash,
-              },
-              kModalOrder)
+  kit::Screen(
+      "Pn_Revival",
+      {
+          kit::Modal({
+              kit::Text("Crashed!", theme::kTitle),
+              kit::Box(theme::kRaised, theme::kRound)
+                  .Size(144, 144)
+                  .Border(8, theme::kBad)
+                  .Children({kit::Text("", kBigFigures).Bind(flow->txt_revival)}),
+              kit::Text("Watch a video to drive on and keep your score.").Tint(theme::kMuted),
+              kit::Column({
+                  Clicking(kit::PrimaryButton("Revive", icons::kVideo).Width(kButtonWidth),
+                           "GamePlayFlow.BTN_revival", Calling(flow, &GamePlayFlow::BTN_revival)),
+                  // Its room is kept, so that the button above does not move when it appears.
+                  kit::Stack(
+                      {Clicking(kit::Button("No thanks").Fill().FadeIn(0.1f).Bind(flow->btn_nothank),
+                                "GamePlayFlow.BTN_nothank", Calling(flow, &GamePlayFlow::BTN_nothank))})
+                      .Size(kButtonWidth, theme::kTouchTarget),
+              }),
+          }),
+          flash,
+      },
+      kModalOrder)
       .Bind(flow->Pn_Revival)
       .Hidden()
       .Build();
@@ -159,30 +185,33 @@ Ref<CrashView> BuildCrashView(Ref<Label>& wallet) {
   Object& object = NewObject("CrashView");
   const Ref<CrashView> view = object.Add<CrashView>();
   AddEffect(object, "Lose", 0.7f).playOnEnable = true;
-  kit::Screen("Crash",
+  kit::Screen(
+      "Crash",
+      {
+          kit::Modal(
               {
-                  kit::Modal({
-                                 kit::Text("Game over", theme::kTitle),
-                                 kit::Card({kit::Text("SCORE", kCaption).Tint(theme::kMuted),
-                                            kit::Text("", kBigFigures).Tint(theme::kAmber).Bind(view->txt_Score)})
-                                     .Width(kButtonWidth),
-                                 kit::Column({
-                                     Clicking(kit::PrimaryButton("Get x3 in coins", icons::kVideo).Width(kButtonWidth),
-                                              "CrashView.X2_Coin", Calling(view, &CrashView::X2_Coin)),
-                                     kit::Row({
-                                                  Clicking(kit::Button("Menu", icons::kHome).Grow(), "CrashView.MenuButtonClicked",
-                                                           Calling(view, &CrashView::MenuButtonClicked)),
-                                                  Clicking(kit::Button("Restart", icons::kRestart).Grow(),
-                                                           "CrashView.RestartButtonClicked",
-                                                           Calling(view, &CrashView::RestartButtonClicked)),
-                                              })
-                                         .Width(kButtonWidth),
-                                 }),
-                             })
-                      .Bind(view->main),
-                  CoinChip(wallet).At(anchor::kTopRight),
-              },
-              kModalOrder)
+                  kit::Text("Game over", theme::kTitle),
+                  kit::Card({kit::Text("SCORE", kCaption).Tint(theme::kMuted),
+                             kit::Text("", kBigFigures).Tint(theme::kAmber).Bind(view->txt_Score)})
+                      .Width(kButtonWidth),
+                  kit::Column({
+                      Clicking(kit::PrimaryButton("Get x3 in coins", icons::kVideo).Width(kButtonWidth),
+                               "CrashView.X2_Coin", Calling(view, &CrashView::X2_Coin)),
+                      kit::Row({
+                                   Clicking(kit::Button("Menu", icons::kHome).Grow(),
+                                            "CrashView.MenuButtonClicked",
+                                            Calling(view, &CrashView::MenuButtonClicked)),
+                                   Clicking(kit::Button("Restart", icons::kRestart).Grow(),
+                                            "CrashView.RestartButtonClicked",
+                                            Calling(view, &CrashView::RestartButtonClicked)),
+                               })
+                          .Width(kButtonWidth),
+                  }),
+              })
+              .Bind(view->main),
+          CoinChip(wallet).At(anchor::kTopRight),
+      },
+      kModalOrder)
       .Build(object);
   view->Hide();
   return view;

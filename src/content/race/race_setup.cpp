@@ -20,11 +20,13 @@ RaceSetup ReadRaceSetup() {
                   .idle = speed["idle"].Float(-kMost, 0)};
   for (const AssetValue& car : file["cars"].Items()) {
     setup.cars.push_back({car["key"].Text(), car["model"].Text(), car["paint"].AsColor(),
-                          car["scoreMultiplier"].Int(), car["gas"].Float(1, kMost), car["steering"].Float(1, kMost)});
+                          car["scoreMultiplier"].Int(), car["gas"].Float(1, kMost),
+                          car["steering"].Float(1, kMost)});
   }
   for (const AssetValue& map : file["maps"].Items()) setup.maps.push_back(map.Text());
   for (const AssetValue& id : file["traffic"].Items()) setup.traffic.push_back(id.Text());
-  for (const AssetValue& paint : file["trafficPaints"].Items()) setup.trafficPaints.push_back(paint.AsColor());
+  for (const AssetValue& paint : file["trafficPaints"].Items())
+    setup.trafficPaints.push_back(paint.AsColor());
   for (const char* list : {"cars", "maps", "traffic", "trafficPaints"}) {
     if (file[list].Items().empty()) file[list].Fail("is empty");
   }

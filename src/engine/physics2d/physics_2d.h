@@ -7,7 +7,8 @@ namespace kb {
 
 class Physics2D : public System {
  public:
-  /// While off, flat bodies stand still. It outlasts a change of scene: whoever turns it off turns it on again.
+  /// While off, flat bodies stand still. It outlasts a change of scene: whoever turns it off turns it on
+  /// again.
   bool autoSimulation = true;
 };
 

@@ -21,7 +21,7 @@ struct Still {
   std::vector<Piece> pieces;
   Vec3 eye{0, 0, -1};
   Vec3 focus{0};
-  Degrees fieldOfView = 20;  ///< Vertical.
+  Degrees fieldOfView = 20;        ///< Vertical.
   std::shared_ptr<const Sky> sky;  ///< For a landscape: its background, its light and its fog.
 };
 

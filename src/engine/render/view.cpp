@@ -76,7 +76,8 @@ View::View(const Camera& camera, float aspect, const Sky* sky, const std::vector
 View::View(const Still& still, float aspect)
     : eye(still.eye),
       worldToView(glm::lookAtLH(still.eye, still.focus, kUp)),
-      projection(glm::perspectiveLH_NO(glm::radians(still.fieldOfView), aspect, 0.5f, still.sky ? 2 * still.sky->fogEnd : 100.0f)),
+      projection(glm::perspectiveLH_NO(glm::radians(still.fieldOfView), aspect, 0.5f,
+                                       still.sky ? 2 * still.sky->fogEnd : 100.0f)),
       frustum(projection * worldToView),
       layerMask(~0u),
       daylight(still.sky ? still.sky->Lighting() : Sky().Lighting()) {

@@ -37,7 +37,8 @@ void PlayerVehicleCollision::CrashDead() {
   playerController->OnCrashDead();
   const Vec3 forward = Owner().Forward();
   playerDeadCrash->SetEnabled(true);
-  playerDeadCrash->direction = glm::normalize(Vec3(std::clamp(forward.x, -kMostVeer, kMostVeer), 0, forward.z));
+  playerDeadCrash->direction =
+      glm::normalize(Vec3(std::clamp(forward.x, -kMostVeer, kMostVeer), 0, forward.z));
   playerDeadCrash->speed = playerController->currentForwardSpeed;
   deadCrashSFX->Play();
 }

@@ -8,8 +8,8 @@
 
 namespace kb::race {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserData, activeCount, score, dayActive, session, fullAdsCount,
-                                                rewardAdsCount, rated, lastActiveTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserData, activeCount, score, dayActive, session,
+                                                fullAdsCount, rewardAdsCount, rated, lastActiveTime)
 
 namespace {
 

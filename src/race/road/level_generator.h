@@ -11,7 +11,7 @@
 namespace kb::race {
 
 struct SegmentTemplate {
-  std::string path;     ///< Its root carries a RoadSegment, longer than 0 and no longer than the road's reach.
+  std::string path;  ///< Its root carries a RoadSegment, longer than 0 and no longer than the road's reach.
   float spawnRate = 1;  ///< Its weight in the draw.
 };
 

@@ -1,8 +1,8 @@
 #include "race/views/crash_view.h"
 
 #include "core/ads/ads_manager.h"
-#include "core/rewards/diamond_effect.h"
 #include "core/record/data_manager.h"
+#include "core/rewards/diamond_effect.h"
 #include "engine/ui/handlers.h"
 #include "race/game_play_flow.h"
 

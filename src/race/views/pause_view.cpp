@@ -6,7 +6,8 @@
 namespace kb::race {
 
 void PauseView::MenuButtonClicked() {
-  AdsManager::instance->ShowAdUnit(Calling(Ref(this), &PauseView::RaiseBackToMenu), "racingmode_revival", false);
+  AdsManager::instance->ShowAdUnit(Calling(Ref(this), &PauseView::RaiseBackToMenu), "racingmode_revival",
+                                   false);
 }
 
 }  // namespace kb::race

@@ -99,7 +99,8 @@ void Simulation::NoteMove(RigidBody& component) {
   if (seen.position != before.position) goal.position = seen.position;
   if (seen.rotation != before.rotation) goal.rotation = seen.rotation;
   body.requested = goal;
-  if (glm::distance(goal.position, body.current.position) > component.longestSweep) body.RequestTeleport(goal);
+  if (glm::distance(goal.position, body.current.position) > component.longestSweep)
+    body.RequestTeleport(goal);
 }
 
 void Simulation::CatchUp() {
