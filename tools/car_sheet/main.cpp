@@ -33,7 +33,7 @@ struct Shot {
   Degrees heading;
   Degrees lookDown;
 };
-constexpr Shot kShots[] = {{218, 9}, {-35, 12}, {270, 2}, {0, 16}};
+constexpr Shot kShots[] = {{218, 11}, {-35, 12}, {270, 2}, {0, 16}};
 
 void BuildStudio() {
   auto& sky = NewObject("Sky").Add<Sky>();

@@ -200,6 +200,9 @@ void AddChassis(BodyHalf& body, const CarShape& car) {
         shape::Panel({x, (bottom + top) / 2, z}, kForward * 2.f * car.ArchRadius(), kUp * (top - bottom)));
   }
   body.underside.Append(InsideOut(shape::Floor({0, rear}, {x, front}, bottom)));
+  // Only the paint casts a shadow, which without this would have holes under the cabin and the load bed.
+  body.shade = shape::Floor({0, rear}, {x - 0.01f, front}, top - 0.2f);
+  body.shade.Append(InsideOut(body.shade));
 }
 
 /// The columns of the deck between which the load bed is sunk.

@@ -193,16 +193,17 @@ void AddFurniture(CarModel& whole, const CarShape& car) {
   const Vec3 eye = whole.driverEye;
   const float belt = DeckHeight(car, eye.x, eye.z);
   const float shoulders = glm::mix(belt, eye.y, 0.45f);
+  const float seatZ = car.cabin.roof.frontZ - 0.65f;
   MeshData seat;
   seat.Append(shape::BevelledBox({0.42f, 0.4f, 0.13f}, 0.06f),
-              Place({eye.x, shoulders - 0.2f, eye.z - 0.17f}, {-12, 0, 0}), kCloth);
+              Place({eye.x, shoulders - 0.2f, seatZ}, {-12, 0, 0}), kCloth);
   seat.Append(shape::BevelledBox({0.21f, 0.15f, 0.1f}, 0.045f),
-              Place({eye.x, shoulders + 0.075f, eye.z - 0.22f}), kCloth);
+              Place({eye.x, shoulders + 0.075f, seatZ - 0.05f}), kCloth);
   whole.interior.Append(shape::Mirrored(seat));
 
-  const Vec3 hub(eye.x, belt - 0.03f, eye.z + 0.5f);
+  const Vec3 hub(eye.x, belt - 0.06f, eye.z + 0.36f);
   const Mat4 wheel = Place(hub, {-70, 0, 0});
-  whole.interior.Append(Lathe({{0.145f, 0}, {0.18f, -0.015f}, {0.165f, 0.02f}, {0.145f, 0}}, 12), wheel,
+  whole.interior.Append(Lathe({{0.145f, 0}, {0.18f, -0.015f}, {0.165f, 0.02f}, {0.145f, 0}}, 16), wheel,
                         kCarBlack);
 }
 

@@ -55,15 +55,16 @@ void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
                  .frontIndicator = LampPlace(car, body, Side::kFront, Finish::kIndicator),
                  .rearIndicator = LampPlace(car, body, Side::kRear, Finish::kIndicator)};
   const CarShape::Cabin& cabin = car.cabin;
-  const float eyeZ = cabin.roof.frontZ - 0.48f;
+  // Well forward, so that a low roof does not narrow the view to a slit.
+  const float eyeZ = std::min(cabin.roof.frontZ - 0.05f, cabin.foot.frontZ - 0.75f);
   model.driverEye = {-0.25f * cabin.roof.width, glm::mix(DeckHeight(car, 0, eyeZ), cabin.height, 0.6f), eyeZ};
-  model.hoodEye = {0, DeckHeight(car, 0, cabin.foot.frontZ) + 0.3f, cabin.foot.frontZ};
+  model.hoodEye = {0, DeckHeight(car, 0, cabin.foot.frontZ) + 0.24f, glm::mix(cabin.foot.frontZ, cabin.roof.frontZ, 0.2f)};
   model.collider = {{-car.width / 2, car.sillHeight, -car.length / 2},
                     {car.width / 2, cabin.height, car.length / 2}};
 }
 
 void AddShell(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin) {
-  for (const MeshData* panel : {&body.nose, &body.flank, &body.tail, &body.deck, &cabin.pillars})
+  for (const MeshData* panel : {&body.nose, &body.flank, &body.tail, &body.deck, &body.shade, &cabin.pillars})
     half.body.Append(*panel);
   half.hood = body.hood;
   half.roof = cabin.roof;

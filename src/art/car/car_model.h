@@ -46,7 +46,7 @@ struct CarModel {
   } lamps;
   std::vector<Vec3> exhausts;  ///< The mouth of every pipe. They point backwards.
   Vec3 driverEye;
-  Vec3 hoodEye;     ///< Just over the hood, ahead of the windscreen.
+  Vec3 hoodEye;     ///< Just outside the windscreen, looking over the hood.
   Bounds collider;  ///< From the sills to the roof, without mirrors and spoiler.
 };
 
