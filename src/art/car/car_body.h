@@ -16,7 +16,7 @@ struct BodyHalf {
   MeshData skirt;      ///< The dark band along the bottom edge.
   MeshData underside;  ///< The floor and the lining of the arches.
   MeshData bed;
-  MeshData shade;  ///< Hidden inside the body.
+  MeshData shade;              ///< Hidden inside the body.
   std::vector<Vec3> deckEdge;  ///< From nose to tail.
   float hoodHalfWidth = 0;
   float hoodRearZ = 0;

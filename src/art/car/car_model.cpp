@@ -58,7 +58,8 @@ void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
   // Well forward, so that a low roof does not narrow the view to a slit.
   const float eyeZ = std::min(cabin.roof.frontZ - 0.05f, cabin.foot.frontZ - 0.75f);
   model.driverEye = {-0.25f * cabin.roof.width, glm::mix(DeckHeight(car, 0, eyeZ), cabin.height, 0.6f), eyeZ};
-  model.hoodEye = {0, DeckHeight(car, 0, cabin.foot.frontZ) + 0.24f, glm::mix(cabin.foot.frontZ, cabin.roof.frontZ, 0.2f)};
+  model.hoodEye = {0, DeckHeight(car, 0, cabin.foot.frontZ) + 0.24f,
+                   glm::mix(cabin.foot.frontZ, cabin.roof.frontZ, 0.2f)};
   model.collider = {{-car.width / 2, car.sillHeight, -car.length / 2},
                     {car.width / 2, cabin.height, car.length / 2}};
 }
