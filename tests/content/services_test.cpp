@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/sounds/sound_library.h"
 #include "content/startup/car_catalogue.h"
 #include "core/record/data_manager.h"
 #include "core/startup/remote_config_control.h"
@@ -18,6 +19,7 @@ TEST(Services, ANewPlayerOwnsTheFirstCarAndTheServicesOutliveTheScene) {
   world.Add<Prefs>();
   world.Add<Device>();
   RecordedAnalytics::AddTo(world);
+  DefineSounds(world.resources);
   world.Build(BuildServices);
   world.AddScene({.name = "Next", .build = [] {}});
   world.LoadScene("Next");

@@ -15,3 +15,6 @@ play() {
   cat >"$scratch/script.play"
   "$playtest" "$@" "$scratch/script.play"
 }
+
+# The commands with which a play-through ends.
+clean=$(printf 'expect stats %s 0 0\n' errors_logged missing_resources missing_glyphs skipped_steps)
