@@ -9,7 +9,7 @@ namespace {
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (const auto& topic : {FlowCommands(), ServiceCommands(), InputCommands(), MonkeyCommands(),
-                            ScreenCommands(), StateCommands(), DrawingCommands()}) {
+                            ScreenCommands(), StateCommands(), CarCommands(), DrawingCommands()}) {
     all.insert(all.end(), topic.begin(), topic.end());
   }
   return all;

@@ -36,10 +36,14 @@ std::vector<Command> InputCommands();
 std::vector<Command> MonkeyCommands();
 std::vector<Command> ScreenCommands();
 std::vector<Command> StateCommands();
+std::vector<Command> CarCommands();
 std::vector<Command> DrawingCommands();
 
 /// Runs the command that `words` spell and gives its value. Throws std::exception if it fails.
 Json RunCommand(Rig& rig, Arguments words);
+
+/// Fails unless a number of `object` is within a range. The arguments are FIELD MIN MAX.
+void ExpectWithin(const Json& object, Arguments arguments);
 
 /// On one line. Bytes that are not UTF-8 are replaced.
 std::string ToText(const Json& json);

@@ -110,13 +110,17 @@ Json ExpectRecord(Rig&, Arguments arguments) {
 }
 
 Json ExpectStats(Rig& rig, Arguments arguments) {
-  const double min = ToNumber(arguments[1]), max = ToNumber(arguments[2]);
-  const auto value = Field(Stats(rig.driver.GetWorld()), arguments[0]).get<double>();
-  if (value < min || value > max) Fail("{} is {}, not within {}..{}", arguments[0], value, min, max);
+  ExpectWithin(Stats(rig.driver.GetWorld()), arguments);
   return {};
 }
 
 }  // namespace
+
+void ExpectWithin(const Json& object, Arguments arguments) {
+  const double min = ToNumber(arguments[1]), max = ToNumber(arguments[2]);
+  const auto value = Field(object, arguments[0]).get<double>();
+  if (value < min || value > max) Fail("{} is {}, not within {}..{}", arguments[0], value, min, max);
+}
 
 std::vector<Command> StateCommands() {
   return {

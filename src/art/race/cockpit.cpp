@@ -95,7 +95,7 @@ void AddCabin(Cockpit& cockpit, Color accent) {
               kLeather);
   for (float side : {-1.0f, 1.0f}) {
     const float x = kCentreX + side * kHalfWidth;
-    trim.Append(BevelledBox({0.07f, 1.1f, 0.08f}, 0.025f),
+    trim.Append(BevelledBox({0.045f, 1.1f, 0.055f}, 0.018f),
                 Place({x - side * 0.1f, 0.08f, 0.76f}, {-30, 0, side * 9}), kLining);
     trim.Append(BevelledBox({0.14f, 0.7f, 1.6f}, 0.04f), Place({x + side * 0.03f, -0.7f, 0.26f}), kLeather);
   }

@@ -14,8 +14,8 @@ struct Mount {
 struct Cockpit {
   static constexpr Vec3 kEye{-0.2f, 1.5f, 0};  ///< From the ground under the car's centre.
   static constexpr Mount kWheel{{0, -0.385f, 0.58f}, 22};
-  static constexpr Mount kSpeedDial{{-0.071f, -0.337f, 0.76f}, 22};
-  static constexpr Mount kRevolutionDial{{0.071f, -0.337f, 0.76f}, 22};
+  static constexpr Mount kSpeedDial{{-0.071f, -0.345f, 0.76f}, 22};
+  static constexpr Mount kRevolutionDial{{0.071f, -0.345f, 0.76f}, 22};
 
   MeshData bonnet;  ///< White, for the car's paint.
   MeshData trim;    ///< Coloured by its vertices, like all that follow.

@@ -59,7 +59,7 @@ void BuildCockpit(PlayerController& car, Color paint) {
   Object& body = car.Owner().AddChild("Cockpit");
   body.SetLocalPosition(Cockpit::kEye * kUnitsPerMetre).SetLocalScale(Vec3(kUnitsPerMetre));
   Model model;
-  model.Add("Bonnet", std::move(cockpit.bonnet), Glossy(paint, 0.6f), Shadow::kNone);
+  model.Add("Bonnet", std::move(cockpit.bonnet), Glossy(paint, 0.35f), Shadow::kNone);
   model.Add("Trim", std::move(cockpit.trim), Matt(), Shadow::kNone);
   model.Add("Lights", std::move(cockpit.lights), Unlit(), Shadow::kNone);
   model.ShowOn(body);

@@ -44,15 +44,13 @@ kit::Node<Image> Readout(std::string caption, Ref<Label>& figure, Color color) {
       .Set(&Widget::blocksTouches, false);
 }
 
-kit::Node<Button> Pedal(std::string name, Vec2 size) {
-  kit::Elements grooves;
-  for (int i = 0; i < size.y / 36; ++i)
-    grooves.push_back(kit::Box(theme::kMuted, theme::kRound).Size(size.x * 0.56f, 8));
-  return kit::Tile(std::move(grooves))
-      .Name(std::move(name))
-      .Size(size.x, size.y)
-      .Gap(14)
-      .Border(2, theme::kMuted);
+kit::Node<Button> Pedal(std::string name, std::string caption, Vec2 size, Color color) {
+  constexpr float kGroovePitch = 22, kCaptionRoom = 72;
+  kit::Elements face;
+  for (float used = kCaptionRoom; used < size.y; used += kGroovePitch)
+    face.push_back(kit::Box(theme::kMuted, theme::kRound).Size(size.x * 0.56f, 8));
+  face.push_back(kit::Text(std::move(caption), kCaption).Tint(color));
+  return kit::Tile(std::move(face)).Name(std::move(name)).Size(size.x, size.y).Gap(12).Border(2, color);
 }
 
 kit::Element SteeringSurface(Object& owner) {
@@ -101,11 +99,11 @@ Ref<PlayView> BuildPlayView() {
           Readout("KM/H", view->textSpeed, theme::kText).At(anchor::kTop),
           Readout("SCORE", view->textScore, theme::kAmber).At(anchor::kTopRight),
           Hint(),
-          Pedal("Brake", {160, 120})
+          Pedal("Brake", "BRAKE", {160, 120}, theme::kBad)
               .At(anchor::kBottomLeft)
               .Key(KeyRole::kBrake)
               .OnPress("PlayView.BrakeButtonClicked", Calling(view, &PlayView::BrakeButtonClicked)),
-          Pedal("Gas", {120, 176})
+          Pedal("Gas", "GAS", {120, 176}, theme::kGood)
               .At(anchor::kBottomRight)
               .Key(KeyRole::kGas)
               .OnPress("PlayView.GasButtonClicked", Calling(view, &PlayView::GasButtonClicked)),

@@ -14,9 +14,7 @@ void Gauge::SetValue(float value, Seconds dt) {
   TurnNeedle();
 }
 
-void Gauge::TurnNeedle() {
-  needleTranform->SetLocalEuler({0, Lerp(kHalfSweep, -kHalfSweep, InverseLerp(min, limit, currentValue)), 0});
-}
+void Gauge::TurnNeedle() { needleTranform->SetLocalEuler({0, Lerp(kHalfSweep, -kHalfSweep, Reading()), 0}); }
 
 void SteeringWheelRotate::SetHorizontal(float horizontal, Seconds dt) {
   const float share = Clamp01(smoothSpeed * dt);

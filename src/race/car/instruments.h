@@ -17,6 +17,8 @@ class Gauge : public Component {
 
   void Initialized(float value);
   void SetValue(float value, Seconds dt);
+  /// How far round the dial the needle is, in 0..1.
+  float Reading() const { return InverseLerp(min, limit, currentValue); }
 
  private:
   void TurnNeedle();
