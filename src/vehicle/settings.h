@@ -54,6 +54,7 @@ struct Vexa_Settings30 {
   std::vector<Clip> gearShiftingClips, crashClips, exhaustFlameClips;
   std::vector<Clip> blowoutClip;  ///< The first is the plain blow-off.
   Clip reversingClip, windClip, brakeClip, indicatorClip, NOSClip, NOSClipTwo, NOSStartClip, turboClip;
+  Clip rimSparkleAudio;  ///< Takes the place of the skid once the tyres are burned through.
   bool useSharedAudioSources = true;
   float maxGearShiftingSoundVolume = 0.25f;
   float maxCrashSoundVolume = 1;

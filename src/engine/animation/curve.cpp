@@ -5,15 +5,15 @@
 namespace kb {
 
 Curve::Curve(std::initializer_list<Key> initial) {
-  for (const Key& key : initial) AddKey(key.time, key.value);
+  for (const Key& key : initial) AddKey(key.time, key.value, key.flat);
 }
 
-void Curve::AddKey(float time, float value) {
+void Curve::AddKey(float time, float value, bool flat) {
   const auto at = std::ranges::lower_bound(keys, time, {}, &Key::time);
   if (at != keys.end() && at->time == time) {
-    at->value = value;
+    *at = {time, value, flat};
   } else {
-    keys.insert(at, {time, value});
+    keys.insert(at, {time, value, flat});
   }
 }
 
@@ -22,6 +22,7 @@ float Curve::Tangent(size_t index) const {
   const auto slopeAfter = [this](size_t i) {
     return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
   };
+  if (keys[index].flat) return 0;
   if (index == 0) return slopeAfter(0);
   if (index + 1 == keys.size()) return slopeAfter(index - 1);
   return (slopeAfter(index - 1) + slopeAfter(index)) / 2;

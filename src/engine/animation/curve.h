@@ -11,13 +11,14 @@ class Curve {
   struct Key {
     float time = 0;
     float value = 0;
+    bool flat = false;  ///< The curve is level here.
   };
 
   Curve() = default;
   Curve(std::initializer_list<Key> initial);
 
   /// A key at a time that already has one replaces it.
-  void AddKey(float time, float value);
+  void AddKey(float time, float value, bool flat = false);
   const std::vector<Key>& Keys() const { return keys; }
 
   /// Hermite interpolation with automatic tangents; 0 without keys.

@@ -5,6 +5,7 @@
 // Speeds are km/h, angles degrees and torques N m, unless a field says otherwise.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -168,6 +169,10 @@ class Vexa_CarControllerV30 : public Component,
   /// Raised when a car is enabled, and again at its first frame.
   static inline Signal<Vexa_CarControllerV30&> OnVexaPlayerSpawned, OnVexaAISpawned;
 
+  /// For a car outside the career, such as the parking car: it neither reads nor writes TheManager, and it
+  /// keeps whatever `engineTorque` and drag it is given.
+  bool standsAlone = false;
+
   Ref<RigidBody> rigid;
   std::vector<Ref<Vexa_WheelCollider30>> allWheelColliders;
   float brakeTorque = 2000;
@@ -187,6 +192,13 @@ class Vexa_CarControllerV30 : public Component,
   /// The shared settings, looked up once.
   Vexa_Settings30& VexaSettings() const;
   bool OverTorque() const { return speed > maxspeed || !engineRunning; }
+  /// Whether the tyres are loose and the throttle helps the car round.
+  bool InDriftMode() const;
+  /// m/s along the car's nose.
+  float ForwardVelocity() const;
+
+  /// For templates: gives each wheel model a physics wheel of its size, where it stands.
+  void CreateWheelColliders();
 
   void StartEngine();
   void KillEngine();
@@ -208,14 +220,15 @@ class Vexa_CarControllerV30 : public Component,
 
  private:
   bool ShiftsByItself() const { return automaticGear() && !semiAutomaticGear; }
-  /// m/s along the car's nose.
-  float ForwardVelocity() const;
+  /// The wheel models, in the order front left, front right, rear left, rear right and then any extra ones.
+  std::vector<Ref<Object>> WheelModels() const;
   void AnnounceSpawn();
 
   // drivetrain.cpp
   void TorqueCurve();
   void Engine();
   void GearBox();
+  void ChooseDirection();
   void Clutch();
   void RevLimiter();
   Routine StartEngineDelayed();
@@ -235,11 +248,14 @@ class Vexa_CarControllerV30 : public Component,
   // booster.cpp
   void Turbo();
   void NOS();
+  void BlowOff(Vexa_Settings30::Clip clip);
   void SetViewRange(Degrees extraMin, Degrees extraMax);
 
   // car_sounds.cpp
   void SoundsInitialize();
   void Sounds();
+  void MakeBoosterSounds();
+  void MakeTurboSounds();
   void ReversingSound();
 
   // collisions.cpp
@@ -250,6 +266,7 @@ class Vexa_CarControllerV30 : public Component,
 
   // inputs.cpp
   void Inputs();
+  void ReadKeyboard();
   void OtherVisuals();
   void SmoothInputs();
 
@@ -257,7 +274,8 @@ class Vexa_CarControllerV30 : public Component,
   float lastVelocity = 0;  ///< m/s, horizontal.
   Seconds resetTime = 0;
   Degrees oldRotation = 0;             ///< The heading at the steering helper's last step.
-  Quat velocityDirection{1, 0, 0, 0};  ///< Where the helper finds the car to be turning.
+  Degrees velocityDirection = 0;  ///< The steering that the helper finds the car's turning to be worth.
+  bool highBeamKeyHeld = false, neutralKeyHeld = false;
   std::optional<Quat> orgSteeringWheelRot;
   Ref<Object> allContactParticles;
   std::vector<Ref<ParticleSystem>> contactSparkeList;

@@ -6,6 +6,8 @@
 namespace kb {
 
 struct CarSounds {
+  static constexpr Seconds kBlowOffInterval = 5;
+
   Vexa_Settings30::Clip engineStartClip, engineClipOn, engineClipOff, engineClipIdle;
   float minEngineSoundPitch = 0.75f, maxEngineSoundPitch = 1.75f;
   float minEngineSoundVolume = 0.05f, maxEngineSoundVolume = 0.85f;

@@ -19,6 +19,9 @@ struct Sound {
 /// A source on a new object under the child "All Audio Sources" of `go`.
 AudioSource& NewAudioSource(Object& go, std::string audioName, const Sound& sound);
 
+/// The same, unless `go` already has a source of that name.
+AudioSource& SharedAudioSource(Object& go, std::string audioName, const Sound& sound);
+
 /// One of `clips` by chance; none of none.
 Vexa_Settings30::Clip AnyOf(const std::vector<Vexa_Settings30::Clip>& clips);
 

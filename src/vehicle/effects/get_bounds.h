@@ -1,0 +1,16 @@
+// The box, in the world, round what an object and its descendants show.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/bounds.h"
+#include "engine/scene/object.h"
+
+namespace kb::Vexa_GetBounds30 {
+
+/// Empty if there is no mesh.
+std::optional<Bounds> GetBounds(Object& obj);
+/// The origin if there is no mesh.
+Vec3 GetBoundsCenter(Object& obj);
+
+}  // namespace kb::Vexa_GetBounds30
