@@ -5,12 +5,14 @@
 #include "content/sounds/sound_library.h"
 #include "content/startup/loading_scene.h"
 #include "content/startup/splash_scene.h"
+#include "content/vehicle/vehicle_resources.h"
 #include "engine/scene/world.h"
 
 namespace kb {
 
 void RegisterContent(World& world) {
   DefineSounds(world.resources);
+  DefineVehicleResources(world.resources);
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
   world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});

@@ -12,13 +12,16 @@ constexpr float kRepairRate = 6;            // of the remaining dent, a second
 Vec3 Direction(Vec3 v) { return glm::length(v) > 0 ? glm::normalize(v) : v; }
 
 /// A direction that looks random, but is the same for vertices in one place, so that seams stay closed.
-Vec3 CrumpleAt(Vec3 p) { return Direction({std::sin(1000 * p.y), std::sin(1000 * p.z), std::sin(100 * p.x)}); }
+Vec3 CrumpleAt(Vec3 p) {
+  return Direction({std::sin(1000 * p.y), std::sin(1000 * p.z), std::sin(100 * p.x)});
+}
 
 /// Shades the dents by their new shape. Whole panels keep the normals they were modelled with.
 void Reshape(Mesh& mesh, MeshData dented, const MeshData& original) {
   dented.RecalculateNormals();
   for (size_t i = 0; i < dented.vertices.size(); ++i) {
-    if (dented.vertices[i].position == original.vertices[i].position) dented.vertices[i] = original.vertices[i];
+    if (dented.vertices[i].position == original.vertices[i].position)
+      dented.vertices[i] = original.vertices[i];
   }
   mesh.SetData(std::move(dented));
 }
@@ -40,7 +43,8 @@ void BodyDamage::Dent(const Object& car, const Collision& collision) {
 }
 
 void BodyDamage::DeformMesh(MeshRenderer& renderer, const Collision& collision, Vec3 push) {
-  auto known = std::ranges::find_if(originalMeshData, [&](const DentedMesh& m) { return m.renderer == &renderer; });
+  auto known =
+      std::ranges::find_if(originalMeshData, [&](const DentedMesh& m) { return m.renderer == &renderer; });
   const std::shared_ptr<Mesh> original = known != originalMeshData.end() ? known->original : renderer.mesh;
   const Vec3 localPush = glm::inverse(renderer.Owner().Rotation()) * push;
 
@@ -54,7 +58,8 @@ void BodyDamage::DeformMesh(MeshRenderer& renderer, const Collision& collision, 
       if (nearness <= 0) continue;
       touched = true;
       const Vec3 home = original->Data().vertices[i].position;
-      const Vec3 dent = position + localPush * nearness + CrumpleAt(position) * randomizeVertices * kCrumple - home;
+      const Vec3 dent =
+          position + localPush * nearness + CrumpleAt(position) * randomizeVertices * kCrumple - home;
       const bool tooDeep = maximumDamage > 0 && glm::length(dent) > maximumDamage;
       position = home + (tooDeep ? Direction(dent) * maximumDamage : dent);
     }

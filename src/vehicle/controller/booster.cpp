@@ -1,5 +1,6 @@
 // The turbo, which is only heard, and the booster, which multiplies the torque while its tank lasts.
 #include "core/the_manager.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/controller/car_controller.h"
@@ -63,7 +64,8 @@ void Vexa_CarControllerV30::NOS() {
       SetViewRange(kWiderMin, kWiderMax);
     }
   } else {
-    if (NoS < TheManager::maxNosTank && boostInput < 1.1f) NoS += NoSConsumption * kRefillShare * kPhysicsStep;
+    if (NoS < TheManager::maxNosTank && boostInput < 1.1f)
+      NoS += NoSConsumption * kRefillShare * kPhysicsStep;
     if (NOSSound->IsPlaying()) {
       NOSSound->Stop();
       if (blowTime > kBlowOffInterval) BlowOff(PlainBlowOff(VexaSettings()));
@@ -74,6 +76,7 @@ void Vexa_CarControllerV30::NOS() {
   SetPlaying(*NOSSoundTwo, false);
   if (!std::exchange(nosSet, true)) SetViewRange(0, 0);
   if (standsAlone || AIController) return;
+  if (TheManager::mainGamePlayCam) TheManager::mainGamePlayCam->motionBlur = 0;
   if (TheManager::nosLightEffectParent) TheManager::nosLightEffectParent->SetActive(false);
 }
 

@@ -273,7 +273,7 @@ class Vexa_CarControllerV30 : public Component,
   mutable Vexa_Settings30* VexaSettingsInstance = nullptr;
   float lastVelocity = 0;  ///< m/s, horizontal.
   Seconds resetTime = 0;
-  Degrees oldRotation = 0;             ///< The heading at the steering helper's last step.
+  Degrees oldRotation = 0;        ///< The heading at the steering helper's last step.
   Degrees velocityDirection = 0;  ///< The steering that the helper finds the car's turning to be worth.
   bool highBeamKeyHeld = false, neutralKeyHeld = false;
   std::optional<Quat> orgSteeringWheelRot;

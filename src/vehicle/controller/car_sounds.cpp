@@ -36,8 +36,8 @@ void Vexa_CarControllerV30::SoundsInitialize() {
   engineSoundOn = NewAudioSource(Owner(), "Engine Sound On AudioSource", Hum(5, 50, engineClipOn));
   engineSoundOff = NewAudioSource(Owner(), "Engine Sound Off AudioSource", Hum(5, 25, engineClipOff));
   engineSoundIdle = NewAudioSource(Owner(), "Engine Sound Idle AudioSource", Hum(5, 25, engineClipIdle));
-  reversingSound = NewAudioSource(Owner(), "Reverse Sound AudioSource",
-                                  {1, 10, 0, settings.reversingClip, /*loop=*/true});
+  reversingSound =
+      NewAudioSource(Owner(), "Reverse Sound AudioSource", {1, 10, 0, settings.reversingClip, /*loop=*/true});
   windSound = NewAudioSource(Owner(), "Wind Sound AudioSource", Hum(1, 10, settings.windClip));
   brakeSound = NewAudioSource(Owner(), "Brake Sound AudioSource", Hum(1, 10, settings.brakeClip));
   if (useNOS) MakeBoosterSounds();

@@ -26,7 +26,9 @@ void Vexa_CarControllerV30::DamageInit() {
   if (!deformableMeshFilters.empty()) return;
   const std::vector<Ref<Object>> wheels = WheelModels();
   for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>()) {
-    const auto holdsIt = [&](const Ref<Object>& wheel) { return wheel && renderer->Owner().IsWithin(*wheel); };
+    const auto holdsIt = [&](const Ref<Object>& wheel) {
+      return wheel && renderer->Owner().IsWithin(*wheel);
+    };
     if (std::ranges::none_of(wheels, holdsIt)) deformableMeshFilters.emplace_back(renderer);
   }
 }

@@ -136,7 +136,8 @@ void Vexa_CarControllerV30::Clutch() {
   } else if (!useClutchMarginAtFirstGear || launched >= kBitingLaunch) {
     // The clutch slips at a standing start, and less as the car gathers speed.
     const float gripsAt = targetSpeedForGear.empty() ? maxSpeedForGear[0] : targetSpeedForGear[0];
-    const float gathered = InverseLerp(0, gripsAt, MeanSpeed(*RearLeftWheelCollider, *RearRightWheelCollider));
+    const float gathered =
+        InverseLerp(0, gripsAt, MeanSpeed(*RearLeftWheelCollider, *RearRightWheelCollider));
     target = Lerp(1.0f, Lerp(clutchInertia, 0.0f, gathered), _gasInput());
   }
   clutchInput = Clamp01(Lerp(clutchInput, target, kClutchRate * kPhysicsStep));

@@ -76,7 +76,8 @@ void Vexa_CarControllerV30::OtherVisuals() {
 
 void Vexa_CarControllerV30::SmoothInputs() {
   // Turning in is slowed at speed; straightening up never is.
-  const bool slowed = steerAngleSensitivityAdjuster && speed > 0 && std::abs(steerInput) > std::abs(_steerInput);
+  const bool slowed =
+      steerAngleSensitivityAdjuster && speed > 0 && std::abs(steerInput) > std::abs(_steerInput);
   _steerInput = slowed ? MoveTowards(_steerInput, steerInput, 3 / speed) : steerInput;
 
   const float gas = _gasInput();

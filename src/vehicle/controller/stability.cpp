@@ -18,7 +18,9 @@ constexpr Color kMudMarks{1, 0.5f, 0, 1};
 constexpr Seconds kUpsetTime = 3;
 constexpr float kResetLift = 3;  // m
 
-float SidewaysSlip(const Vexa_WheelCollider30& wheel) { return wheel.wheelCollider().GroundHit().sidewaysSlip; }
+float SidewaysSlip(const Vexa_WheelCollider30& wheel) {
+  return wheel.wheelCollider().GroundHit().sidewaysSlip;
+}
 
 Quat Yaw(Degrees angle) { return glm::angleAxis(glm::radians(angle), kUp); }
 
@@ -107,7 +109,8 @@ void Vexa_CarControllerV30::SteerHelper() {
 
   const float forward = ForwardVelocity();
   const Degrees velocityAngle = glm::degrees(rigid->angularVelocity.y * std::clamp(forward, -1.0f, 1.0f));
-  velocityDirection = Lerp(velocityDirection, std::clamp(velocityAngle / 3, -45.0f, 45.0f), 20 * kPhysicsStep);
+  velocityDirection =
+      Lerp(velocityDirection, std::clamp(velocityAngle / 3, -45.0f, 45.0f), 20 * kPhysicsStep);
   const Degrees shortfall = FrontLeftWheelCollider->wheelCollider().steerAngle - velocityDirection;
   const float nudge = steerHelperAngularVelStrength * shortfall * std::clamp(forward, -10.0f, 10.0f) / 500;
   rigid->AddRelativeTorque(kUp * nudge, ForceMode::kVelocityChange);
@@ -122,7 +125,8 @@ void Vexa_CarControllerV30::TractionHelper() {
   const float slideToTheLeft = -glm::dot(rigid->velocity, rigid->Rotation() * kRight);
   const float loosened = 1 - Clamp01(tractionHelperStrength * std::abs(rigid->angularVelocity.y));
   for (Vexa_WheelCollider30* wheel : {FrontLeftWheelCollider.Get(), FrontRightWheelCollider.Get()})
-    wheel->tractionHelpedSidewaysStiffness = slideToTheLeft * wheel->wheelCollider().steerAngle < 0 ? loosened : 1;
+    wheel->tractionHelpedSidewaysStiffness =
+        slideToTheLeft * wheel->wheelCollider().steerAngle < 0 ? loosened : 1;
 }
 
 void Vexa_CarControllerV30::ESPCheck() {

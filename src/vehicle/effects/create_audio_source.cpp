@@ -1,5 +1,7 @@
 #include "vehicle/effects/create_audio_source.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/world.h"
 
 namespace kb::Vexa_CreateAudioSource30 {
@@ -28,12 +30,13 @@ AudioSource& NewAudioSource(Object& go, std::string audioName, const Sound& soun
   source.loop = sound.loop;
   source.playOnEnable = sound.playNow;
   if (sound.playNow) source.Play();
-  if (sound.destroyAfterFinished) source.StartRoutine(DestroyAfter(object, sound.clip ? sound.clip->Length() : 0));
+  if (sound.destroyAfterFinished)
+    source.StartRoutine(DestroyAfter(object, sound.clip ? sound.clip->Length() : 0));
   return source;
 }
 
 AudioSource& SharedAudioSource(Object& go, std::string audioName, const Sound& sound) {
-  const Object* made = go.Find(std::string(kFolder) + "/" + audioName);
+  const Object* made = go.Find(fmt::format("{}/{}", kFolder, audioName));
   return made ? *made->Get<AudioSource>() : NewAudioSource(go, std::move(audioName), sound);
 }
 

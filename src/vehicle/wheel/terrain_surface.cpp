@@ -11,7 +11,8 @@ std::span<const float> TerrainSurface30::GetTextureMix(Vec3 worldPos) {
     if (!(share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1)) continue;
     const ivec2 cell(share * Vec2(terrain->columns, terrain->rows));
     const size_t first = static_cast<size_t>(cell.y * terrain->columns + cell.x) * kLayers;
-    if (first + kLayers <= terrain->weights.size()) return std::span(terrain->weights).subspan(first, kLayers);
+    if (first + kLayers <= terrain->weights.size())
+      return std::span(terrain->weights).subspan(first, kLayers);
   }
   return {};
 }

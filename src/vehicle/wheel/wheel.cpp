@@ -83,12 +83,14 @@ void Vexa_WheelCollider30::WheelAlign() {
   }
   const WheelCollider& wheel = wheelCollider();
   // Camber is only for the eye, so it tilts the model and never the physics wheel.
-  const Quat tilted = Owner().Rotation() * FromEuler({0, 0, Owner().LocalPosition().x < 0 ? -camber : camber});
+  const Quat tilted =
+      Owner().Rotation() * FromEuler({0, 0, Owner().LocalPosition().x < 0 ? -camber : camber});
   const Vec3 down = tilted * -kUp;
   const Vec3 top = Owner().TransformPoint(wheel.center);
   const float radius = wheel.radius * Owner().Scale().y;
   const float reach = radius + wheel.suspension.distance * Owner().Scale().y;
-  const auto ground = Service<Physics>().Raycast(top, down, reach, {.ignoredBody = carController->rigid.Get()});
+  const auto ground =
+      Service<Physics>().Raycast(top, down, reach, {.ignoredBody = carController->rigid.Get()});
 
   wheelRotation = Repeat(wheelRotation + wheel.Rpm() * kDegreesPerSecondPerRpm * Time().delta, 360);
   wheelModel->SetPose(top + down * ((ground ? ground->distance : reach) - radius),
@@ -100,7 +102,8 @@ std::optional<float> Vexa_WheelCollider30::TorqueShare() const {
   using enum Vexa_CarControllerV30::WheelType;
   const Vexa_CarControllerV30& car = *carController;
   const auto isThis = [this](const Ref<Vexa_WheelCollider30>& wheel) { return wheel == this; };
-  if (car.applyEngineTorqueToExtraRearWheelColliders && std::ranges::any_of(car.ExtraRearWheelsCollider, isThis))
+  if (car.applyEngineTorqueToExtraRearWheelColliders &&
+      std::ranges::any_of(car.ExtraRearWheelsCollider, isThis))
     return 1;
 
   const auto drive = car._wheelTypeChoise;
@@ -126,7 +129,8 @@ void Vexa_WheelCollider30::ApplyMotorTorque(float torque) {
 
   const auto direction = static_cast<float>(car.direction);
   const float gearing = car.engineTorqueCurve[car.currentGear].Evaluate(wheelRPMToSpeed * direction);
-  wheel.motorTorque = car._boostInput() * torque * (1 - car.clutchInput) * car._gasInput() * gearing * direction;
+  wheel.motorTorque =
+      car._boostInput() * torque * (1 - car.clutchInput) * car._gasInput() * gearing * direction;
   car.ApplyEngineSound();
 }
 

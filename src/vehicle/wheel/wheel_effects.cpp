@@ -20,7 +20,8 @@ constexpr Seconds kSmokeLingers = 2;
 
 Vexa_Skidmarks30* FindOrMakeSkidmarks(const Vexa_Settings30& settings) {
   if (auto* found = World::Current().FindComponent<Vexa_Skidmarks30>()) return found;
-  const Ref<Object> made = settings.skidmarksManager.empty() ? nullptr : Instantiate(settings.skidmarksManager);
+  const Ref<Object> made =
+      settings.skidmarksManager.empty() ? nullptr : Instantiate(settings.skidmarksManager);
   return made ? made->Get<Vexa_Skidmarks30>() : nullptr;
 }
 
@@ -53,8 +54,8 @@ void Vexa_WheelCollider30::SetUpEffects() {
   }
 
   for (const auto& ground : VexaGroundMaterials->frictions) {
-    allWheelParticles.emplace_back(settings.dontUseAnyParticleEffects ? nullptr
-                                                                      : MakeSmoke(ground.groundParticles, Owner()));
+    allWheelParticles.emplace_back(
+        settings.dontUseAnyParticleEffects ? nullptr : MakeSmoke(ground.groundParticles, Owner()));
   }
 }
 
@@ -66,7 +67,8 @@ void Vexa_WheelCollider30::SkidMarks() {
   if (!skidmarks) return;
 
   const Vec3 velocity = carController->rigid->velocity;
-  const bool sliding = wheelSlipAmountSideways > startSlipValue || wheelSlipAmountForward > 2 * startSlipValue;
+  const bool sliding =
+      wheelSlipAmountSideways > startSlipValue || wheelSlipAmountForward > 2 * startSlipValue;
   if (!sliding || glm::length(velocity) <= kSlowestSkid) {
     lastSkidmark = Vexa_Skidmarks30::kNoMark;
     return;

@@ -1,0 +1,89 @@
+#include "content/vehicle/running_gear.h"
+
+#include "art/car/car_model.h"
+#include "content/vehicle/effect_templates.h"
+#include "engine/render/particle_system.h"
+#include "vehicle/wheel/wheel.h"
+
+namespace kb {
+namespace {
+
+constexpr float kCentreOfMassHeight = 0.3f;  // m; low enough that the tyres slide before the car tips
+constexpr float kTravel = 0.12f;             // m
+constexpr float kSpringPerKilogram = 32;     // N/m
+constexpr float kDamperPerKilogram = 3;      // N s/m
+constexpr float kOverhangRise = 0.14f;       // m by which the nose and tail clear a ramp
+constexpr float kFloorClearance = 0.2f;      // m at the least, so that a kerb meets the tyres first
+
+/// The body's box, with its underside swept up at both ends.
+std::vector<Vec3> Hull(const CarModel& model) {
+  const Bounds& box = model.collider;
+  const float floor = std::max(box.min.y, kFloorClearance);
+  const float waist = Lerp(floor, box.max.y, 0.5f);
+  const float frontAxle = model.wheelCentres[0].z, rearAxle = model.wheelCentres[2].z;
+  std::vector<Vec3> points;
+  for (float x : {box.min.x, box.max.x}) {
+    for (float z : {box.min.z, box.max.z})
+      points.insert(points.end(), {{x, floor + kOverhangRise, z}, {x, waist, z}});
+    for (float z : {rearAxle, frontAxle})
+      points.insert(points.end(), {{x, floor, z}, {x * 0.7f, box.max.y, z * 0.7f}});
+  }
+  return points;
+}
+
+void FitWheels(Vexa_CarControllerV30& controller, const CarModel& model, float mass) {
+  Object& models = controller.Owner().AddChild("Wheel Transforms");
+  const auto wheelModel = [&](const char* name, int index) -> Object& {
+    return models.AddChild(name).SetLocalPosition(model.wheelCentres[index]);
+  };
+  controller.FrontLeftWheelTransform = wheelModel("Front Left", 0);
+  controller.FrontRightWheelTransform = wheelModel("Front Right", 1);
+  controller.RearLeftWheelTransform = wheelModel("Rear Left", 2);
+  controller.RearRightWheelTransform = wheelModel("Rear Right", 3);
+  controller.CreateWheelColliders();
+
+  for (WheelCollider* wheel : controller.Owner().GetAllInChildren<WheelCollider>()) {
+    wheel->radius = model.wheelRadius;
+    wheel->suspension = {kTravel, kSpringPerKilogram * mass, kDamperPerKilogram * mass, 0.5f};
+    wheel->Owner().SetLocalPosition(wheel->Owner().LocalPosition() + kUp * kTravel / 2.0f);
+  }
+}
+
+ParticleSystem* FitRimSparks(Object& car, Vec3 wheelCentre) {
+  const Spawn foot{.parent = &car, .position = {wheelCentre.x, 0.05f, wheelCentre.z}};
+  return Instantiate(effect::kRimSparks, foot)->Get<ParticleSystem>();
+}
+
+}  // namespace
+
+Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float mass) {
+  car.Add<RigidBody>().mass = mass;
+  // Slippery, so that the car slides along a wall instead of sticking to it.
+  car.Add<ConvexCollider>(Hull(model)).material =
+      std::make_shared<PhysicsMaterial>(PhysicsMaterial{"Car", 0, 0.1f});
+
+  auto& controller = car.Add<Vexa_CarControllerV30>();
+  controller.chassis = car.AddChild("Chassis");
+  const float midway = (model.wheelCentres[0].z + model.wheelCentres[2].z) / 2;
+  controller.COM = car.AddChild("COM").SetLocalPosition({0, kCentreOfMassHeight, midway});
+  car.Get<RigidBody>()->centerOfMass = controller.COM->LocalPosition();
+  FitWheels(controller, model, mass);
+
+  controller._wheelTypeChoise = Vexa_CarControllerV30::WheelType::AWD;
+  controller.useNOS = true;
+  controller.turboLevelMultiplier = 1.03f;
+  controller.damageRadius = 0.8f;
+  controller.maximumDamage = 0.25f;
+  controller.engineStartClip = CarClip("EngineStart");
+  controller.engineClipOn = CarClip("EngineOn");
+  controller.engineClipOff = CarClip("EngineOff");
+  controller.engineClipIdle = CarClip("EngineIdle");
+
+  controller.rimSparkleRL = FitRimSparks(car, model.wheelCentres[2]);
+  controller.rimSparkleRR = FitRimSparks(car, model.wheelCentres[3]);
+  for (const Vec3& pipe : model.exhausts)
+    Instantiate(effect::kExhaust, {controller.chassis.Get(), pipe, FromEuler({0, 180, 0})});
+  return controller;
+}
+
+}  // namespace kb

@@ -1,0 +1,22 @@
+// What all cars share: the vehicle settings, the ground table, and the templates of their effects.
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+
+namespace kb {
+
+class Resources;
+
+/// The rows of the ground table, and then the terrain. A car is off the road on the terrain, whose grip comes
+/// from the TerrainSurface30 that covers the place.
+enum class Ground { kAsphalt, kGrass, kSand, kDirt, kTerrain };
+
+/// The material that tells a tyre what a collider is.
+std::shared_ptr<PhysicsMaterial> GroundMaterial(Ground ground);
+
+/// Also defines "Misc/SkidMat", "Misc/OffroadSound", "Misc/VexaWheelSandDefault" and "Misc/RimSparks".
+void DefineVehicleResources(Resources& resources);
+
+}  // namespace kb
