@@ -16,6 +16,7 @@ class Light : public Component {
   float intensity = 1;   ///< At 1, about as bright close up as the noon sun.
   float range = 10;      ///< Metres at which it has faded to nothing.
   float spotAngle = 60;  ///< The whole cone round the object's forward axis, in degrees.
+  bool shines = true;    ///< When off it lights nothing, and only holds its values for glass and flares.
 };
 
 }  // namespace kb

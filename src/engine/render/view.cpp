@@ -17,7 +17,8 @@ std::vector<const Light*> NearestLamps(const std::vector<Light*>& lights, const 
   std::vector<const Light*> lamps;
   for (const Light* light : lights) {
     const Vec3 position = light->Owner().Position();
-    if (light->intensity > 0 && light->range > 0 && (view.layerMask >> light->Owner().layer & 1) != 0 &&
+    if (light->shines && light->intensity > 0 && light->range > 0 &&
+        (view.layerMask >> light->Owner().layer & 1) != 0 &&
         view.frustum.Touches({position - light->range, position + light->range})) {
       lamps.push_back(light);
     }

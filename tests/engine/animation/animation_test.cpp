@@ -11,7 +11,7 @@ namespace {
 TEST(Curve, PassesItsKeysSmoothlyAndClampsAtBothEnds) {
   const Curve curve{{2, 0}, {0, 0}, {1, 1}};
   const Curve::Key cases[] = {{-5, 0}, {0.5f, 0.625f}, {1, 1}, {1.5f, 0.625f}, {9, 0}};
-  for (const auto& [time, value] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << "at " << time;
+  for (const auto& [time, value, flat] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << "at " << time;
 }
 
 TEST(Tween, EndsExactlyOnTimeOrWithItsTarget) {
