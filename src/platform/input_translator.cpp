@@ -70,6 +70,7 @@ void TranslateInput(const SDL_Event& event, const WindowMetrics& window, Input& 
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.MouseMove({event.motion.xrel, -event.motion.yrel});
       input.TouchMove(kMouseFinger, MousePosition(event.motion.x, event.motion.y, window));
       break;
     case SDL_FINGERDOWN:

@@ -83,6 +83,7 @@ bool Input::KeyPressed(std::string_view name) const { return pressedKeys.contain
 void Input::BeginFrame() {
   touches.swap(queuedTouches);
   queuedTouches.clear();
+  mouseTravel = std::exchange(queuedMouseTravel, Vec2{0});
 
   ApplyKeyChanges();
   rolesHeldBefore = std::exchange(heldRoles, {});

@@ -52,6 +52,8 @@ class Input : public System {
   /// Keys go by SDL's names ("W", "Up", "Left Shift"), in any case.
   void KeyDown(std::string_view name);
   void KeyUp(std::string_view name);
+  /// Pixels, with y up, whether or not a button is down.
+  void MouseMove(Vec2 travel) { queuedMouseTravel += travel; }
   /// The accelerometer's x in g. From its first reading on, the steering keys no longer tilt.
   void SetSensorTilt(float x);
   /// Cancels every finger and lifts every key: an unfocused window never hears of their release.
@@ -71,6 +73,9 @@ class Input : public System {
 
   bool KeyHeld(std::string_view name) const;
   bool KeyPressed(std::string_view name) const;
+
+  /// How far the mouse moved since the last frame, in pixels.
+  Vec2 MouseTravel() const { return mouseTravel; }
 
   /// Sideways tilt in g, positive to the right: the sensor's, or that of the steering keys and a drag.
   float Tilt() const { return sensorTilt.value_or(std::clamp(keyTilt + dragTilt, -fullTilt, fullTilt)); }
@@ -95,6 +100,7 @@ class Input : public System {
   std::vector<Touch> queuedTouches;
   std::deque<KeyChange> queuedKeys;
   std::optional<float> sensorTilt;
+  Vec2 queuedMouseTravel{0};
 
   // As of this frame.
   std::vector<Touch> touches;
@@ -103,6 +109,7 @@ class Input : public System {
   RoleSet heldRoles;
   RoleSet rolesHeldBefore;
   float keyTilt = 0;
+  Vec2 mouseTravel{0};
 };
 
 }  // namespace kb
