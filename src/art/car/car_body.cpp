@@ -202,7 +202,6 @@ void AddChassis(BodyHalf& body, const CarShape& car) {
   body.underside.Append(InsideOut(shape::Floor({0, rear}, {x, front}, bottom)));
   // Only the paint casts a shadow, which without this would have holes under the cabin and the load bed.
   body.shade = shape::Floor({0, rear}, {x - 0.01f, front}, top - 0.2f);
-  body.shade.Append(InsideOut(body.shade));
 }
 
 /// The columns of the deck between which the load bed is sunk.
@@ -276,7 +275,12 @@ BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail) {
   for (int column = 0; column < deck.columns; ++column) body.deckEdge.push_back(deck.At(0, column).position);
 
   const auto [bedFirst, bedLast] = BedColumns(car, deck);
-  if (car.hasBed) body.bed = MakeBed(car, deck, bedFirst, bedLast);
+  if (car.hasBed) {
+    body.bed = MakeBed(car, deck, bedFirst, bedLast);
+    const Bounds bed = body.bed.ComputeBounds();
+    body.shade = shape::Floor({0, bed.min.z}, {bed.max.x, car.cabin.foot.frontZ}, bed.min.y - 0.005f);
+  }
+  body.shade.Append(InsideOut(body.shade));
   const CarShape::Plan& cabin = car.cabin.foot;
   body.hoodHalfWidth = kFullDeckLines[0] * car.width / 2;
   body.hoodRearZ = cabin.frontZ - car.cabin.bow;
