@@ -277,10 +277,10 @@ BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail) {
   const auto [bedFirst, bedLast] = BedColumns(car, deck);
   if (car.hasBed) {
     body.bed = MakeBed(car, deck, bedFirst, bedLast);
-    const Bounds bed = body.bed.ComputeBounds();
-    body.shade = shape::Floor({0, bed.min.z}, {bed.max.x, car.cabin.foot.frontZ}, bed.min.y - 0.005f);
+    MeshData behindLiner = body.bed;
+    for (Vertex& vertex : behindLiner.vertices) vertex.position -= (vertex.normal + kUp) * 0.015f;
+    body.shade.Append(behindLiner);
   }
-  body.shade.Append(InsideOut(body.shade));
   const CarShape::Plan& cabin = car.cabin.foot;
   body.hoodHalfWidth = kFullDeckLines[0] * car.width / 2;
   body.hoodRearZ = cabin.frontZ - car.cabin.bow;
