@@ -2,6 +2,7 @@
 
 #include "content/menu/menu_scene.h"
 #include "content/race/race_scenes.h"
+#include "content/parking/parking_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "content/startup/loading_scene.h"
 #include "content/startup/splash_scene.h"
@@ -13,6 +14,7 @@ namespace kb {
 void RegisterContent(World& world) {
   DefineSounds(world.resources);
   DefineVehicleResources(world.resources);
+  RegisterParking(world);
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
   world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});

@@ -34,6 +34,7 @@ std::vector<Command> FlowCommands();
 std::vector<Command> ServiceCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> MonkeyCommands();
+std::vector<Command> AutodriveCommands();
 std::vector<Command> ScreenCommands();
 std::vector<Command> StateCommands();
 std::vector<Command> CarCommands();

@@ -38,6 +38,19 @@ void Hands::Release(const std::string& name) {
   held.erase(name);
 }
 
+void Hands::Put(const std::string& name, std::optional<Vec2> place) {
+  Input& input = Service<Input>();
+  const auto found = held.find(name);
+  if (place && found == held.end()) {
+    input.TouchDown((held[name] = {nextFinger++, *place}).id, *place);
+  } else if (place) {
+    input.TouchMove(found->second.id, found->second.place = *place);
+  } else if (found != held.end()) {
+    input.TouchUp(found->second.id, found->second.place);
+    held.erase(found);
+  }
+}
+
 void Hands::KeyDown(std::string_view key) {
   driver.RequireRunning();
   Service<Input>().KeyDown(key);

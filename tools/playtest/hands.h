@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "driver.h"
@@ -23,6 +24,10 @@ class Hands {
   bool Holds(const std::string& name) const { return held.contains(name); }
   void MoveHeld(const std::string& name, Vec2 travel);
   void Release(const std::string& name);
+
+  /// Puts the named finger down or moves it, or with no place lifts it. No frame passes, so that a driver can
+  /// work several controls at once.
+  void Put(const std::string& name, std::optional<Vec2> place);
 
   void KeyDown(std::string_view key);
   void KeyUp(std::string_view key);

@@ -4,6 +4,7 @@
 #include "content/common/money_chips.h"
 #include "content/scenery/car_materials.h"
 #include "content/scenery/pictures.h"
+#include "content/parking/parking_cars.h"
 #include "content/startup/car_catalogue.h"
 #include "core/ads/ads_manager.h"
 #include "core/analytics/database.h"
@@ -25,6 +26,7 @@ void BuildDataManager() {
   for (const CatalogueCar& car : ReadCarCatalogue()) {
     manager.Data_Car.list_Data.push_back({.priceCoin = car.coins, .priceAds = car.videos});
     manager.Data_Car.sp_car.push_back(CarPicture(car.id));
+    manager.CargameplayParking.push_back(ParkingCarPath(car.id));
     manager.data.list_unlock.items.emplace_back();
     manager.data.data_car.push_back({car.colour});
   }

@@ -46,7 +46,11 @@ ControlInfo Inspect(Control& control, const Layout& layout, float pixelsPerUnit)
 }
 
 bool IsCalled(const Control& control, std::string_view name) {
-  return control.Owner().name == name || std::ranges::count(control.HandlerNames(), name) > 0;
+  // A handler's class may be given without its namespace: "GameUI.Home" for "Parking.GameUI.Home".
+  const auto matches = [name](std::string_view handler) {
+    return handler == name || (name.find('.') != name.npos && handler.substr(handler.find('.') + 1) == name);
+  };
+  return control.Owner().name == name || std::ranges::any_of(control.HandlerNames(), matches);
 }
 
 }  // namespace

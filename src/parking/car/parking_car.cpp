@@ -4,9 +4,13 @@
 #include "engine/physics/collision.h"
 #include "parking/hud/game_ui.h"
 #include "parking/manager/gmanager.h"
+#include "vehicle/controller/car_controller.h"
 
 namespace kb::Parking {
 namespace {
+
+// km/h. Reverse stays under the speed at which the chase view would swing round to look backwards.
+constexpr float kTopSpeed = 19, kTopReverseSpeed = 11;
 
 bool IsCrash(const Collision& collision) {
   const std::string& tag = collision.other.Owner().tag;
@@ -23,6 +27,14 @@ Vexa_Settings30& Vexa_Settings::instance() {
     settings->UIButtonSensitivity *= 2;  // Short dabs are how a car is placed.
     return settings;
   });
+}
+
+void Vexa_CarControllerV3::OnFrame() {
+  if (!simulation) return;
+  const bool reversing = simulation->direction < 0;
+  simulation->maxspeed = reversing ? kTopReverseSpeed : kTopSpeed;
+  Show(revers_light, reversing);
+  Show(brake_light, simulation->brakeInput > 0);
 }
 
 void Vexa_CarControllerV3::OnCollisionEnter(const Collision& collision) {

@@ -34,6 +34,7 @@ class Vexa_CarControllerV3 : public Component {
   int crashes = 0;             ///< Since the level began, forgiven ones too.
 
   void OnCreate() override { Instance = this; }
+  void OnFrame() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
 };

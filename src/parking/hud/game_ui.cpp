@@ -84,6 +84,11 @@ void GameUI::OnFirstFrame() {
   Gmanager::gm->car_control_check_again();
 }
 
+void GameUI::OnFrame() {
+  const bool driving = Time().scale > 0 && !active && !IsShown(Pn_GameOver);
+  if (Vexa_CarControllerV3::Instance) Show(Vexa_CarControllerV3::Instance->sounds, driving && Record().sound);
+}
+
 void GameUI::OnDestroy() { StopEngineSound(); }
 
 void GameUI::Load_BarCash() { SetText(txt_coin, std::to_string(Data_Manager::Instance->Coin())); }

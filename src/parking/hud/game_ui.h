@@ -51,6 +51,7 @@ class GameUI : public Singleton<GameUI> {
   void OnCreate() override;
   void OnEnable() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroy() override;
 
  private:

@@ -75,11 +75,12 @@ void Gmanager::OnEnable() {
   if (id.mode < 1 || id.mode > kModeCount) return;
   if (RunsScreen()) SetUpScreen();
   PlaceCar();
-  if (!id.IsNight()) return;
-  if (Wired(sky)) sky->hour = nightHour;
-  Show(dark_light);
-  Show(head_light_button);
-  if (car) Show(car->head_lights);
+  if (id.IsNight()) {
+    if (Wired(sky)) sky->hour = nightHour;
+    Show(dark_light);
+    Show(head_light_button);
+  }
+  if (car && sky && sky->IsNight()) Show(car->head_lights);
 }
 
 void Gmanager::SetUpScreen() {

@@ -1,0 +1,126 @@
+#include "content/parking/parking_cars.h"
+
+#include <fmt/format.h>
+
+#include "art/car/car_model.h"
+#include "content/scenery/car_materials.h"
+#include "content/scenery/display_car.h"
+#include "content/startup/car_catalogue.h"
+#include "content/vehicle/running_gear.h"
+#include "core/record/data_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "parking/cameras/cameras.h"
+#include "parking/car/parking_car.h"
+#include "parking/objects/car_side.h"
+#include "vehicle/controller/car_controller.h"
+
+namespace kb {
+namespace {
+
+using namespace Parking;
+
+constexpr float kMass = 900;  // kg. Light, since it has little torque.
+constexpr float kDrag = 0.7f;  // Off the pedal, it soon rolls to a stop.
+
+/// One low gear, sharp steering and no help that could surprise.
+void TuneForParking(Vexa_CarControllerV30& simulation) {
+  simulation.standsAlone = true;
+  simulation.semiAutomaticGear = true;  // Or the brake held in the bay would select reverse.
+  simulation.totalGears = 1;
+  simulation.engineTorque = Tyre::kUsualTorque;
+  simulation.gearShiftingDelay = 0.15f;
+  simulation.useClutchMarginAtFirstGear = false;
+  simulation.useNOS = simulation.useExhaustFlame = simulation.useRevLimiter = false;
+  simulation.ABS = simulation.ESP = simulation.TCS = false;
+  simulation.steeringHelper = simulation.tractionHelper = false;
+  simulation.highspeedsteerAngle = simulation.steerAngle;
+  simulation.maxEngineSoundPitch = 1.1f;
+  simulation.maxEngineSoundVolume = 0.5f;
+  simulation.Owner().Get<RigidBody>()->drag = kDrag;
+}
+
+/// Hangs a display car's parts on the running gear.
+void Dress(Vexa_CarControllerV30& simulation, Object& display) {
+  const Ref<Object> hubs[] = {simulation.FrontLeftWheelTransform, simulation.FrontRightWheelTransform,
+                              simulation.RearLeftWheelTransform, simulation.RearRightWheelTransform};
+  const Ref<Object>* hub = hubs;
+  for (Object* part : std::vector(display.Children())) {
+    if (part->name == "Wheel") {
+      part->SetParent((hub++)->Get(), false);
+      part->SetLocalPosition(Vec3(0)).Find("Caliper")->SetActive(false);  // It would spin with the wheel.
+    } else {
+      part->SetParent(part->name == "ContactShadow" ? &simulation.Owner() : simulation.chassis.Get(), false);
+    }
+  }
+  display.Destroy();
+}
+
+/// A lamp's lit glass over its dark one, hidden until it is switched on.
+Object& AddLitGlass(Object& chassis, std::string name, const MeshData& glass, Material lit) {
+  lit.decal = true;
+  Object& lamp = chassis.AddChild(std::move(name));
+  lamp.Add<MeshRenderer>(std::make_shared<Mesh>(glass), std::make_shared<Material>(lit)).castsShadows = false;
+  lamp.SetActive(false);
+  return lamp;
+}
+
+Object& AddHeadLights(Object& car, const CarModel& model) {
+  Object& lamp = car.AddChild("HeadLights").SetLocalPosition({0, 1.3f, model.collider.max.z}).SetLocalEuler({16, 0, 0});
+  auto& light = lamp.Add<Light>();
+  light.type = LightType::kSpot;
+  light.spotAngle = 90;
+  light.color = Color::Hex(0xFFF2D6);
+  light.intensity = 1.6f;
+  light.range = 24;
+  lamp.SetActive(false);
+  return lamp;
+}
+
+Object& AddRearCamera(Object& car, const CarModel& model) {
+  Object& lens = car.AddChild("BackCamera").SetLocalPosition({0, 1.5f, model.collider.min.z}).SetLocalEuler({17, 180, 0});
+  auto& camera = lens.Add<Camera>();
+  camera.fieldOfView = 70;
+  camera.farClip = 70;
+  camera.shadows = false;
+  lens.Add<BackCamera>();
+  lens.SetActive(false);
+  return lens;
+}
+
+void WireParkingCar(Object& root, const std::string& id, int index) {
+  const auto model = LoadCarModel(id);
+  root.tag = kPlayerTag;
+  auto& car = root.Add<Vexa_CarControllerV3>();
+  Vexa_CarControllerV30& simulation = FitRunningGear(root, *model, kMass);
+  TuneForParking(simulation);
+  Dress(simulation, BuildDisplayCar(id, {.paint = Data_Manager::Instance->data.data_car.at(index).color}));
+
+  car.simulation = simulation;
+  car.car_models = root;
+  car.target = root.AddChild("Target").SetLocalPosition(kUp * 0.9f);
+  car.sounds = root.AddChild("All Audio Sources");
+  car.revers_camera = AddRearCamera(root, *model);
+  car.head_lights = AddHeadLights(root, *model);
+  car.brake_light = AddLitGlass(*simulation.chassis, "BrakeLight", model->brakeLamps, car_material::BrakeLamp(true));
+  car.revers_light = AddLitGlass(*simulation.chassis, "ReverseLight", model->reverseLamps, car_material::ReverseLamp(true));
+  root.Add<Checkpoints>();
+  root.Add<col>();
+  root.Add<blast>();
+  root.Add<propcollision>();
+  root.Add<Tyre>();
+}
+
+}  // namespace
+
+std::string ParkingCarPath(std::string_view id) { return fmt::format("ParkingCars/{}", id); }
+
+void DefineParkingCars(Resources& resources) {
+  int index = 0;
+  for (const CatalogueCar& car : ReadCarCatalogue())
+    resources.DefineTemplate(ParkingCarPath(car.id), [id = car.id, index = index++](Object& root) { WireParkingCar(root, id, index); });
+}
+
+}  // namespace kb
