@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/menu/menu_scene.h"
-#include "content/race/race_scenes.h"
 #include "content/parking/parking_scenes.h"
+#include "content/race/race_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "content/startup/loading_scene.h"
 #include "content/startup/splash_scene.h"

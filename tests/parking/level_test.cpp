@@ -10,12 +10,14 @@ namespace kb::Parking {
 namespace {
 
 Level LevelOf(std::string_view course) {
-  return ReadLevel(AssetValue::Parse(fmt::format(R"({{"title": "", "hint": "", "setting": "town", "course": [{}]}})", course), "test.json"));
+  return ReadLevel(AssetValue::Parse(
+      fmt::format(R"({{"title": "", "hint": "", "setting": "town", "course": [{}]}})", course), "test.json"));
 }
 
 std::vector<Piece> PiecesOf(const Level& level, std::string_view kind) {
   std::vector<Piece> found;
-  std::ranges::copy_if(level.pieces, std::back_inserter(found), [kind](const Piece& piece) { return piece.kind->name == kind; });
+  std::ranges::copy_if(level.pieces, std::back_inserter(found),
+                       [kind](const Piece& piece) { return piece.kind->name == kind; });
   return found;
 }
 
@@ -31,7 +33,8 @@ float DistanceToRoute(const Level& level, const Rect& plot) {
 }
 
 TEST(ParkingLevel, ReversingOnTheSameLockRetracesTheTurn) {
-  const Level level = LevelOf(R"({"right": 90, "radius": 6}, {"put": "cone", "at": [2, 1]}, {"gear": "R", "right": 90, "radius": 6})");
+  const Level level = LevelOf(
+      R"({"right": 90, "radius": 6}, {"put": "cone", "at": [2, 1]}, {"gear": "R", "right": 90, "radius": 6})");
   const RoutePoint& turned = level.route[0].points.back();
   EXPECT_NEAR(turned.yaw, 90, 0.01f);
   EXPECT_LT(glm::distance(turned.RearAxle(), Vec3(6, 0, 6 - kRearAxleOffset)), 0.02f);
@@ -40,11 +43,13 @@ TEST(ParkingLevel, ReversingOnTheSameLockRetracesTheTurn) {
 }
 
 TEST(ParkingLevel, EdgesCloseTheLanesButLeaveJunctionsOpen) {
-  const Level level = LevelOf(R"({"edges": "cone", "width": 5, "go": 20}, {"gear": "R", "right": 90, "radius": 5}, {"go": 8})");
+  const Level level = LevelOf(
+      R"({"edges": "cone", "width": 5, "go": 20}, {"gear": "R", "right": 90, "radius": 5}, {"go": 8})");
   const std::vector<Piece> cones = PiecesOf(level, "cone");
   for (const Piece& cone : cones) {
     EXPECT_GT(DistanceToRoute(level, cone.Footprint()), 2);
-    const auto neighbours = std::ranges::count_if(cones, [&cone](const Piece& other) { return glm::distance(cone.position, other.position) < 1.9f; });
+    const auto neighbours = std::ranges::count_if(
+        cones, [&cone](const Piece& other) { return glm::distance(cone.position, other.position) < 1.9f; });
     EXPECT_GE(neighbours, 3) << "a car could slip through at " << cone.position.x << ", " << cone.position.z;
   }
 }
@@ -71,7 +76,8 @@ TEST(ParkingLevel, NoShippedLevelHasSurroundingsInItsLane) {
     const Level level = LoadLevel(file.path().stem().string());
     for (const Piece& piece : Surround(level).pieces) {
       if (piece.kind->role == Role::kScenery) continue;
-      EXPECT_GT(DistanceToRoute(level, piece.Footprint()), 2) << file.path().stem() << " " << piece.kind->name;
+      EXPECT_GT(DistanceToRoute(level, piece.Footprint()), 2)
+          << file.path().stem() << " " << piece.kind->name;
     }
   }
 }

@@ -33,7 +33,8 @@ void WireCar(Object& root) {
   root.Add<BoxCollider>();
   auto& car = root.Add<Vexa_CarControllerV3>();
   car.car_models = root;
-  for (Ref<Object>* part : {&car.sounds, &car.head_lights, &car.revers_light, &car.revers_camera}) *part = Hidden();
+  for (Ref<Object>* part : {&car.sounds, &car.head_lights, &car.revers_light, &car.revers_camera})
+    *part = Hidden();
   root.Add<Checkpoints>();
   root.Add<col>();
   root.Add<blast>();
@@ -47,14 +48,37 @@ void BuildScene() {
   controls.steeringWheel = NewObject("Wheel").Add<Control>().Owner().Add<Vexa_UISteeringWheelController>();
 
   auto& m = NewObject("Gmanager").Add<Gmanager>();
-  for (Ref<Object>* part : {&m.vexa_R_hud, &m.map_btn, &m.pause_btn, &m.levels_text, &m.col_base, &m.reset_btn, &m.skip_btn,
-                            &m.head_light_button, &m.blac_spot_D, &m.blac_spot_R, &m.pause_panel, &m.level_complete,
-                            &m.level_fail, &m.revive_panel, &m.pop_up_panel, &m.car_rewarded_panel, &m.extra_panel,
-                            &m.revers_wala, &m.right_reverse_wala, &m.switch_mode, &m.only_complete, &m.mode3_switch_panel,
-                            &m.static_game_ad, &m.rate_us_panel, &m.animted_butns_panel, &m.dark_light, &m.border_camera})
+  for (Ref<Object>* part : {&m.vexa_R_hud,
+                            &m.map_btn,
+                            &m.pause_btn,
+                            &m.levels_text,
+                            &m.col_base,
+                            &m.reset_btn,
+                            &m.skip_btn,
+                            &m.head_light_button,
+                            &m.blac_spot_D,
+                            &m.blac_spot_R,
+                            &m.pause_panel,
+                            &m.level_complete,
+                            &m.level_fail,
+                            &m.revive_panel,
+                            &m.pop_up_panel,
+                            &m.car_rewarded_panel,
+                            &m.extra_panel,
+                            &m.revers_wala,
+                            &m.right_reverse_wala,
+                            &m.switch_mode,
+                            &m.only_complete,
+                            &m.mode3_switch_panel,
+                            &m.static_game_ad,
+                            &m.rate_us_panel,
+                            &m.animted_butns_panel,
+                            &m.dark_light,
+                            &m.border_camera})
     *part = Hidden();
   for (Ref<Object>& button : m.animted_butns) button = Hidden();
-  for (Ref<Label>* label : {&m.level_number, &m.levels_times, &m.total_coins, &m.gearhandle}) *label = Hidden().Add<Label>();
+  for (Ref<Label>* label : {&m.level_number, &m.levels_times, &m.total_coins, &m.gearhandle})
+    *label = Hidden().Add<Label>();
   for (auto* source : {&m.cans, &m.traffice_sound, &m.reverse_beep, &m.gear_sound, &m.blast_sound})
     *source = NewObject("Sound").Add<AudioSource>();
   m.gearscrollbar = Hidden().Add<Slider>();
@@ -63,7 +87,8 @@ void BuildScene() {
   m.time_ = {61.5f, 1};
   Object& levels = NewObject("levels");
   m.levels.fill(levels);
-  for (int level = 1; level <= 20; ++level) levels.AddChild("Level").AddChild("Spawn").SetPosition(kRight * (10.f * level));
+  for (int level = 1; level <= 20; ++level)
+    levels.AddChild("Level").AddChild("Spawn").SetPosition(kRight * (10.f * level));
 }
 
 class ParkingManager : public testing::Test {

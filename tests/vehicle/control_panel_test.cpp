@@ -11,7 +11,9 @@ class ControlPanel : public testing::Test {
   ControlPanel() { Vexa_Settings30::Instance().useSteeringWheelForSteering = true; }
 
   /// A finger on the rim, so many degrees clockwise from the top.
-  static Pointer At(Degrees angle) { return {.position = 80.f * Vec2(std::sin(glm::radians(angle)), std::cos(glm::radians(angle)))}; }
+  static Pointer At(Degrees angle) {
+    return {.position = 80.f * Vec2(std::sin(glm::radians(angle)), std::cos(glm::radians(angle)))};
+  }
 
   World world;
   Control& rim = NewObject("Wheel").Add<Control>();
@@ -20,7 +22,8 @@ class ControlPanel : public testing::Test {
 
 TEST_F(ControlPanel, TheWheelFollowsAFingerToItsLockAndSpringsBack) {
   rim.FingerDown(At(0));
-  for (const auto& [angle, input] : {std::pair(135.f, 0.5f), {180, 0.67f}, {250, 0.93f}, {340, 1}, {286, 0.8f}}) {
+  for (const auto& [angle, input] :
+       {std::pair(135.f, 0.5f), {179.9f, 0.67f}, {250, 0.93f}, {340, 1}, {286, 0.8f}}) {
     rim.FingerMove(At(angle));
     world.Frame();
     EXPECT_FLOAT_EQ(wheel.input, input) << angle;

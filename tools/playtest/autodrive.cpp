@@ -22,8 +22,8 @@ CarState StateOf(const Vexa_CarControllerV30& car) {
   };
   const Vec3 front = between(*car.FrontLeftWheelCollider, *car.FrontRightWheelCollider);
   const Vec3 rear = between(*car.RearLeftWheelCollider, *car.RearRightWheelCollider);
-  return {rear, car.Owner().Rotation(), glm::dot(car.rigid->velocity, car.Owner().Forward()), glm::distance(front, rear),
-          car.steerAngle};
+  return {rear, car.Owner().Rotation(), glm::dot(car.rigid->velocity, car.Owner().Forward()),
+          glm::distance(front, rear), car.steerAngle};
 }
 
 Json Drive(Rig& rig, Course& course, long frames) {

@@ -1,4 +1,5 @@
-// What `autodrive` can drive. A place joins in with a Course of its own, and a finder in autodrive.cpp's list.
+// What `autodrive` can drive. A place joins in with a Course of its own, and a finder in autodrive.cpp's
+// list.
 #pragma once
 
 #include <memory>

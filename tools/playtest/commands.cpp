@@ -8,8 +8,9 @@ namespace {
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (const auto& topic : {FlowCommands(), ServiceCommands(), InputCommands(), MonkeyCommands(), AutodriveCommands(),
-                            ScreenCommands(), StateCommands(), CarCommands(), DrawingCommands()}) {
+  for (const auto& topic :
+       {FlowCommands(), ServiceCommands(), InputCommands(), MonkeyCommands(), AutodriveCommands(),
+        ScreenCommands(), StateCommands(), CarCommands(), DrawingCommands()}) {
     all.insert(all.end(), topic.begin(), topic.end());
   }
   return all;

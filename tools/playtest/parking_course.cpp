@@ -28,7 +28,11 @@ class ParkingCourse : public Course {
     std::vector<Waypoint> waypoints;
     for (const Leg& leg : level->route) {
       for (const RoutePoint& point : leg.points)
-        waypoints.push_back({point.RearAxle(), point.onLift ? kLiftSpeed : leg.reverse ? kReverseSpeed : kForwardSpeed, leg.reverse});
+        waypoints.push_back({point.RearAxle(),
+                             point.onLift  ? kLiftSpeed
+                             : leg.reverse ? kReverseSpeed
+                                           : kForwardSpeed,
+                             leg.reverse});
     }
     for (const Ref<Hurdle>& hurdle : level->hurdles) {
       const auto near = std::ranges::find_if(waypoints, [&hurdle](const Waypoint& point) {
@@ -54,7 +58,8 @@ class ParkingCourse : public Course {
     if (inGear || hands.Holds("gearLever")) {
       hands.Put("gearLever", std::nullopt);
     } else {
-      hands.Put("gearLever", lever->sc->KnobPosition(wish.reverse ? 1 : 0) * Service<Interface>().PixelsPerUnit());
+      hands.Put("gearLever",
+                lever->sc->KnobPosition(wish.reverse ? 1 : 0) * Service<Interface>().PixelsPerUnit());
     }
     const bool mayGo = inGear && !Car().changingGear && !Car().rigid->lockPosition.x;
     Hold(hands, "gasButton", wish.gas && mayGo);
@@ -65,7 +70,8 @@ class ParkingCourse : public Course {
   }
 
   void LetGo(Hands& hands) override {
-    for (const char* finger : {"gasButton", "brakeButton", "leftButton", "rightButton", "steeringWheel", "gearLever"})
+    for (const char* finger :
+         {"gasButton", "brakeButton", "leftButton", "rightButton", "steeringWheel", "gearLever"})
       hands.Put(finger, std::nullopt);
   }
 
@@ -75,11 +81,13 @@ class ParkingCourse : public Course {
     if (!hands.Holds("steeringWheel")) {
       ReachableControl("steeringWheel");
     } else {
-      fingerAngle += std::clamp(steer * wheel.steeringWheelMaximumsteerAngle - wheel.steeringWheelAngle, -kQuickestTurn, kQuickestTurn);
+      fingerAngle += std::clamp(steer * wheel.steeringWheelMaximumsteerAngle - wheel.steeringWheelAngle,
+                                -kQuickestTurn, kQuickestTurn);
     }
     const Rect& rim = wheel.Owner().Get<Widget>()->Bounds();
     const Vec2 spoke(std::sin(glm::radians(fingerAngle)), std::cos(glm::radians(fingerAngle)));
-    hands.Put("steeringWheel", (rim.Centre() + spoke * rim.Size() / 3.f) * Service<Interface>().PixelsPerUnit());
+    hands.Put("steeringWheel",
+              (rim.Centre() + spoke * rim.Size() / 3.f) * Service<Interface>().PixelsPerUnit());
   }
 
   Ref<LevelRoute> level;

@@ -3,8 +3,8 @@
 namespace kb::playtest {
 namespace {
 
-constexpr float kArrived = 0.15f;   // Metres from a stop.
-constexpr float kStandstill = 0.1f;  // m/s
+constexpr float kArrived = 0.15f;       // Metres from a stop.
+constexpr float kStandstill = 0.1f;     // m/s
 constexpr float kCoastingBand = 0.25f;  // m/s above the wanted speed, before it brakes.
 
 Vec3 Flat(Vec3 offset) { return {offset.x, 0, offset.z}; }
@@ -20,7 +20,8 @@ Vec3 RouteFollower::PointAhead(Vec3 position, float metres) const {
   size_t index = next;
   for (metres -= ToNext(position); metres > 0 && !EndsLeg(index); ++index)
     metres -= glm::length(Flat(route[index + 1].position - route[index].position));
-  return route[index].position + glm::normalize(Flat(route[index].position - route[index - 1].position)) * metres;
+  return route[index].position +
+         glm::normalize(Flat(route[index].position - route[index - 1].position)) * metres;
 }
 
 float RouteFollower::WantedSpeed(Vec3 position) const {

@@ -39,13 +39,16 @@ class RouteFollower {
     float braking = 1.5f;     ///< m/s^2 that it counts on.
   };
 
-  RouteFollower(std::vector<Waypoint> waypoints, Style drivingStyle) : route(std::move(waypoints)), style(drivingStyle) {}
+  RouteFollower(std::vector<Waypoint> waypoints, Style drivingStyle)
+      : route(std::move(waypoints)), style(drivingStyle) {}
 
   /// Call it every frame.
   DrivingWish Follow(const CarState& car);
 
  private:
-  bool EndsLeg(size_t index) const { return index + 1 == route.size() || route[index + 1].reverse != route[index].reverse; }
+  bool EndsLeg(size_t index) const {
+    return index + 1 == route.size() || route[index + 1].reverse != route[index].reverse;
+  }
   /// Metres along the route from the car to the next waypoint; negative once it is behind.
   float ToNext(Vec3 position) const;
   Vec3 PointAhead(Vec3 position, float metres) const;

@@ -29,31 +29,43 @@ class Lever : public Slider {
     const Rect grip = Rect::FromCentre(KnobPosition(Fraction()), {56, 40});
     painter.Shadow(grip, 12, 6);
     painter.Box(grip, IsPressed() ? theme::kCyan : theme::kText, 12);
-    for (float y : {-7.f, 0.f, 7.f}) painter.Box(Rect::FromCentre(grip.Centre() + Vec2(0, y), {30, 3}), theme::kMuted, 2);
+    for (float y : {-7.f, 0.f, 7.f})
+      painter.Box(Rect::FromCentre(grip.Centre() + Vec2(0, y), {30, 3}), theme::kMuted, 2);
   }
 };
 
 kit::Element GearLetter(Selector& selector, int gear, const char* letter, Ref<Object>& on, Ref<Object>& off) {
   const bool chosen = gear == selector.Selected();
-  const Color lit = gear == Selector::kReverse ? theme::kCyan : gear == Selector::kDrive ? theme::kGood : theme::kText;
+  const Color lit = gear == Selector::kReverse ? theme::kCyan
+                    : gear == Selector::kDrive ? theme::kGood
+                                               : theme::kText;
   return kit::Node<Button>(fmt::format("gear{}", letter))
       .Size(theme::kTouchTarget, theme::kTouchTarget)
-      .OnClick(fmt::format("Parking.Vexa_UIDashboardButton.Control({})", gear), Calling(Ref(&selector), &Selector::Control, gear))
+      .OnClick(fmt::format("Parking.Vexa_UIDashboardButton.Control({})", gear),
+               Calling(Ref(&selector), &Selector::Control, gear))
       .Children({kit::Text(letter, theme::kFigures).Tint(theme::kMuted).Bind(off).Hidden(chosen),
-                 kit::Box(lit, 12).Size(44, 44).Children({kit::Text(letter, theme::kFigures).Tint(theme::kInk)}).Bind(on).Hidden(!chosen)});
+                 kit::Box(lit, 12)
+                     .Size(44, 44)
+                     .Children({kit::Text(letter, theme::kFigures).Tint(theme::kInk)})
+                     .Bind(on)
+                     .Hidden(!chosen)});
 }
 
 kit::Element GearLever(Selector& selector) {
   auto letters = kit::Column({GearLetter(selector, Selector::kReverse, "R", selector.R_on, selector.R_off),
                               GearLetter(selector, Selector::kNeutral, "N", selector.N_on, selector.N_off),
                               GearLetter(selector, Selector::kDrive, "D", selector.D_on, selector.D_off)});
-  auto stick = kit::Node<Lever>("gearLever")
-                   .Size(theme::kTouchTarget, 156)
-                   .Bind(selector.sc)
-                   .On(&Control::onPointerUp, "Parking.Vexa_UIDashboardButton.OnLeverLetGo", Calling(Ref(&selector), &Selector::OnLeverLetGo))
-                   .Set(&Control::showsKeys, false)
-                   .Set(&Control::keys, {{KeyRole::kGearDown, {0.5f, 0.95f}}, {KeyRole::kGearUp, {0.5f, 0.05f}}});
-  return kit::Panel({kit::Row({letters.Gap(0), stick}).Gap(0)}).Padding(theme::kGap, 4).At(anchor::kBottomRight, {0, 216});
+  auto stick =
+      kit::Node<Lever>("gearLever")
+          .Size(theme::kTouchTarget, 156)
+          .Bind(selector.sc)
+          .On(&Control::onPointerUp, "Parking.Vexa_UIDashboardButton.OnLeverLetGo",
+              Calling(Ref(&selector), &Selector::OnLeverLetGo))
+          .Set(&Control::showsKeys, false)
+          .Set(&Control::keys, {{KeyRole::kGearDown, {0.5f, 0.95f}}, {KeyRole::kGearUp, {0.5f, 0.05f}}});
+  return kit::Panel({kit::Row({letters.Gap(0), stick}).Gap(0)})
+      .Padding(theme::kGap, 4)
+      .At(anchor::kBottomRight, {0, 216});
 }
 
 /// Makes a control the face of one of the panel's axes.
@@ -62,14 +74,20 @@ kit::Node<Face> Axis(kit::Node<Face> face, std::string name, Ref<Vexa_UIControll
   return face.Name(name).With([&axis, name](Control& control) {
     axis = control.Owner().Add<Vexa_UIController>();
     axis->VexaSettingsInstance = &Vexa_Settings::instance();
-    control.onPress.Add(fmt::format("Parking.Vexa_UIController.OnPress({})", name), Calling(axis, &Vexa_UIController::OnPress));
+    control.onPress.Add(fmt::format("Parking.Vexa_UIController.OnPress({})", name),
+                        Calling(axis, &Vexa_UIController::OnPress));
   });
 }
 
 kit::Element Wheel(Vexa_MobileButtons& panel) {
-  return kit::Node<Control>("steeringWheel").Size(220, 220).Tint(theme::kPanel).Radius(theme::kRound).Set(&Image::ringWidth, 30)
+  return kit::Node<Control>("steeringWheel")
+      .Size(220, 220)
+      .Tint(theme::kPanel)
+      .Radius(theme::kRound)
+      .Set(&Image::ringWidth, 30)
       .At(anchor::kBottomLeft)
-      .Set(&Control::keys, {{KeyRole::kLeft, {0.49f, 0.9f}, {-0.04f, -0.8f}}, {KeyRole::kRight, {0.51f, 0.9f}, {0.04f, -0.8f}}})
+      .Set(&Control::keys, {{KeyRole::kLeft, {0.49f, 0.9f}, {-0.04f, -0.8f}},
+                            {KeyRole::kRight, {0.51f, 0.9f}, {0.04f, -0.8f}}})
       .With([&panel](Control& control) {
         panel.steeringWheel = control.Owner().Add<Vexa_UISteeringWheelController>();
         panel.steeringWheel->VexaSettingsInstance = &Vexa_Settings::instance();
@@ -86,12 +104,15 @@ Object& BuildDrivingControls(kit::Elements extras) {
   auto& selector = object.Add<Selector>();
   selector.mobileButtons = panel;
 
-  auto arrows = kit::Row({Axis(kit::IconButton(icons::kLeft, 120).Key(KeyRole::kLeft), "leftButton", panel.leftButton),
-                          Axis(kit::IconButton(icons::kRight, 120).Key(KeyRole::kRight), "rightButton", panel.rightButton)});
-  auto pedals = kit::Row({Axis(kit::IconButton(icons::kDown, 120).Key(KeyRole::kBrake), "brakeButton", panel.brakeButton),
-                          Axis(kit::IconButton(icons::kUp, 120).Key(KeyRole::kGas), "gasButton", panel.gasButton)});
-  Object& canvas = kit::Screen(GameUI::kControlCanvas, {Wheel(panel), arrows.At(anchor::kBottomLeft),
-                                                        pedals.Align(anchor::kBottom).At(anchor::kBottomRight), GearLever(selector)})
+  auto arrows = kit::Row(
+      {Axis(kit::IconButton(icons::kLeft, 120).Key(KeyRole::kLeft), "leftButton", panel.leftButton),
+       Axis(kit::IconButton(icons::kRight, 120).Key(KeyRole::kRight), "rightButton", panel.rightButton)});
+  auto pedals = kit::Row(
+      {Axis(kit::IconButton(icons::kDown, 120).Key(KeyRole::kBrake), "brakeButton", panel.brakeButton),
+       Axis(kit::IconButton(icons::kUp, 120).Key(KeyRole::kGas), "gasButton", panel.gasButton)});
+  Object& canvas = kit::Screen(GameUI::kControlCanvas,
+                               {Wheel(panel), arrows.At(anchor::kBottomLeft),
+                                pedals.Align(anchor::kBottom).At(anchor::kBottomRight), GearLever(selector)})
                        .Children(std::move(extras))
                        .Build();
   canvas.tag = Desi_vexa::kCanvasTag;
@@ -121,8 +142,10 @@ ob& BuildCameras(Gmanager& manager) {
 
   kit::Screen("View", {kit::TouchArea()
                            .Name("orbitArea")
-                           .On(&Control::onPointerDown, "Parking.Gmanager.on_down", Calling(Ref(&manager), &Gmanager::on_down))
-                           .On(&Control::onPointerUp, "Parking.Gmanager.on_up", Calling(Ref(&manager), &Gmanager::on_up))
+                           .On(&Control::onPointerDown, "Parking.Gmanager.on_down",
+                               Calling(Ref(&manager), &Gmanager::on_down))
+                           .On(&Control::onPointerUp, "Parking.Gmanager.on_up",
+                               Calling(Ref(&manager), &Gmanager::on_up))
                            .On(&Control::onDrag, "ob.OnDrag", Calling(Ref(&orbit), &ob::OnDrag))})
       .Build();
   return orbit;

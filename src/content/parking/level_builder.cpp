@@ -26,21 +26,25 @@ constexpr float kMottleTileSize = 9;
 constexpr Color kSea = Color::Hex(0x25A8D6);
 constexpr Degrees kNoonHeading = 185;  // The sun stays behind the start, so that the way ahead is lit.
 
-MeshRenderer& AddMesh(Object& parent, std::string name, MeshData mesh, std::shared_ptr<Material> material, Color tint = kWhite) {
-  auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+MeshRenderer& AddMesh(Object& parent, std::string name, MeshData mesh, std::shared_ptr<Material> material,
+                      Color tint = kWhite) {
+  auto& renderer = parent.AddChild(std::move(name))
+                       .Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
   renderer.tint = tint;
   renderer.castsShadows = false;
   return renderer;
 }
 
 std::shared_ptr<Material> GroundMaterial(const std::string& name, Bitmap (*paint)()) {
-  return World::Current().resources.LoadOrMake<Material>("Parking/Materials/" + name, [paint] { return std::make_shared<Material>(Textured(paint())); });
+  return World::Current().resources.LoadOrMake<Material>(
+      "Parking/Materials/" + name, [paint] { return std::make_shared<Material>(Textured(paint())); });
 }
 
 /// The four strips between two rectangles.
 std::array<Rect, 4> Ring(const Rect& inner, const Rect& outer) {
   return {Rect{outer.min, {outer.max.x, inner.min.y}}, Rect{{outer.min.x, inner.max.y}, outer.max},
-          Rect{{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, Rect{{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}};
+          Rect{{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+          Rect{{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}};
 }
 
 Vec3 AtHeight(Vec2 point, float height) { return {point.x, height, point.y}; }
@@ -52,11 +56,15 @@ void BuildGround(Object& root, const Surroundings& place) {
   MeshData pavement, kerbs, land, sea;
   for (const Rect& strip : Ring(lot, block)) {
     pavement.Append(shape::Floor(strip.min, strip.max, kKerb, kPavementTileSize));
-    root.AddChild("Boundary").Add<BoxCollider>(AtHeight(strip.Size(), kDepth), AtHeight(strip.Centre(), kDepth / 2)).Owner().tag = kWallTag;
+    root.AddChild("Boundary")
+        .Add<BoxCollider>(AtHeight(strip.Size(), kDepth), AtHeight(strip.Centre(), kDepth / 2))
+        .Owner()
+        .tag = kWallTag;
   }
   for (const Rect& rim : {lot, block}) {
     for (const Rect& strip : Ring(rim, {rim.min - kKerbWidth, rim.max + kKerbWidth}))
-      parking_art::AddBlock(kerbs, AtHeight(strip.Size(), kDepth), AtHeight(strip.Centre(), kKerb + 0.02f - kDepth), Color::Hex(0xE5E1D9));
+      parking_art::AddBlock(kerbs, AtHeight(strip.Size(), kDepth),
+                            AtHeight(strip.Centre(), kKerb + 0.02f - kDepth), Color::Hex(0xE5E1D9));
   }
   for (const Rect& strip : Ring(block, place.land)) {
     if (!strip.Empty()) land.Append(shape::Floor(strip.min, strip.max, 0, kMottleTileSize));
@@ -64,11 +72,16 @@ void BuildGround(Object& root, const Surroundings& place) {
   for (const Rect& strip : Ring(place.land, {Vec2(-kSeaReach), Vec2(kSeaReach)}))
     sea.Append(shape::Floor(strip.min - 3.f, strip.max + 3.f, kSeaLevel, 2 * kMottleTileSize));
 
-  const auto mottle = GroundMaterial("Mottle", parking_art::MakeMottle), paving = GroundMaterial("Paving", MakePavement);
+  const auto mottle = GroundMaterial("Mottle", parking_art::MakeMottle),
+             paving = GroundMaterial("Paving", MakePavement);
   const bool mottled = place.surface == Surface::kEarth || place.surface == Surface::kWater;
   AddMesh(root, "Lot", shape::Floor(lot.min, lot.max, 0, mottled ? kMottleTileSize / 2 : kAsphaltTileSize),
-          mottled ? mottle : place.surface == Surface::kPaving ? paving : AsphaltMaterial(), place.surfaceColor)
-      .Owner().Add<BoxCollider>(AtHeight(block.Size(), kDepth), AtHeight(block.Centre(), -kDepth / 2));
+          mottled                             ? mottle
+          : place.surface == Surface::kPaving ? paving
+                                              : AsphaltMaterial(),
+          place.surfaceColor)
+      .Owner()
+      .Add<BoxCollider>(AtHeight(block.Size(), kDepth), AtHeight(block.Centre(), -kDepth / 2));
   AddMesh(root, "Pavement", std::move(pavement), paving, place.pavementColor);
   AddMesh(root, "Kerbs", std::move(kerbs), KitMaterial());
   AddMesh(root, "Land", std::move(land), mottle, place.landColor);
@@ -83,10 +96,13 @@ parking_art::RaisedRoad MakeRaisedRoads(const Level& level) {
     std::vector<parking_art::Crossbar> stretch;
     const auto& points = lane.points;
     for (size_t i = 0; i <= points.size(); ++i) {
-      const auto raised = [&points](size_t at) { return at < points.size() && points[at].position.y > kLeastHeight; };
+      const auto raised = [&points](size_t at) {
+        return at < points.size() && points[at].position.y > kLeastHeight;
+      };
       if (i < points.size() && !points[i].onLift && (raised(i - 1) || raised(i) || raised(i + 1))) {
         const Vec2 edge(points[i].width / 2 + kShoulder, 0);
-        stretch.insert(lane.reverse ? stretch.begin() : stretch.end(), {points[i].At(-edge), points[i].At(edge)});
+        stretch.insert(lane.reverse ? stretch.begin() : stretch.end(),
+                       {points[i].At(-edge), points[i].At(edge)});
         continue;
       }
       if (stretch.size() > 1) roads.Append(parking_art::MakeRamp(stretch));
@@ -106,7 +122,8 @@ void BuildRaisedRoads(Object& root, const Level& level) {
   if (roads.top.indices.empty()) return;
   for (const MeshData* mesh : {&roads.top, &roads.sides}) {
     const bool isTop = mesh == &roads.top;
-    MeshRenderer& renderer = AddMesh(root, isTop ? "RaisedRoad" : "Embankment", *mesh, isTop ? AsphaltMaterial() : KitMaterial());
+    MeshRenderer& renderer =
+        AddMesh(root, isTop ? "RaisedRoad" : "Embankment", *mesh, isTop ? AsphaltMaterial() : KitMaterial());
     renderer.castsShadows = true;
     std::vector<Vec3> corners;
     for (const Vertex& vertex : mesh->vertices) corners.push_back(vertex.position);
@@ -127,7 +144,9 @@ void BuildSlot(Object& root, const Level& level) {
   constexpr Seconds kSpinTime = 4;
   Object& slot = root.AddChild("Slot").SetPose(level.Slot().position, level.Slot().Rotation());
   slot.tag = "Finish";
-  slot.Add<BoxCollider>(Vec3(0.5f, 1, 0.2f), Vec3(0, 0.6f, level.route.back().reverse ? -kTriggerDepth : kTriggerDepth)).isTrigger = true;
+  slot.Add<BoxCollider>(Vec3(0.5f, 1, 0.2f),
+                        Vec3(0, 0.6f, level.route.back().reverse ? -kTriggerDepth : kTriggerDepth))
+      .isTrigger = true;
 
   auto& finish = slot.Add<Finish>();
   finish.mesh = AddMesh(slot, "Marking", parking_art::MakeSlotMarking(), SlotMaterial(theme::kAmber));
@@ -135,7 +154,8 @@ void BuildSlot(Object& root, const Level& level) {
   finish.green = SlotMaterial(theme::kGood);
   Object& pointer = finish.mesharrrow->Owner();
   const auto hover = [&pointer](Seconds time) {
-    pointer.SetLocalPosition(kUp * (2.2f + 0.2f * std::sin(4 * kPi * time / kSpinTime))).SetLocalEuler({0, 360 * time / kSpinTime, 0});
+    pointer.SetLocalPosition(kUp * (2.2f + 0.2f * std::sin(4 * kPi * time / kSpinTime)))
+        .SetLocalEuler({0, 360 * time / kSpinTime, 0});
   };
   pointer.Add<Animator>().states = {{.name = "Hover", .duration = kSpinTime, .loops = true, .pose = hover}};
 }
@@ -155,7 +175,8 @@ void BuildLevel(Object& root, const Level& level) {
   std::map<const PieceKind*, int> counts;
   for (const std::vector<Piece>* pieces : {&level.pieces, &place.pieces}) {
     for (const Piece& piece : *pieces) {
-      const Object& object = BuildPiece(root, piece, {counts[piece.kind]++, place.lot.Contains(OnGround(piece.position)), night});
+      const Object& object = BuildPiece(
+          root, piece, {counts[piece.kind]++, place.lot.Contains(OnGround(piece.position)), night});
       if (Hurdle* hurdle = object.Get<Hurdle>()) route.hurdles.emplace_back(hurdle);
     }
   }

@@ -23,9 +23,13 @@ kit::Node<Button> Bound(kit::Node<Button> button, GameUI& hud, const char* name,
 
 kit::Node<Button> Wide(kit::Node<Button> button) { return button.Width(kButtonWidth); }
 
-kit::Node<Button> HomeButton(GameUI& hud) { return Bound(Wide(kit::Button("Home", icons::kHome)), hud, "Home", &GameUI::Home); }
+kit::Node<Button> HomeButton(GameUI& hud) {
+  return Bound(Wide(kit::Button("Home", icons::kHome)), hud, "Home", &GameUI::Home);
+}
 
-kit::Node<Button> SkipButton(GameUI& hud) { return Bound(Wide(kit::Button("Skip level", icons::kVideo)), hud, "Skip_LV", &GameUI::Skip_LV); }
+kit::Node<Button> SkipButton(GameUI& hud) {
+  return Bound(Wide(kit::Button("Skip level", icons::kVideo)), hud, "Skip_LV", &GameUI::Skip_LV);
+}
 
 kit::Element Badge(const char* icon, Color color) {
   return kit::Box(color, theme::kRound).Size(72, 72).Children({kit::Icon(icon, 44).Tint(theme::kInk)});
@@ -33,7 +37,12 @@ kit::Element Badge(const char* icon, Color color) {
 
 /// A panel that leaves the middle of the screen to the car.
 kit::Node<Image> SidePanel(kit::Elements children) {
-  return kit::Panel(std::move(children)).Set(&Image::shadow, 16).At(anchor::kRight, {0, -24}).SlideIn({120, 0}).FadeIn(0.1f).Hidden();
+  return kit::Panel(std::move(children))
+      .Set(&Image::shadow, 16)
+      .At(anchor::kRight, {0, -24})
+      .SlideIn({120, 0})
+      .FadeIn(0.1f)
+      .Hidden();
 }
 
 kit::Element Hint(const Level& level) {
@@ -66,36 +75,50 @@ kit::Element Mirror(GameUI& hud) {
 }
 
 kit::Element WinPanel(GameUI& hud) {
-  auto reward = kit::Row({CoinIcon(40), kit::Text(fmt::format("+{}", GameUI::kWinCoins), theme::kTitle).Tint(theme::kAmber).Bind(hud.txt_bonus)});
-  auto buttons = kit::Column({Bound(Wide(kit::PrimaryButton("Triple the coins", icons::kVideo)), hud, "X2_Coin", &GameUI::X2_Coin),
-                              Bound(Wide(kit::Button("Next level", icons::kForward)), hud, "Next", &GameUI::Next)});
-  return SidePanel({Badge(icons::kParking, theme::kGood), kit::Text("Parked!", theme::kTitle).Width(kButtonWidth).Centred(),
+  auto reward = kit::Row({CoinIcon(40), kit::Text(fmt::format("+{}", GameUI::kWinCoins), theme::kTitle)
+                                            .Tint(theme::kAmber)
+                                            .Bind(hud.txt_bonus)});
+  auto buttons = kit::Column(
+      {Bound(Wide(kit::PrimaryButton("Triple the coins", icons::kVideo)), hud, "X2_Coin", &GameUI::X2_Coin),
+       Bound(Wide(kit::Button("Next level", icons::kForward)), hud, "Next", &GameUI::Next)});
+  return SidePanel({Badge(icons::kParking, theme::kGood),
+                    kit::Text("Parked!", theme::kTitle).Width(kButtonWidth).Centred(),
                     reward.Gap(theme::kGap), buttons.Bind(hud.obj_btnWin)})
       .Bind(hud.Pn_Win);
 }
 
 kit::Element RevivalPanel(GameUI& hud) {
-  auto count = kit::Box(kClear, theme::kRound).Size(80, 80).Border(6, theme::kBad).Children({kit::Text("", theme::kTitle).Bind(hud.txt_revival)});
-  auto decline = Bound(Wide(kit::Button("No thanks")), hud, "BTN_Nothank", &GameUI::BTN_Nothank).Key(KeyRole::kBack).FadeIn(0.1f);
-  return SidePanel({count, kit::Text("Crashed!", theme::kTitle), kit::Text("Carry on from where you are?").Tint(theme::kMuted),
-                    Bound(Wide(kit::PrimaryButton("Revive", icons::kVideo)), hud, "BTN_revival", &GameUI::BTN_revival),
+  auto count = kit::Box(kClear, theme::kRound)
+                   .Size(80, 80)
+                   .Border(6, theme::kBad)
+                   .Children({kit::Text("", theme::kTitle).Bind(hud.txt_revival)});
+  auto decline = Bound(Wide(kit::Button("No thanks")), hud, "BTN_Nothank", &GameUI::BTN_Nothank)
+                     .Key(KeyRole::kBack)
+                     .FadeIn(0.1f);
+  return SidePanel({count, kit::Text("Crashed!", theme::kTitle),
+                    kit::Text("Carry on from where you are?").Tint(theme::kMuted),
+                    Bound(Wide(kit::PrimaryButton("Revive", icons::kVideo)), hud, "BTN_revival",
+                          &GameUI::BTN_revival),
                     kit::Stack({decline.Bind(hud.btn_nothank)}).Height(theme::kTouchTarget)})
       .Bind(hud.Pn_Revival);
 }
 
 kit::Element GameOverPanel(GameUI& hud) {
-  return SidePanel({Badge(icons::kClose, theme::kBad), kit::Text("Game over", theme::kTitle),
-                    Bound(Wide(kit::PrimaryButton("Try again", icons::kRestart)), hud, "Restart", &GameUI::Restart), SkipButton(hud),
-                    HomeButton(hud).Key(KeyRole::kBack)})
+  return SidePanel(
+             {Badge(icons::kClose, theme::kBad), kit::Text("Game over", theme::kTitle),
+              Bound(Wide(kit::PrimaryButton("Try again", icons::kRestart)), hud, "Restart", &GameUI::Restart),
+              SkipButton(hud), HomeButton(hud).Key(KeyRole::kBack)})
       .Bind(hud.Pn_GameOver);
 }
 
 kit::Element PausePanel(GameUI& hud, const Level& level) {
   auto resume = Bound(Wide(kit::PrimaryButton("Continue", icons::kPlay)), hud, "Continue", &GameUI::Continue);
-  return kit::Modal({kit::Text("Paused", theme::kTitle), kit::Text(level.hint).Tint(theme::kMuted).Wrap(kButtonWidth).Centred(),
+  return kit::Modal({kit::Text("Paused", theme::kTitle),
+                     kit::Text(level.hint).Tint(theme::kMuted).Wrap(kButtonWidth).Centred(),
                      kit::Column({resume.Key(KeyRole::kPause).Key(KeyRole::kBack),
-                                  Bound(Wide(kit::Button("Restart", icons::kRestart)), hud, "Restart", &GameUI::Restart), SkipButton(hud),
-                                  HomeButton(hud)})})
+                                  Bound(Wide(kit::Button("Restart", icons::kRestart)), hud, "Restart",
+                                        &GameUI::Restart),
+                                  SkipButton(hud), HomeButton(hud)})})
       .Bind(hud.Pn_Pause)
       .Hidden();
 }
@@ -103,13 +126,16 @@ kit::Element PausePanel(GameUI& hud, const Level& level) {
 }  // namespace
 
 void BuildLevelScreen(GameUI& hud, const Level& level) {
-  auto pause = Bound(kit::IconButton(icons::kPause), hud, "BTN_Pause", &GameUI::BTN_Pause).Key(KeyRole::kPause).Key(KeyRole::kBack);
+  auto pause = Bound(kit::IconButton(icons::kPause), hud, "BTN_Pause", &GameUI::BTN_Pause)
+                   .Key(KeyRole::kPause)
+                   .Key(KeyRole::kBack);
   auto settings = Bound(kit::IconButton(icons::kSettings), hud, "BTN_Settings", &GameUI::BTN_Settings);
   BuildDrivingControls({kit::Row({pause, settings}).At(anchor::kTopLeft), Mirror(hud), Hint(level)});
 
-  auto levelChip = kit::Chip({kit::Icon(icons::kParking).Tint(theme::kCyan), kit::Text("", theme::kFigures).Bind(hud.txt_lv)});
-  kit::Screen("LevelScreen", {kit::Row({levelChip, CoinChip(hud.txt_coin)}).At(anchor::kTopRight), WinPanel(hud), RevivalPanel(hud),
-                              GameOverPanel(hud), PausePanel(hud, level)})
+  auto levelChip = kit::Chip(
+      {kit::Icon(icons::kParking).Tint(theme::kCyan), kit::Text("", theme::kFigures).Bind(hud.txt_lv)});
+  kit::Screen("LevelScreen", {kit::Row({levelChip, CoinChip(hud.txt_coin)}).At(anchor::kTopRight),
+                              WinPanel(hud), RevivalPanel(hud), GameOverPanel(hud), PausePanel(hud, level)})
       .Build();
   hud.Pn_settings = BuildSettingsPanel();
 }

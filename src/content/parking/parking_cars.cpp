@@ -22,7 +22,7 @@ namespace {
 
 using namespace Parking;
 
-constexpr float kMass = 900;  // kg. Light, since it has little torque.
+constexpr float kMass = 900;   // kg. Light, since it has little torque.
 constexpr float kDrag = 0.7f;  // Off the pedal, it soon rolls to a stop.
 
 /// One low gear, sharp steering and no help that could surprise.
@@ -68,7 +68,8 @@ Object& AddLitGlass(Object& chassis, std::string name, const MeshData& glass, Ma
 }
 
 Object& AddHeadLights(Object& car, const CarModel& model) {
-  Object& lamp = car.AddChild("HeadLights").SetLocalPosition({0, 1.3f, model.collider.max.z}).SetLocalEuler({16, 0, 0});
+  Object& lamp =
+      car.AddChild("HeadLights").SetLocalPosition({0, 1.3f, model.collider.max.z}).SetLocalEuler({16, 0, 0});
   auto& light = lamp.Add<Light>();
   light.type = LightType::kSpot;
   light.spotAngle = 90;
@@ -80,7 +81,9 @@ Object& AddHeadLights(Object& car, const CarModel& model) {
 }
 
 Object& AddRearCamera(Object& car, const CarModel& model) {
-  Object& lens = car.AddChild("BackCamera").SetLocalPosition({0, 1.5f, model.collider.min.z}).SetLocalEuler({17, 180, 0});
+  Object& lens = car.AddChild("BackCamera")
+                     .SetLocalPosition({0, 1.5f, model.collider.min.z})
+                     .SetLocalEuler({17, 180, 0});
   auto& camera = lens.Add<Camera>();
   camera.fieldOfView = 70;
   camera.farClip = 70;
@@ -104,8 +107,10 @@ void WireParkingCar(Object& root, const std::string& id, int index) {
   car.sounds = root.AddChild("All Audio Sources");
   car.revers_camera = AddRearCamera(root, *model);
   car.head_lights = AddHeadLights(root, *model);
-  car.brake_light = AddLitGlass(*simulation.chassis, "BrakeLight", model->brakeLamps, car_material::BrakeLamp(true));
-  car.revers_light = AddLitGlass(*simulation.chassis, "ReverseLight", model->reverseLamps, car_material::ReverseLamp(true));
+  car.brake_light =
+      AddLitGlass(*simulation.chassis, "BrakeLight", model->brakeLamps, car_material::BrakeLamp(true));
+  car.revers_light =
+      AddLitGlass(*simulation.chassis, "ReverseLight", model->reverseLamps, car_material::ReverseLamp(true));
   root.Add<Checkpoints>();
   root.Add<col>();
   root.Add<blast>();
@@ -120,7 +125,9 @@ std::string ParkingCarPath(std::string_view id) { return fmt::format("ParkingCar
 void DefineParkingCars(Resources& resources) {
   int index = 0;
   for (const CatalogueCar& car : ReadCarCatalogue())
-    resources.DefineTemplate(ParkingCarPath(car.id), [id = car.id, index = index++](Object& root) { WireParkingCar(root, id, index); });
+    resources.DefineTemplate(ParkingCarPath(car.id), [id = car.id, index = index++](Object& root) {
+      WireParkingCar(root, id, index);
+    });
 }
 
 }  // namespace kb

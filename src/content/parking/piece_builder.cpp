@@ -18,12 +18,12 @@
 namespace kb::Parking {
 namespace {
 
-constexpr float kLowestObstacle = 0.8f;  // Metres. A kerb must stop the body, or the wheels would climb it.
+constexpr float kLowestObstacle = 0.8f;    // Metres. A kerb must stop the body, or the wheels would climb it.
 constexpr float kLiftTriggerAhead = 2.3f;  // Metres from the platform's middle to a car's nose, and a little.
 
 std::shared_ptr<Material> Shared(std::string_view name, Material (*make)()) {
-  return World::Current().resources.LoadOrMake<Material>(fmt::format("Parking/Materials/{}", name),
-                                                         [make] { return std::make_shared<Material>(make()); });
+  return World::Current().resources.LoadOrMake<Material>(
+      fmt::format("Parking/Materials/{}", name), [make] { return std::make_shared<Material>(make()); });
 }
 
 struct PieceLook {
@@ -34,14 +34,30 @@ struct PieceLook {
 std::shared_ptr<PieceLook> MakeLook(const PieceKind& kind, int variant) {
   const parking_art::PieceModel art = parking_art::MakePiece(kind.name, variant);
   auto look = std::make_shared<PieceLook>();
-  const auto add = [](Model& model, const char* name, const MeshData& mesh, std::shared_ptr<Material> material, Shadow shadow) {
+  const auto add = [](Model& model, const char* name, const MeshData& mesh,
+                      std::shared_ptr<Material> material, Shadow shadow) {
     if (!mesh.indices.empty()) model.Add(name, std::make_shared<Mesh>(mesh), std::move(material), shadow);
   };
   const bool lowOrFar = kind.size.y < 0.3f || kind.size.y > 20;
   add(look->still, "Solid", art.solid, KitMaterial(), lowOrFar ? Shadow::kNone : Shadow::kCast);
-  add(look->still, "Glazing", art.glazing, Shared("Glazing", [] { return Textured(MakeFacadeSheet()); }), Shadow::kNone);
-  add(look->still, "Glowing", art.glowing, Shared("Glowing", [] { Material glow; glow.unlit = true; return glow; }), Shadow::kNone);
-  add(look->still, "Paint", art.paint, Shared("Paint", [] { Material paint; paint.decal = true; return paint; }), Shadow::kNone);
+  add(look->still, "Glazing", art.glazing, Shared("Glazing", [] { return Textured(MakeFacadeSheet()); }),
+      Shadow::kNone);
+  add(look->still, "Glowing", art.glowing,
+      Shared("Glowing",
+             [] {
+               Material glow;
+               glow.unlit = true;
+               return glow;
+             }),
+      Shadow::kNone);
+  add(look->still, "Paint", art.paint,
+      Shared("Paint",
+             [] {
+               Material paint;
+               paint.decal = true;
+               return paint;
+             }),
+      Shadow::kNone);
   add(look->moving, "Solid", art.moving, KitMaterial(), Shadow::kCast);
   look->lamp = art.lamp;
   return look;
@@ -49,8 +65,9 @@ std::shared_ptr<PieceLook> MakeLook(const PieceKind& kind, int variant) {
 
 const PieceLook& LookOf(const PieceKind& kind, int ordinal) {
   const int variant = ordinal % kind.variants;
-  return *World::Current().resources.LoadOrMake<PieceLook>(fmt::format("Parking/Pieces/{}/{}", kind.name, variant),
-                                                           [&kind, variant] { return MakeLook(kind, variant); });
+  return *World::Current().resources.LoadOrMake<PieceLook>(
+      fmt::format("Parking/Pieces/{}/{}", kind.name, variant),
+      [&kind, variant] { return MakeLook(kind, variant); });
 }
 
 Color TintOf(const PieceKind& kind, int ordinal) {
@@ -68,7 +85,8 @@ void AddVehicle(Object& object, const PieceKind& kind, int ordinal) {
   ShowSimpleCar(object.AddChild("Model").SetLocalScale(Vec3(Gmanager::kCarScale)), id, TintOf(kind, ordinal));
   const Bounds bounds = SimpleCarBounds(id);
   object.tag = kOtherCarTag;
-  object.Add<BoxCollider>((bounds.max - bounds.min) * Gmanager::kCarScale, (bounds.max + bounds.min) / 2.f * Gmanager::kCarScale);
+  object.Add<BoxCollider>((bounds.max - bounds.min) * Gmanager::kCarScale,
+                          (bounds.max + bounds.min) / 2.f * Gmanager::kCarScale);
 }
 
 void AddHurdle(Object& object, const Piece& piece, int ordinal) {
@@ -104,32 +122,55 @@ void AddLift(Object& platform, const Piece& piece) {
 void AddRole(Object& object, const Piece& piece, int ordinal) {
   const Vec3 size = piece.kind->size;
   switch (piece.kind->role) {
-    case Role::kObstacle: AddBox(object, kWallTag, {size.x, std::max(size.y, kLowestObstacle), size.z}); break;
-    case Role::kCar: AddVehicle(object, *piece.kind, ordinal); break;
-    case Role::kHurdle: AddHurdle(object, piece, ordinal); break;
-    case Role::kLoose: AddBox(object, kLooseTag, size); break;
-    case Role::kLift: AddLift(object, piece); break;
-    case Role::kMine: AddBox(object, kMineTag, size).isTrigger = true; break;
-    case Role::kCheckpoint: AddBox(object, kCheckpointTag, size).isTrigger = true; break;
-    case Role::kTorqueZone: AddBox(object, kTorqueZoneTag, size).isTrigger = true; break;
+    case Role::kObstacle:
+      AddBox(object, kWallTag, {size.x, std::max(size.y, kLowestObstacle), size.z});
+      break;
+    case Role::kCar:
+      AddVehicle(object, *piece.kind, ordinal);
+      break;
+    case Role::kHurdle:
+      AddHurdle(object, piece, ordinal);
+      break;
+    case Role::kLoose:
+      AddBox(object, kLooseTag, size);
+      break;
+    case Role::kLift:
+      AddLift(object, piece);
+      break;
+    case Role::kMine:
+      AddBox(object, kMineTag, size).isTrigger = true;
+      break;
+    case Role::kCheckpoint:
+      AddBox(object, kCheckpointTag, size).isTrigger = true;
+      break;
+    case Role::kTorqueZone:
+      AddBox(object, kTorqueZoneTag, size).isTrigger = true;
+      break;
     case Role::kDeck:
     case Role::kScenery:
-    case Role::kPaint: break;
+    case Role::kPaint:
+      break;
   }
 }
 
 }  // namespace
 
-std::shared_ptr<Material> KitMaterial() { return Shared("Kit", [] { return Matt(); }); }
+std::shared_ptr<Material> KitMaterial() {
+  return Shared("Kit", [] { return Matt(); });
+}
 
-std::shared_ptr<Material> AsphaltMaterial() { return Shared("Asphalt", [] { return Textured(MakeAsphalt()); }); }
+std::shared_ptr<Material> AsphaltMaterial() {
+  return Shared("Asphalt", [] { return Textured(MakeAsphalt()); });
+}
 
 Object& BuildPiece(Object& parent, const Piece& piece, const PieceOptions& options) {
   const PieceKind& kind = *piece.kind;
-  Object& object = parent.AddChild(kind.name).SetPose(piece.position, piece.rotation).SetLocalScale(piece.scale);
+  Object& object =
+      parent.AddChild(kind.name).SetPose(piece.position, piece.rotation).SetLocalScale(piece.scale);
   const PieceLook& look = LookOf(kind, options.ordinal);
   look.still.ShowOn(object);
-  if (const Object* solid = object.Find("Solid")) solid->Get<MeshRenderer>()->tint = TintOf(kind, options.ordinal);
+  if (const Object* solid = object.Find("Solid"))
+    solid->Get<MeshRenderer>()->tint = TintOf(kind, options.ordinal);
   if (look.lamp && options.night) {
     auto& light = object.AddChild("Light").SetLocalPosition(*look.lamp).Add<Light>();
     light.color = Color::Hex(0xFFD9A0);

@@ -2,9 +2,9 @@
 
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
+#include "content/parking/parking_cars.h"
 #include "content/scenery/car_materials.h"
 #include "content/scenery/pictures.h"
-#include "content/parking/parking_cars.h"
 #include "content/startup/car_catalogue.h"
 #include "core/ads/ads_manager.h"
 #include "core/analytics/database.h"

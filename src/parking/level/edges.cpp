@@ -4,8 +4,10 @@
 namespace kb::Parking {
 namespace {
 
-constexpr float kHeadroom = 1.2f;     // Metres of height within which two lanes meet.
-constexpr float kOverlap = 0.1f;      // Metres within which two edges are the same edge.
+constexpr float kHeadroom = 1.2f;  // Metres of height within which two lanes meet.
+constexpr float kOverlap = 0.1f;   // Metres within which two edges are the same edge.
+constexpr float kIntrusion =
+    0.3f;  // Metres by which an edge may stand in a later lane, so that the two join.
 constexpr int kOwnNeighbours = 10;    // Points of its own lane that cannot be in an edge's way.
 constexpr float kShortestRun = 0.6f;  // Metres.
 
@@ -32,7 +34,7 @@ class Outline {
   /// Whether `spot`, which is on the edge at one point of one lane, lies on the road somewhere else.
   bool InTheWay(Vec3 spot, size_t ownLane, int ownPoint) const {
     for (size_t lane = 0; lane < lanes.size(); ++lane) {
-      const float margin = lane < ownLane ? kOverlap : -kOverlap;  // A shared edge is the earlier lane's.
+      const float margin = lane < ownLane ? kOverlap : -kIntrusion;  // A shared edge is the earlier lane's.
       for (int i = 0; i < std::ssize(lanes[lane].points); ++i) {
         const RoutePoint& point = lanes[lane].points[i];
         const Vec3 away = spot - point.position;
