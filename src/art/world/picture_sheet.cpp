@@ -10,6 +10,7 @@ namespace {
 
 constexpr ivec2 kCells{4, 8};
 constexpr ivec2 kCellPixels{256, 128};
+constexpr int kWhiteCell = kCells.x * kCells.y - 1;
 constexpr Color kInk = Color::Hex(0x1B2233);
 constexpr Color kAmber = Color::Hex(0xFFB627);
 constexpr Color kShade = kBlack.WithAlpha(0.2f);
@@ -128,7 +129,7 @@ void PaintSign(const Painter& cell, const AssetValue& sign) {
 const std::vector<AssetValue>& Signs() {
   static const std::vector<AssetValue> signs = [] {
     const AssetValue list = AssetValue::Load("world/signs.json")["signs"];
-    if (std::ssize(list.Items()) > kCells.x * kCells.y - kPatternCount)
+    if (std::ssize(list.Items()) > kWhiteCell - kPatternCount)
       list.Fail("has more signs than the sheet has cells");
     return list.Items();
   }();
@@ -146,6 +147,8 @@ constexpr float kBleed =
 }  // namespace
 
 Rect PatternCell(Pattern pattern) { return CellAt(static_cast<int>(pattern), kBleed); }
+
+Vec2 WhiteSpot() { return CellAt(kWhiteCell, 0).Centre(); }
 
 Rect SignCell(const AssetValue& name) {
   const auto found =

@@ -26,6 +26,8 @@ enum class Pattern {
 };
 
 Rect PatternCell(Pattern pattern);
+/// A place on the sheet for what takes its colour from its vertices alone.
+Vec2 WhiteSpot();
 /// The cell of the sign that a field of an asset names.
 Rect SignCell(const AssetValue& name);
 

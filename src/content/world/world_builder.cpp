@@ -1,9 +1,8 @@
 #include "content/world/world_builder.h"
 
-#include "art/world/placement.h"
+#include "content/world/attractions.h"
 #include "content/world/traffic_builder.h"
 #include "content/world/world_art.h"
-#include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "freeroam/scenery/day_cycle.h"
@@ -62,7 +61,7 @@ std::map<Zone, Object*> BuildZones(const WorldArt& art) {
 }  // namespace
 
 void DefineWorldResources(Resources& resources) {
-  resources.DefineTemplate("CashParents/0", [](Object&) {});
+  DefineAttractions(resources);
   resources.DefineTemplate("Misc/TrafficSpawner", BuildTrafficSpawner);
   resources.Define<Texture>("Misc/MainBuildingAtlasDay",
                             [] { return WorldArt::Get().textures[static_cast<int>(Finish::kFacade)]; });
@@ -87,8 +86,7 @@ OpenWorld BuildOpenWorld() {
                   .cityDetailsParent = zones[Zone::kCityDetails],
                   .trafficManager = BuildTrafficManager(),
                   .mainBuildingMaterial = MaterialOf(Finish::kFacade)};
-  world.start = NewObject("Start").SetPosition({-538, 0, -190});
-  world.detailAreasParent = NewObject("DetailAreas");
+  BuildAttractions(world);
   return world;
 }
 
