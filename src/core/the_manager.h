@@ -40,6 +40,8 @@ struct TheManager {
   static inline bool driftExtremeMode = false;  ///< The drift challenge is running.
   static inline bool dontApplyDownforce = false;
   static inline bool burnedTires = false;
+  static inline int mainGarageOpenedCount = 0;
+  static inline double lastWatchedRewarded = -1800;  ///< Game seconds.
 
   // Units.
   static inline float mileMultiplier = 1;
@@ -83,7 +85,6 @@ struct TheManager {
   static inline std::string currentHoodID, currentRoofScoopID, currentSpoilerID;
   static inline std::string currentVinylID, currentVinylType, currentWindowStickerID;
   static inline float stockFrontPositionX = 0, stockRearPositionX = 0;  ///< m, of the right-hand wheels.
-  static inline float widthFactorForWideBodies = 0.05f, currentWideBodyWidth = 0;
 
   // Its performance.
   static inline int currentCarLevel = 0;  ///< Multiplies the prices of parts and paint.
@@ -92,6 +93,8 @@ struct TheManager {
   static inline float engineTorqueToSet = 0, maxSpeedToSet = 0, steerHelperToSet = 0, gearDelayToSet = 0,
                       turboToSet = 0;
   static inline float tireTime = 0, durability = 0;
+  static inline float transmissionBarMultiplier = 0;
+  static inline float normalizedTorque = 0, normalizedTires = 0, normalizedDurability = 0;
   static inline float maxNosTank = 100;
   static inline float defaultRigidDrag = 0.11f;
   static inline float currentOffroadAbility = 0;  ///< Divides the extra drag off the road.
@@ -108,6 +111,85 @@ struct TheManager {
   static void EnableCarSounds(bool enabledSources);
   static void RefillNOSTank();
   static void RepairCarBody();
+
+  // Its assembly.
+
+  /// Builds the chosen car and its follow camera at `start`, and fills the handles above.
+  static void CreateCarForGamePlay(Object& start);
+  /// Builds the chosen car without physics, into `carPartsSimple`.
+  static void CreateCarForMenu(Object& carPartsPosition);
+  static void GetMaterials();
+  /// Takes the build from the menu's choice of car, and logs it.
+  static void GetCurrentCarValues();
+  static void GetDataCar();
+  /// Paints the shared materials in the stored look of the current car.
+  static void SetPartColors();
+  static void InstantiateVexaCamera();
+  static void InstantiateCarPrefab(Object& carPosition);
+  static void InstantiateCarPartsSimple(Object& simplePartPosition);
+  static void InstantiateBodyParts(bool menuForm);
+  static void SetCarPerformance();
+  static void SetSuspension(Degrees camberValue, float heightValue);
+  /// The scale at which a rim fills that tyre.
+  static float CurrentRimSize(std::string_view tireSizeID);
+
+  // Levels, cups and leagues.
+  static constexpr std::array<std::string_view, 11> leagues{"UNRANKED",   "NOVICE",   "ROOKIE", "COMPETITOR",
+                                                            "CHALLENGER", "RACER",    "PRO",    "SUPERIOR",
+                                                            "MASTER",     "CHAMPION", "LEGEND"};
+  static constexpr std::array<int, 11> requiredCups{0, 5, 50, 200, 500, 1200, 2000, 3100, 4500, 6000, 7900};
+  static int currentLevelPoint();
+  static int currentLevel();
+  static int requiredLevelPointForLevel(int level) { return 400 * level * level; }
+  static int LevelPointDifference();
+  static int LevelPointTowardsNextLevel();
+  static float currentCarPointMultiplier();
+  static float currentCarAttraction();  ///< A bonus on level points, in percent.
+  static float currentLevelPointMultiplier();
+  static void AddLevelPoints(float levelPoint);
+  static int currentCup();
+  static std::string currentLeague(int cup);
+  static int currentEventLevel();
+  static int cupDifference();
+  static int cupTowardsNextLeague();
+  static int cupReward();
+
+  // Cash and prices.
+  static int currentBonus();  ///< Added to the cash of every speed camera.
+  static int bonusCashForLeague(int leagueNo);
+  static int bonusSPForLeague(int leagueNo);
+  static int bonusCashForLeaguePromotion(int leagueNo);
+  static int desiredCashBet();
+  static int currentChallengeHeat(int currentCashBet);  ///< 0..6
+  static float loseDifficulty();
+  static int partPrice(int price) { return currentCarLevel * currentCarLevel * price * 4; }
+  static int paintPrice(int price) { return price * currentCarLevel; }
+  static int performancePackRequiredLevel(int packLevel) { return 2 * packLevel - 1; }
+
+  // The current car's figures.
+  static void GetStockPerformanceValues();
+  /// Reads the stored upgrade levels.
+  static void GetCurrentPerformanceValues();
+  /// Adds the upgrades to the stock figures.
+  static void GetPerformanceValues();
+  static void GetNormalizedPerformanceValues();
+  static std::string defaultDrivelineTransmission();
+  static float stockCarViewDistance();
+
+  // Settings and the clock.
+  static int currentGraphicsLevel() { return 1; }
+  static int currentGearShiftingType();  ///< 1 is manual.
+  static void SetControllerType(std::string_view controllerType);
+  static bool shouldRewardedVideoEnabled();
+  static void UpdateGameHour(float timeMinutes);
+
+  // Each plays the object's tween of that kind again from its start. An empty handle is a counted skip.
+  static void AlphaTweener(const Ref<Object>& object);
+  static void PositionTweener(const Ref<Object>& object);
+  static void ScaleTweener(const Ref<Object>& object);
+  static void RotationTweener(const Ref<Object>& object);
+  /// Ramps the camera's blur up from nothing, in real time.
+  static Routine IncreaseBlur(float blurSize, Seconds time, Ref<Camera> camera);
 };
 
 }  // namespace kb

@@ -71,8 +71,8 @@ void Vexa_Camera30::DriftShake(const Vexa_CarControllerV30& car) {
     if (car.offroadValue == 0) cameraShakeTween->SetEnabled(false);
     return;
   }
-  const WheelHit& hit = car.RearLeftWheelCollider->Owner().Get<WheelCollider>()->GroundHit();
-  const float slip = (std::abs(hit.sidewaysSlip) + 1) * (std::abs(hit.forwardSlip) + 1) - 1;
+  const Vexa_WheelCollider30& wheel = *car.RearLeftWheelCollider;
+  const float slip = (wheel.wheelSlipAmountSideways + 1) * (wheel.wheelSlipAmountForward + 1) - 1;
   const float bySpeed = Clamp01(car.speed / 10) * 60 / std::max(car.speed, 60.0f);
   cameraShakeTween->to = Vec3(0.05f, 0.04f, 0) * bySpeed * slip * (car.gasInput + car.handbrakeInput) *
                          cameraShakeOffroadMultiplier;

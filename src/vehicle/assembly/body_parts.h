@@ -1,0 +1,26 @@
+// The steps of the assembly that also serve for cars other than the player's.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+
+namespace kb {
+
+class CarKeeper;
+class Vexa_CarControllerV30;
+
+/// Front left, front right, rear left, rear right.
+using FourWheels = std::array<Ref<Object>, 4>;
+
+/// Each puts a copy of the part on every anchor, facing outwards, and returns the copies.
+FourWheels FitRims(const FourWheels& anchors, std::string_view rimID, std::string_view tireSizeID);
+FourWheels FitTires(const FourWheels& anchors, std::string_view tireType, std::string_view tireSizeID);
+/// Hands each wheel the caliper that the template hung on it.
+void FitCalipers(Vexa_CarControllerV30& car);
+/// Makes `keeper.ledProjector` from the car's shadow.
+void FitUnderglow(CarKeeper& keeper, std::shared_ptr<Material> glow);
+
+}  // namespace kb
