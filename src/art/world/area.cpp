@@ -60,6 +60,18 @@ Prop ReadPaint(const AssetValue& entry) {
   return paint;
 }
 
+/// Tilts a prop's pools of light to lie on the hillside where it will stand.
+void DrapePools(Prop& prop, const Spot& spot, const Land& land) {
+  for (auto& [coat, mesh] : prop.meshes) {
+    if (coat.finish != Finish::kGlow) continue;
+    for (Vertex& vertex : mesh.vertices) {
+      const Vec3 place = spot.position + FromEuler({0, spot.yaw, 0}) * vertex.position;
+      if (vertex.normal.y > 0.9f)
+        vertex.position.y = land.RoadHeight(OnMap(place)) + kKerbHeight + 0.02f - spot.position.y;
+    }
+  }
+}
+
 /// "prop" names a kind, or "props" several to pick from; "color" and "colors" likewise.
 void AddProps(const AssetValue& entry, Zone zone, const Land& land, Scenery& scenery, Random random) {
   const std::vector<AssetValue> kinds =
@@ -75,7 +87,9 @@ void AddProps(const AssetValue& entry, Zone zone, const Land& land, Scenery& sce
     if (!make) kind.Fail("is not a kind of prop");
     if (!colors.empty()) style.color = colors[placed++ % colors.size()].AsColor();
     const float scale = random.Range(scales.x, scales.y);
-    scenery.Add(zone, make(style), spot.position, spot.yaw, scale);
+    Prop prop = make(style);
+    DrapePools(prop, spot, land);
+    scenery.Add(zone, prop, spot.position, spot.yaw, scale);
   }
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr float kHalfStreet = 7;  // Metres.
 constexpr float kPavementWidth = 5;
 constexpr float kHouseDepth = 14;
+constexpr Color kSquareStone = Color::Hex(0xEBCDB8);
 constexpr Color kLawn = Color::Hex(0x74B84A);
 
 /// Builds one block. Its sides are dressed in turn, each as if it were the south one.
@@ -68,7 +69,7 @@ class BlockBuilder {
       for (int ring = 0; ring < 5; ++ring)
         PaintRing(ground, Raised(centre), 7.f * ring + 3.5f, {7, Color::Hex(ring % 2 ? 0xD98E6B : 0xE3D3B8)});
     } else {
-      AddPavement(ground, whole);
+      AddPavement(ground, whole, kind == 'S' ? kSquareStone : kWhite);
     }
     scenery.Add(Zone::kCity, ground);
   }
@@ -104,7 +105,7 @@ class BlockBuilder {
     constexpr float kHalfPath = 4.5f;
     for (int side = 0; side < 4; ++side) {
       Prop lawn;
-      AddFloor(lawn, Finish::kSoil, {Vec2(-plot), Vec2(-kHalfPath)}, 0.03f, kLawn);
+      AddFloor(lawn, Finish::kSoil, {Vec2(-plot), Vec2(-kHalfPath)}, 0.02f, kLawn);
       Put(Zone::kCity, lawn, side, Vec2(0));
       for (const Vec2& spot : {Vec2(-27, -26), Vec2(-11, -25), Vec2(-25, -11), Vec2(-15, -15)}) {
         const Vec2 place = spot + Vec2(random.Range(-2, 2), random.Range(-2, 2));
@@ -126,6 +127,7 @@ class BlockBuilder {
         Furnish(kind == 'S' ? "blossom" : "streetTree", side, {x, kerb + 0.5f}, random.Range(0, 360), 0.82f);
     }
     if (kind != 'P' && kind != 'S') Furnish("bench", side, {13.5f, kerb + 1});
+    if (kind == 'S') Furnish("planter", side, Vec2(3 - plot));
     Furnish("signal", side, {2.5f - half, kerb}, -90);
   }
 

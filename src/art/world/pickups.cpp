@@ -25,7 +25,7 @@ Breakable Unbroken(Prop whole, Vec3 size) {
 }  // namespace
 
 Prop MakeCashBundle() {
-  return TwoSidedBoard({1.6f, 0.85f, 0.24f}, PatternCell(Pattern::kBanknote), Color::Hex(0xB9F0B0));
+  return TwoSidedBoard({1.6f, 0.85f, 0.24f}, PatternCell(Pattern::kBanknote), Color::Hex(0x5FD37E));
 }
 
 Prop MakeDiamond() {

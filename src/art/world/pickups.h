@@ -12,7 +12,7 @@ Prop MakeTreasureMap();
 /// A two-sided board that shows a cell of the picture sheet.
 Prop MakeToken(Rect sign, Color edge);
 
-/// A ring of light of radius 1 that stands on the origin and fades upwards; to be drawn additively.
+/// A ring of light of radius 1 that stands on the origin and fades upwards.
 MeshData MakeLightRing(float height);
 /// Arrows on the ground along +z, centred on the origin.
 Prop MakeBoostPad(Vec2 size);

@@ -79,9 +79,8 @@ void Prop::Turn(Vec3 foot, const std::vector<Vec2>& profile, int sides, Color co
 }
 
 void Prop::Pool(Vec3 centre, float radius, Color color, Reach reach) {
-  constexpr float kOverKerbs = 0.17f;
-  const MeshData pool =
-      shape::Panel(centre + kUp * kOverKerbs, kRight * (2 * radius), kForward * (2 * radius));
+  constexpr float kLift = 0.03f;
+  const MeshData pool = shape::Panel(centre + kUp * kLift, kRight * (2 * radius), kForward * (2 * radius));
   meshes[{Finish::kGlow, reach}].Append(pool, Mat4(1), color);
 }
 

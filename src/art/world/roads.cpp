@@ -94,7 +94,7 @@ void AddVergeMarkers(const Road& road, const Land& land, int i, Scenery& scenery
 Prop PavedPiece(const Road& road, const Land& land, int first, int last) {
   const float edge = road.width / 2;
   Prop piece;
-  const MeshData surface = Ribbon(road, land, first, last, Finish::kAsphalt, {{-edge}, {edge}});
+  const MeshData surface = Ribbon(road, land, first, last, Finish::kAsphalt, {{-edge}, {0}, {edge}});
   piece.Use(Finish::kAsphalt, Reach::kFar).Add(surface);
   piece.deck = surface;
   for (const std::vector<Rail>& rails :

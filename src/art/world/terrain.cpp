@@ -7,8 +7,8 @@
 namespace kb::outdoors {
 namespace {
 
-constexpr Color kLushGrass = Color::Hex(0x5FA344);
-constexpr Color kDryGrass = Color::Hex(0x9CC153);
+constexpr Color kLushGrass = Color::Hex(0x529842);
+constexpr Color kDryGrass = Color::Hex(0x92B851);
 constexpr Color kDirt = Color::Hex(0xA9905A);
 constexpr Color kSand = Color::Hex(0xF3DCA6);
 constexpr Color kWetSand = Color::Hex(0xD2B884);
@@ -135,14 +135,14 @@ MeshData Sea(const Land& land) {
 
 /// A faceted peak with spurs: wooded below, bare above, and snowy if it is high enough.
 MeshData Mountain(Vec2 centre, float radius, float height) {
-  constexpr float kSnowLine = 300;
+  constexpr float kSnowLine = 270;
   MeshData mesh = shape::Lathe({{1, 0}, {0.72f, 0.2f}, {0.46f, 0.5f}, {0.22f, 0.78f}, {0, 1}}, 13);
   for (Vertex& vertex : mesh.vertices) {
     Vec2 place = centre + OnMap(vertex.position) * radius;
     const float y = vertex.position.y * height * (1 + 0.36f * MapNoise(place, radius * 0.37f));
     place += Vec2(MapNoise(place, 130), MapNoise(place, 170)) * (0.09f * radius);
     vertex.position = Raised(place, y + Land::kSeaLevel - 1);
-    vertex.color = Lerp(Lerp(Color::Hex(0x3F8456), Color::Hex(0x77839A), InverseLerp(70, 240, y)), kWhite,
+    vertex.color = Lerp(Lerp(Color::Hex(0x2C6B3C), Color::Hex(0x565F7A), InverseLerp(60, 200, y)), kWhite,
                         InverseLerp(kSnowLine, kSnowLine + 50, y));
   }
   return shape::Faceted(mesh);

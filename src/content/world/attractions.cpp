@@ -35,7 +35,7 @@ Meshes LookOf(Prop prop) { return ToMeshes(std::move(prop.meshes)); }
 class Placer {
  public:
   explicit Placer(Object& parent) : parent(parent), motion(parent.Add<IdleMotion>()) {
-    ringMaterial->blend = Blend::kAdditive;
+    ringMaterial->blend = Blend::kAlpha;
     ringMaterial->unlit = ringMaterial->doubleSided = true;
   }
 
@@ -60,7 +60,7 @@ class Placer {
   void AddRing(Object& object, float radius, float height, Color color) {
     auto& renderer =
         object.AddChild("Ring").SetLocalScale({radius, height, radius}).Add<MeshRenderer>(ring, ringMaterial);
-    renderer.tint = color.WithAlpha(0.6f);
+    renderer.tint = color.WithAlpha(0.7f);
     renderer.drawDistance = std::min(90 * radius, DrawDistance(Reach::kMiddle));
   }
 
@@ -73,7 +73,7 @@ class Placer {
   void MakePickup(Object& object, const Meshes& look, Color color) {
     object.Add<SphereCollider>(kPickupRadius, kUp * kPickupHeight).isTrigger = true;
     AddSpinningLook(object, look, kPickupHeight);
-    AddRing(object, 1, 0.5f, color);
+    AddRing(object, 1, 0.4f, color);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "content/world/world_builder.h"
 
+#include "content/vehicle/vehicle_resources.h"
 #include "content/world/attractions.h"
 #include "content/world/traffic_builder.h"
 #include "content/world/world_art.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "freeroam/scenery/day_cycle.h"
 #include "freeroam/scenery/idle_motion.h"
+#include "vehicle/wheel/terrain_surface.h"
 
 namespace kb {
 namespace {
@@ -28,17 +30,33 @@ Sky& BuildSky() {
   return sky;
 }
 
-void BuildColliders(const WorldArt& art) {
-  Object& ground = NewObject("Ground");
-  ground.Add<MeshCollider>(art.deck);
-  Object& terrain = NewObject("Terrain").SetPosition(Raised(Vec2(-Land::kHalfSize)));
-  terrain.Add<HeightFieldCollider>(art.soil);
+void WeighLayers(TerrainSurface30& surface, const Land& land) {
+  constexpr int kCells = 320;
+  constexpr float kDunesFrom = 60;  // Metres inland.
+  surface.size = Vec2(2 * Land::kHalfSize);
+  surface.columns = surface.rows = kCells;
+  surface.weights.reserve(kCells * kCells * TerrainSurface30::kLayers);
+  for (int i = 0; i < kCells * kCells; ++i) {
+    const Land::Sample ground =
+        land.Between((Vec2(i % kCells, i / kCells) + 0.5f) * surface.size / float{kCells} - Land::kHalfSize);
+    const auto [sand, dirt] = ground.cover;
+    const float dune = ground.inland > kDunesFrom ? sand : 0;
+    surface.weights.insert(surface.weights.end(), {sand - dune, 1 - sand - dirt, dirt, dune});
+  }
+}
 
-  Object& obstacles = NewObject("Obstacles");
-  for (const Solid& solid : art.solids)
-    obstacles.AddChild("Solid")
-        .SetPose(solid.centre, FromEuler({0, solid.yaw, 0}))
-        .Add<BoxCollider>(solid.size);
+void BuildColliders(const WorldArt& art) {
+  const std::shared_ptr<PhysicsMaterial> asphalt = GroundMaterial(Ground::kAsphalt);
+  NewObject("Roads").Add<MeshCollider>(art.deck).material = asphalt;
+  Object& terrain = NewObject("Terrain").SetPosition(Raised(Vec2(-Land::kHalfSize)));
+  terrain.Add<HeightFieldCollider>(art.soil).material = GroundMaterial(Ground::kTerrain);
+  WeighLayers(terrain.Add<TerrainSurface30>(), *art.land);
+
+  Object& solids = NewObject("Solids");
+  for (const Solid& solid : art.solids) {
+    Object& object = solids.AddChild("Solid").SetPose(solid.centre, FromEuler({0, solid.yaw, 0}));
+    object.Add<BoxCollider>(solid.size).material = asphalt;
+  }
 }
 
 std::map<Zone, Object*> BuildZones(const WorldArt& art) {

@@ -8,6 +8,7 @@ namespace {
 // The night passes faster than the day, since there is more to see by day.
 constexpr float kDawn = 5, kDusk = 20;  // Hours.
 constexpr Seconds kDayLength = 900, kNightLength = 300;
+constexpr float kNightAmbience = 1.7f;  // Keeps the unlit country readable at speed.
 
 }  // namespace
 
@@ -16,6 +17,7 @@ void DayCycle::OnFrame() {
   const bool isDay = sky->hour >= kDawn && sky->hour < kDusk;
   const float hoursPerSecond = isDay ? (kDusk - kDawn) / kDayLength : (24 - kDusk + kDawn) / kNightLength;
   sky->hour = Repeat(sky->hour + hoursPerSecond * Time().delta, 24);
+  sky->ambientStrength = Lerp(1.f, kNightAmbience, sky->Lighting().night);
 }
 
 }  // namespace kb

@@ -123,6 +123,7 @@ Prop Hangar(const PropStyle& style) {
 Prop Terminal(const PropStyle& style) {
   constexpr Vec2 kSize{136, 30};
   constexpr int kRoofSteps = 24;
+  constexpr Color kRoofWhite{1.3f, 1.4f, 1.55f, 1};  // Over-bright, since it is mostly seen from below.
   Prop hall;
   AddFrontage(hall, Vec3(0), kSize, Frontage::kLobby, 4, style.random);
   const float eaves =
@@ -133,7 +134,7 @@ Prop Terminal(const PropStyle& style) {
     const float y = eaves + 1 + 4.5f * std::abs(std::sin(3 * kPi * i / kRoofSteps));
     roof.push_back({{x, y, -z}, {x, eaves - 0.4f, 4 - z}, {x, eaves - 0.4f, z - 4}, {x, y, z}});
   }
-  hall.Use(Finish::kPlain, Reach::kFar).Add(shape::Faceted(shape::Loft(roof, true)), Mat4(1), kOffWhite);
+  hall.Use(Finish::kPlain, Reach::kFar).Add(shape::Faceted(shape::Loft(roof, true)), Mat4(1), kRoofWhite);
   hall.Box({0, kGroundFloorRise, 0}, Raised(kSize + 5.f, 0.5f), style.color);
   Prop sign;
   sign.Use(Finish::kSign, Reach::kMiddle).Board({0, 9.3f, -kSize.y / 2 - 0.3f}, {16, 8}, style.sign);
@@ -153,6 +154,28 @@ Prop ControlTower(const PropStyle& style) {
   tower.Halo(kUp * 67.f, 2.5f, Color::Hex(0xFF3B30), Reach::kFar);
   tower.AddSolid(Vec3(0), {8.5f, 48, 8.5f});
   return tower;
+}
+
+/// A tug and its three trolleys of cases.
+Prop BaggageTrain(const PropStyle& style) {
+  constexpr Color kCases[] = {kSignalRed, Color::Hex(0x2F8FE0), Color::Hex(0x2FBF9B), kTimber};
+  constexpr float kPitch = 3.2f;
+  Prop train;
+  train.Use(Finish::kPlain, Reach::kMiddle).Block(kUp * 0.3f, {1.6f, 0.8f, 2.6f}, style.color);
+  train.Block({0, 1.1f, 0.4f}, {1.4f, 0.8f, 1.2f}, kDarkGlass);
+  train.Block({0, 1.9f, 0.4f}, {1.6f, 0.12f, 1.5f}, style.color);
+  for (int i = 0; i < 4; ++i) {
+    train.Use(Finish::kPlain, Reach::kNear);
+    for (const float z : {-0.8f, 0.8f})
+      train.Block({0, 0, i * kPitch + z}, {1.7f, 0.5f, 0.5f}, Color::Hex(0x23262E));
+    if (i == 0) continue;
+    train.Use(Finish::kPlain, Reach::kMiddle).Block({0, 0.5f, i * kPitch}, {1.6f, 0.15f, 2.7f}, kSteel);
+    for (const float z : {-0.6f, 0.6f})
+      train.Block({0, 0.65f, i * kPitch + z}, {1.3f, style.random.Range(0.5f, 1.1f), 1.1f},
+                  PickFrom(kCases, style.random));
+  }
+  train.AddSolid({0, 0, 1.5f * kPitch}, {1.6f, 1.4f, 12.2f});
+  return train;
 }
 
 Prop Windsock(const PropStyle&) {
@@ -176,9 +199,9 @@ Prop RunwayLight(const PropStyle& style) {
 }  // namespace
 
 PropKinds AirportProps() {
-  return {{"airliner", Airliner},      {"lightPlane", LightPlane},     {"hangar", Hangar},
-          {"terminal", Terminal},      {"controlTower", ControlTower}, {"windsock", Windsock},
-          {"runwayLight", RunwayLight}};
+  return {{"airliner", Airliner},         {"lightPlane", LightPlane},     {"hangar", Hangar},
+          {"terminal", Terminal},         {"controlTower", ControlTower}, {"windsock", Windsock},
+          {"baggageTrain", BaggageTrain}, {"runwayLight", RunwayLight}};
 }
 
 }  // namespace kb::outdoors

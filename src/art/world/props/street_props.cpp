@@ -19,18 +19,18 @@ Prop Lamp(const PropStyle&) {
   AddPole(lamp.Use(Finish::kPlain, Reach::kMiddle), Vec3(0), 0.15f, 7.2f, kIron);
   lamp.Beam({0, 7.1f, 0}, kHead, 0.13f, kIron);
   lamp.Use(Finish::kPlain, Reach::kNear).Box(kHead, {0.42f, 0.16f, 1}, kOffWhite);
-  lamp.Pool({0, 0, -3.4f}, 10, kLampLight.WithAlpha(0.42f));
+  lamp.Pool({0, 0, -3.4f}, 11.5f, kLampLight.WithAlpha(0.45f));
   lamp.Halo(kHead - kUp * 0.15f, 1.1f, Lerp(kLampLight, kWhite, 0.45f));
   return lamp;
 }
 
 Prop Floodlight(const PropStyle&) {
   constexpr float kHeight = 19;
-  constexpr Color kLight = Color::Hex(0xDCEBFF);
+  constexpr Color kLight = Color::Hex(0xFFDDA8);
   Prop mast;
   AddPole(mast.Use(Finish::kPlain, Reach::kMiddle), Vec3(0), 0.4f, kHeight, kSteel);
   mast.Box(kUp * kHeight, {3.4f, 0.9f, 0.6f}, kOffWhite, {-25, 0, 0});
-  mast.Pool({0, 0, -9}, 34, kLight.WithAlpha(0.3f), Reach::kFar);
+  mast.Pool({0, 0, -9}, 40, kLight.WithAlpha(0.38f), Reach::kFar);
   mast.Halo({0, kHeight, -0.5f}, 3.4f, kLight, Reach::kFar);
   return mast;
 }
@@ -113,6 +113,56 @@ Prop Gate(const PropStyle& style) {
   return gate;
 }
 
+/// A tall banner on a pole.
+Prop Flag(const PropStyle& style) {
+  Prop flag;
+  flag.Use(Finish::kPlain, Reach::kMiddle).Turn(Vec3(0), {{0.08f, -0.2f}, {0.05f, 7}}, 3, kOffWhite);
+  const Vec3 corners[] = {{0, 7, 0}, {1.5f, 6.6f, 0.3f}, {1.1f, 2.6f, -0.1f}, {0, 2, 0}};
+  flag.Quad(corners[0], corners[1], corners[2], corners[3], style.color);
+  flag.Quad(corners[3], corners[2], corners[1], corners[0], style.color);
+  return flag;
+}
+
+/// Eight metres of striped wall, along x.
+Prop Barrier(const PropStyle&) {
+  constexpr Vec3 kSize{7.8f, 1.1f, 0.7f};
+  Prop barrier;
+  barrier.Use(Finish::kPictured, Reach::kMiddle)
+      .Block(kUp * -0.2f, kSize, kWhite, PatternCell(Pattern::kHazard));
+  barrier.AddSolid(kUp * -0.2f, kSize);
+  return barrier;
+}
+
+/// Tiers of seats under a canopy.
+Prop Grandstand(const PropStyle& style) {
+  constexpr int kTiers = 6;
+  constexpr float kWidth = 36, kTread = 1.5f;
+  Prop stand;
+  stand.Use(Finish::kPictured, Reach::kFar);
+  for (int i = 0; i < kTiers; ++i)
+    stand.Block({0, -0.2f, i * kTread}, {kWidth, 1.6f + 0.9f * i, kTread}, i % 2 ? kOffWhite : style.color,
+                PatternCell(Pattern::kStripes));
+  stand.Use(Finish::kPlain, Reach::kFar)
+      .Box({0, 10.5f, 3.5f}, {kWidth + 2, 0.4f, 11}, style.color, {7, 0, 0});
+  for (const float x : {-17.f, 0.f, 17.f}) {
+    stand.Beam({x, 0, 8.4f}, {x, 10, 8.4f}, 0.4f, kOffWhite);
+    stand.Halo({x, 10.3f, -1.5f}, 1.8f, kLampLight, Reach::kFar);
+  }
+  stand.AddSolid({0, 0, (kTiers - 1) * kTread / 2}, {kWidth, 6, kTiers * kTread});
+  return stand;
+}
+
+/// A raised bed of grass and flowering shrubs, with a palm in it.
+Prop Planter(const PropStyle& style) {
+  constexpr Vec3 kSize{5, 0.55f, 5};
+  Prop bed = FindProp("palm")(style);
+  bed.Use(Finish::kPlain, Reach::kMiddle).Block(Vec3(0), kSize, Color::Hex(0xD98E6B));
+  bed.Block(Vec3(0), kSize + Vec3(-0.7f, 0.06f, -0.7f), Color::Hex(0x6DB348));
+  for (const float side : {-1.f, 1.f}) bed.Include(FindProp("bush")(style), {side, kSize.y, side}, 0, 0.7f);
+  bed.AddSolid(Vec3(0), kSize);
+  return bed;
+}
+
 Prop Parasol(const PropStyle& style) {
   constexpr int kPanels = 8;
   Prop parasol;
@@ -153,6 +203,10 @@ PropKinds StreetProps() {
           {"gantry", Gantry},
           {"fence", Fence},
           {"gate", Gate},
+          {"flag", Flag},
+          {"barrier", Barrier},
+          {"grandstand", Grandstand},
+          {"planter", Planter},
           {"parasol", Parasol},
           {"beachHut", BeachHut}};
 }
