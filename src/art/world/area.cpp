@@ -50,7 +50,7 @@ Prop ReadPaint(const AssetValue& entry) {
   const Vec2 dashes = entry.Has("dashes") ? entry["dashes"].AsVec2() : Vec2(0);
   const Stroke stroke{entry["width"].Float(0.05f, 100), ColorOr(entry, kWhitePaint), dashes.x, dashes.y};
   Prop paint;
-  paint.Use(Finish::kRoadPaint, Reach::kFar);
+  paint.Use(Finish::kRoadPaint, Reach::kLong);
   if (entry.Has("ring")) {
     PaintRing(paint, Raised(entry["ring"].AsVec2()), entry["radius"].Float(0.1f, 200), stroke);
   } else {

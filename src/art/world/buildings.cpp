@@ -112,7 +112,7 @@ Prop MakeTownHouse(Vec2 size, int storeys, bool onCorner, Random& random) {
               onCorner ? 3 : 1, random);
   const float top = AddStoreys(house, kUp * kGroundFloorRise, size, storeys, style, color, random);
   AddAwnings(house, WallsRound(Vec3(0), size)[0], random);
-  house.Use(Finish::kPlain, Reach::kNear).Box(kUp * kGroundFloorRise, Raised(size + 0.4f, 0.3f), kStone);
+
   if (isLow && style != Storeys::kBalconies) {
     house.Use(Finish::kPlain, Reach::kFar)
         .Roof(kUp * top, {size.x, 4, size.y + 0.8f}, PickFrom(kTiles, random), Shaded(color, 0.88f));

@@ -65,7 +65,7 @@ class BlockBuilder {
     const Rect whole{centre - half, centre + half};
     if (kind == 'Y') {
       // Laid as paint, so that a car can drift from the street across it.
-      ground.Use(Finish::kRoadPaint, Reach::kFar);
+      ground.Use(Finish::kRoadPaint, Reach::kLong);
       for (int ring = 0; ring < 5; ++ring)
         PaintRing(ground, Raised(centre), 7.f * ring + 3.5f, {7, Color::Hex(ring % 2 ? 0xD98E6B : 0xE3D3B8)});
     } else {
@@ -120,7 +120,7 @@ class BlockBuilder {
 
   void FurnishSide(int side, char kind) {
     const float kerb = 1 - half;
-    if (kind == 'Y') return Furnish("lamp", side, {2 - half, 2 - half}, 225);
+    if (kind == 'Y') return Furnish("floodlight", side, {2 - half, 2 - half}, 225);
     for (const float x : {-19.f, 19.f}) Furnish("lamp", side, {x, kerb});
     for (const float x : {-29.f, -9.f, 9.f, 29.f}) {
       if (kind != 'P' && (kind == 'H' || std::abs(x) < 10))

@@ -29,7 +29,7 @@ enum class Finish {
 inline constexpr int kFinishCount = static_cast<int>(Finish::kGlow) + 1;
 
 /// From how far a mesh is seen. A far mesh is kept inside the nearer ones, which only add to it.
-enum class Reach { kNear, kMiddle, kFar };
+enum class Reach { kNear, kMiddle, kLong, kFar };
 
 struct Coat {
   Finish finish = Finish::kPlain;

@@ -5,20 +5,28 @@ namespace {
 
 /// Metres. Level things have so few triangles that a draw call costs more than culling them saves.
 float CellSize(Coat coat) {
-  if (coat.reach == Reach::kNear) return 45;
-  if (coat.reach == Reach::kFar)
-    return coat.finish == Finish::kFacade || coat.finish == Finish::kPlain ? 270 : 1e4f;
-  return coat.finish == Finish::kPlain ? 90 : 180;
+  constexpr float kWholeMap = 1e4f;
+  const bool isBulky = coat.finish == Finish::kFacade || coat.finish == Finish::kPlain;
+  switch (coat.reach) {
+    case Reach::kNear:
+      return 45;
+    case Reach::kMiddle:
+      return isBulky ? 90 : 180;
+    case Reach::kLong:
+      return 270;
+    default:
+      return isBulky ? 360 : kWholeMap;
+  }
 }
 
 }  // namespace
 
 float DrawDistance(Reach reach) {
-  constexpr float kDistances[] = {85, 240, 4000};
+  constexpr float kDistances[] = {75, 205, 600, 4000};
   return kDistances[static_cast<int>(reach)];
 }
 
-bool CastsShadows(Finish finish) { return finish >= Finish::kFacade && finish != Finish::kGlow; }
+bool CastsShadows(Finish finish) { return finish >= Finish::kFacade && finish <= Finish::kPictured; }
 
 void Scenery::Add(Zone zone, const Prop& prop, Vec3 position, Degrees yaw, float scale) {
   Prop placed;

@@ -36,7 +36,7 @@ inline constexpr const char* kZoneNames[] = {"Land",
 
 /// Metres from the camera at which meshes of that reach are left out.
 float DrawDistance(Reach reach);
-/// Level finishes and lights cast none.
+/// Level finishes, signs and lights cast none.
 bool CastsShadows(Finish finish);
 
 class Scenery {

@@ -104,7 +104,7 @@ void AddField(const AssetValue& entry, const Land& land, Scenery& scenery) {
     vertex.color = Shaded(color, 0.96f + 0.05f * MapNoise(place, 30));
   }
   Prop field;
-  field.Use(Finish::kCrops, Reach::kFar).Add(mesh);
+  field.Use(Finish::kCrops, Reach::kLong).Add(mesh);
   scenery.Add(Zone::kLand, field);
 }
 

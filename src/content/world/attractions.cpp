@@ -135,7 +135,6 @@ void PlaceAids(Placer& placer) {
   placer.Each("boosts", "speedBoost", [&](Object& boost, const AssetValue&) {
     AddTriggerBox(boost, Raised(kBoostSize, 3));
     ShowMeshes(boost, pad);
-    for (MeshRenderer* renderer : boost.GetAllInChildren<MeshRenderer>()) renderer->castsShadows = false;
   });
 }
 
@@ -183,7 +182,7 @@ void PlaceZones(Placer& placer) {
     calls.voidEnterName = "CashBonusAreaEnter";
     calls.voidExitName = "CashBonusAreaExit";
     AddTriggerDrum(area, radius, 8);
-    placer.AddRing(area, radius, 1.6f, kCashGreen);
+    placer.AddRing(area, radius, 1, kCashGreen);
     placer.AddSpinningLook(area, TokenOf(entry), 9, 3);
   });
   placer.Each("shops", "ShopTrigger", [&](Object& shop, const AssetValue& entry) {

@@ -50,7 +50,7 @@ Prop Airliner(const PropStyle& style) {
         0.1f * std::max(vertex.position.z - 7, 0.f) - 0.12f * std::max(-14 - vertex.position.z, 0.f);
   }
   Prop plane;
-  plane.Use(Finish::kGloss, Reach::kFar).Add(body);
+  plane.Use(Finish::kGloss, Reach::kLong).Add(body);
   plane.Add(shape::Mirrored(Aerofoil({{1.5f, 3.6f, -5}, 8}, {{19, 5.2f, 4}, 1.8f}, kUp)), Mat4(1),
             Color::Hex(0xDDE2E8));
   plane.Add(shape::Mirrored(Aerofoil({{0.5f, 5.8f, 14.5f}, 4}, {{7, 6.4f, 18.5f}, 1.4f}, kUp)));

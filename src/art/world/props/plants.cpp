@@ -76,7 +76,7 @@ Prop Broadleaf(Leaves leaves, Random& random) {
 Prop WildBroadleaf(Leaves leaves, Random& random) {
   Prop tree = Broadleaf(leaves, random);
   const MeshData core = shape::Lathe({{0, 2.6f}, {2.2f, 5.3f}, {0, 6.9f}}, 3);
-  tree.Use(Finish::kPlain, Reach::kFar).Add(core, Mat4(1), Lerp(leaves.dark, leaves.light, 0.5f));
+  tree.Use(Finish::kPlain, Reach::kLong).Add(core, Mat4(1), Lerp(leaves.dark, leaves.light, 0.5f));
   return tree;
 }
 

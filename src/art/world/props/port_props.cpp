@@ -14,29 +14,34 @@ constexpr Color kLiveries[] = {Color::Hex(0xF2573F), Color::Hex(0x2F8FE0), Color
                                Color::Hex(0x2FBF9B), Color::Hex(0xF2F2EE), Color::Hex(0xF28433),
                                Color::Hex(0x3D5FB8)};
 
-void AddContainer(Prop& prop, Vec3 foot, Color color) {
+/// The long side and the end that show from the front (`way` 1) or from behind (-1).
+void AddContainerWalls(Prop& prop, Vec3 foot, float way, bool sideShows, Color color) {
   const Rect side = PatternCell(Pattern::kContainer);
   const Rect end{side.min, {glm::mix(side.min.x, side.max.x, 0.25f), side.max.y}};
-  const Vec3 up = kUp * kContainer.y;
-  for (const float way : {-1.f, 1.f}) {
-    const Vec3 x = kRight * (way * kContainer.x / 2), z = kForward * (way * kContainer.z / 2);
-    prop.Quad(foot - x - z + up, foot + x - z + up, foot + x - z, foot - x - z, color, side);
-    prop.Quad(foot + x - z + up, foot + x + z + up, foot + x + z, foot + x - z, Shaded(color, 0.92f), end);
-  }
-  const Rect ribs = PatternCell(Pattern::kRibs);
-  prop.Add(shape::Panel(foot + up, kRight * kContainer.x, kForward * kContainer.z, ribs.min, ribs.max),
-           Mat4(1), color);
+  const Vec3 x = kRight * (way * kContainer.x / 2), z = kForward * (way * kContainer.z / 2),
+             up = kUp * kContainer.y;
+  if (sideShows) prop.Quad(foot - x - z + up, foot + x - z + up, foot + x - z, foot - x - z, color, side);
+  prop.Quad(foot + x - z + up, foot + x + z + up, foot + x + z, foot + x - z, Shaded(color, 0.92f), end);
 }
 
-/// Rows of containers side by side, each piled to a height of its own.
+/// Rows of containers side by side, each piled to a height of its own. Faces between them are left out.
 void AddStack(Prop& prop, Vec3 foot, int rows, int mostTiers, Random& random) {
-  prop.Use(Finish::kPictured, Reach::kFar);
-  for (int row = 0; row < rows; ++row) {
-    const Vec3 base = foot + kForward * ((row - (rows - 1) / 2.f) * (kContainer.z + 0.15f));
-    const int tiers = random.Int(1, mostTiers + 1);
-    for (int tier = 0; tier < tiers; ++tier)
-      AddContainer(prop, base + kUp * (tier * kContainer.y), PickFrom(kLiveries, random));
-    prop.AddSolid(base, kContainer * Vec3(1, tiers, 1));
+  std::vector<int> tiers(rows + 2, 0);  // With an empty row at either end.
+  for (int row = 1; row <= rows; ++row) tiers[row] = random.Int(1, mostTiers + 1);
+  const Rect ribs = PatternCell(Pattern::kRibs);
+  prop.Use(Finish::kPictured, Reach::kLong);
+  for (int row = 1; row <= rows; ++row) {
+    const Vec3 base = foot + kForward * ((row - (rows + 1) / 2.f) * kContainer.z);
+    Color color;
+    for (int tier = 0; tier < tiers[row]; ++tier) {
+      color = PickFrom(kLiveries, random);
+      for (const int way : {-1, 1})
+        AddContainerWalls(prop, base + kUp * (tier * kContainer.y), way, tier >= tiers[row - way], color);
+    }
+    const Vec3 top = base + kUp * (tiers[row] * kContainer.y);
+    prop.Add(shape::Panel(top, kRight * kContainer.x, kForward * kContainer.z, ribs.min, ribs.max), Mat4(1),
+             color);
+    prop.AddSolid(base, kContainer * Vec3(1, tiers[row], 1));
   }
 }
 
@@ -158,7 +163,7 @@ Prop Bollard(const PropStyle&) {
 
 Prop SailingBoat(const PropStyle&) {
   Prop boat;
-  boat.Use(Finish::kPlain, Reach::kFar)
+  boat.Use(Finish::kPlain, Reach::kLong)
       .Add(MakeSailingBoat(), shape::Place(kUp * -0.2f, Vec3(0), Vec3(1.5f)));
   return boat;
 }

@@ -71,7 +71,9 @@ Prop SignOnPosts(Rect picture, float width, float clearance) {
   sign.Use(Finish::kPlain, Reach::kMiddle).Box(centre, Vec3(width, width / 2, 0) + 0.25f, kIron);
   for (const float side : {-0.32f, 0.32f})
     AddPole(sign, {side * width, 0, 0.1f}, 0.05f + width / 60, clearance, kIron);
-  sign.Use(Finish::kSign, Reach::kMiddle).Board(centre - kForward * 0.16f, {width, width / 2}, picture);
+  Prop face;
+  face.Use(Finish::kSign, Reach::kMiddle).Board(centre - kForward * 0.16f, {width, width / 2}, picture);
+  for (const float yaw : {0.f, 180.f}) sign.Include(face, Vec3(0), yaw);
   return sign;
 }
 
@@ -138,7 +140,7 @@ Prop Grandstand(const PropStyle& style) {
   constexpr int kTiers = 6;
   constexpr float kWidth = 36, kTread = 1.5f;
   Prop stand;
-  stand.Use(Finish::kPictured, Reach::kFar);
+  stand.Use(Finish::kPictured, Reach::kLong);
   for (int i = 0; i < kTiers; ++i)
     stand.Block({0, -0.2f, i * kTread}, {kWidth, 1.6f + 0.9f * i, kTread}, i % 2 ? kOffWhite : style.color,
                 PatternCell(Pattern::kStripes));

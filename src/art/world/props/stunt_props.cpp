@@ -19,7 +19,7 @@ Prop Ramp(Vec3 size, Color color) {
   const Rect arrow = PatternCell(Pattern::kArrow);
 
   Prop ramp;
-  ramp.Use(Finish::kPictured, Reach::kFar);
+  ramp.Use(Finish::kPictured, Reach::kLong);
   for (int step = 0; step < kSteps; ++step) {
     const auto v = [&](int part) { return Lerp(arrow.max.y, arrow.min.y, part / float{kStepsPerArrow}); };
     const int part = step % kStepsPerArrow;
