@@ -63,7 +63,7 @@ kit::Element Shop(Menu_Control& menu, const Cars& cars) {
                    .Padding(3 * kGap, 0)
                    .At(anchor::kBottom)
                    .Bind(menu.shopOwned);
-  auto stage = kit::Stack({CarName(menu, cars).At(anchor::kCentre, {0, 232}), Offers(menu), owned}).Fill();
+  auto stage = kit::Stack({CarName(menu, cars).At(anchor::kCentre, {0, 176}), Offers(menu), owned}).Fill();
   return Page("Shop", {kit::Row({stage, grid}).Fill(),
                        Bound(kit::BackButton(), menu, "Back_Shop", &Menu_Control::Back_Shop)})
       .Bind(menu.pn_shop)

@@ -100,7 +100,7 @@ void BuildShownCar(Object& stand, const std::string& id) {
 void BuildSky() {
   auto& sky = NewObject("Sky").Add<Sky>();
   sky.hour = 15.6f;
-  sky.noonHeading = 170;
+  sky.noonHeading = 125;
   sky.cloudCover = 0.4f;
   sky.fogStart = 60;
   sky.fogEnd = 700;
