@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cars/car_resources.h"
 #include "content/menu/menu_scene.h"
 #include "content/parking/parking_scenes.h"
 #include "content/race/race_scenes.h"
@@ -14,6 +15,7 @@ namespace kb {
 void RegisterContent(World& world) {
   DefineSounds(world.resources);
   DefineVehicleResources(world.resources);
+  DefineCarResources(world.resources);
   RegisterParking(world);
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});

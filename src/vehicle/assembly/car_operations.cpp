@@ -7,12 +7,7 @@
 namespace kb {
 
 void TheManager::SetBrakeMaterial(float emmissive) {
-  if (!brakeLightMat) return;
-  const float intensity = 2 * emmissive;
-  brakeLightMat->SetFloat("_Intensity", intensity);
-  // The lens glows in its own colour.
-  const Color lens = brakeLightMat->color;
-  brakeLightMat->emission = {lens.r * intensity, lens.g * intensity, lens.b * intensity, 1};
+  if (brakeLightMat) brakeLightMat->SetFloat("_Intensity", 2 * emmissive);
 }
 
 void TheManager::SetActiveLensFlares(bool active) {
