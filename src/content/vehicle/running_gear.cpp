@@ -49,6 +49,16 @@ void FitWheels(Vexa_CarControllerV30& controller, const CarModel& model, float m
   }
 }
 
+/// A held arrow then gives a steady turn at any speed, and after the handbrake a steady drift.
+void TuneForArrowKeys(Vexa_CarControllerV30& controller) {
+  controller.highspeedsteerAngle = 12;
+  controller.steerHelperLinearVelStrength = 0.5f;
+  controller.steerHelperAngularVelStrength = 0.2f;
+  controller.ESPThreshold = 0.4f;
+  controller.ESPStrength = 0.07f;
+  controller.TCSStrength = 0.8f;
+}
+
 ParticleSystem* FitRimSparks(Object& car, Vec3 wheelCentre) {
   const Spawn foot{.parent = &car, .position = {wheelCentre.x, 0.05f, wheelCentre.z}};
   return Instantiate(effect::kRimSparks, foot)->Get<ParticleSystem>();
@@ -69,6 +79,7 @@ Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float 
   car.Get<RigidBody>()->centerOfMass = controller.COM->LocalPosition();
   FitWheels(controller, model, mass);
 
+  TuneForArrowKeys(controller);
   controller._wheelTypeChoise = Vexa_CarControllerV30::WheelType::AWD;
   controller.useNOS = true;
   controller.turboLevelMultiplier = 1.03f;
