@@ -34,11 +34,10 @@ class Element {
   std::string name;
   Elements children;
   std::vector<std::function<void(Widget&)>> settings;  ///< Applied in order, once the children exist.
+  Widget& (*addWidget)(Object&);
 
  private:
   Object& BuildOn(Object& object) const;
-
-  Widget& (*addWidget)(Object&);
 };
 
 /// An element whose widget is a T. Its settings chain; one that a T does not have fails to compile.
@@ -47,6 +46,14 @@ class Node : public Element {
  public:
   explicit Node(std::string name = "Widget")
       : Element(std::move(name), [](Object& object) -> Widget& { return object.Add<T>(); }) {}
+
+  /// One whose widget is a subclass that callers need not know.
+  template <std::derived_from<T> Actual>
+  static Node Of(std::string name) {
+    Node node(std::move(name));
+    node.addWidget = [](Object& object) -> Widget& { return object.Add<Actual>(); };
+    return node;
+  }
 
   /// Anything that has no setting of its own: `.With([](Image& image) { image.softness = 8; })`.
   template <typename Function>

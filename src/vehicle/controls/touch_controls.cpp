@@ -1,0 +1,126 @@
+#include "vehicle/controls/touch_controls.h"
+
+#include "core/the_manager.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/control.h"
+#include "vehicle/controller/car_controller.h"
+#include "vehicle/wheel/wheel.h"
+
+namespace kb {
+namespace {
+
+constexpr float kGasRise = 8, kGasFall = -10;  // A second.
+constexpr float kBoostInput = 1.51f;           // Just over the level at which the booster fires.
+
+Vexa_CarControllerV30* Car() { return TheManager::vexa_controller.Get(); }
+
+void Steer(float input) {
+  if (Car()) Car()->steerInput = input;
+}
+
+void SetBrakeLamps(bool braking, float glow) {
+  TheManager::SetBrakeMaterial(glow);
+  TheManager::SetActiveLensFlares(braking);
+}
+
+}  // namespace
+
+void GasButton::OnPress(bool pressing) {
+  direction = pressing ? kGasRise : kGasFall;
+  pressed = pressing;
+  log::Debug("pressing{}", pressing ? "True" : "False");
+}
+
+void GasButton::Pressed() const {
+  if (!Car()) return;
+  Car()->gasInput = input;
+  if (pressed) TheManager::SetActiveLensFlares(false);
+  log::Debug("gasInput{}", Car()->gasInput);
+  log::Debug("input{}", input);
+}
+
+void GasButton::OnFrame() {
+  input = Clamp01(input + Time().delta * direction);
+  Pressed();
+}
+
+void BrakeButton::OnPress(bool pressing) {
+  if (!Car()) return;
+  Car()->brakeInput = pressing ? 1 : 0;
+  SetBrakeLamps(pressing, pressing ? 1 : TheManager::brakeLightsOnDefaultEmmision);
+}
+
+void BrakeButtonForLight::OnPress(bool pressing) {
+  if (Car()) SetBrakeLamps(pressing, pressing ? 0.7f : 0);
+}
+
+void HandBrakeButton::OnPress(bool pressing) {
+  Vexa_CarControllerV30* car = Car();
+  if (!car) return;
+  if (!TheManager::driftExtremeMode && (pressing || !car->driftingNow)) {
+    TheManager::driftMode = pressing;
+    for (const auto& wheel : {car->FrontLeftWheelCollider, car->FrontRightWheelCollider,
+                              car->RearLeftWheelCollider, car->RearRightWheelCollider}) {
+      if (wheel) wheel->SetProperBehaviourSettings();
+    }
+  }
+  car->handbrakeInput = pressing ? 1 : 0;
+}
+
+void NOSButton::OnPress(bool pressing) {
+  pressed = pressing;
+  if (!Car()) return;
+  Car()->boostInput = pressing ? kBoostInput : 1;
+  if (pressing && (Car()->NoS <= 10 || Car()->gasInput <= 0.5f)) return;
+  TheManager::boosting = pressing;
+  if (pressing && TheManager::mainGamePlayCam) TheManager::lastFov = TheManager::mainGamePlayCam->fieldOfView;
+  if (TheManager::nosLightEffectParent) Show(TheManager::nosLightEffectParent, pressing);
+}
+
+void RepairButton::OnClick() { TheManager::RepairCarBody(); }
+
+void ArrowsControlButton::OnPress(bool isPressed) {
+  log::Debug("Press: {}", isPressed ? "True" : "False");
+  if (right) rpressing = isPressed;
+  if (left) lpressing = isPressed;
+}
+
+void ArrowsControlButton::OnFrame() {
+  const auto ramp = [this](float& level, bool held) {
+    level = Clamp01(level + Time().delta * (held ? sensitivity : -gravity));
+  };
+  if (right) ramp(rightInput, rpressing);
+  if (left) ramp(leftInput, lpressing);
+  Steer(rightInput - leftInput);
+}
+
+void SteeringWheel::OnDrag(const Pointer& pointer) {
+  touchPos = pointer.position - Owner().Get<Widget>()->Bounds().Centre();
+}
+
+void SteeringWheel::OnPress(bool isPressed) {
+  isHold = isPressed;
+  wheelTempAngle = TouchAngle();
+}
+
+Degrees SteeringWheel::TouchAngle() const {
+  return glm::degrees(std::atan2(std::abs(touchPos.x), touchPos.y));
+}
+
+void SteeringWheel::OnFrame() {
+  Steer(GetInput());
+  if (!isHold) {
+    wheelAngle = MoveTowards(wheelAngle, 0, wheelFreeSpeed);
+  } else if (Interactable) {
+    const Degrees turn = TouchAngle() - std::exchange(wheelTempAngle, TouchAngle());
+    if (glm::length(touchPos) > centerDeadZoneRadius) wheelAngle += touchPos.x > 0 ? turn : -turn;
+    wheelAngle = std::clamp(wheelAngle, -maxAngle, maxAngle);
+  }
+  Owner().Get<Widget>()->rotation = -wheelAngle;
+}
+
+void AccelerometerInputSetter::OnFrame() { Steer(Service<Input>().Tilt() * sensitivity); }
+
+}  // namespace kb
