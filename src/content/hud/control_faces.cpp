@@ -36,7 +36,7 @@ kit::Element Rib(float width, float height) {
       .Size(width, height);
 }
 
-kit::Element Captioned(kit::Element picture, const char* caption, Color color, float gap) {
+kit::Node<Widget> Captioned(kit::Element picture, const char* caption, Color color, float gap) {
   return kit::Column({std::move(picture), kit::Text(caption, kCaption).Tint(color)}).Gap(gap);
 }
 
