@@ -1,0 +1,38 @@
+// Where things are on the test track, in metres. A Vec2 is (x, z). The ground is level at y = 0, the car
+// starts at the origin, and every lane runs towards +z.
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace kb::track {
+
+/// It ends at the wall's face.
+inline constexpr Rect kStraight{{-10, -40}, {10, 1500}};
+
+/// The skid pad's rings are painted in the middle of this square.
+inline constexpr Rect kSkidPad{{-190, -40}, {-10, 140}};
+
+/// The lane that goes up the slope, over a level top and down again.
+inline constexpr Rect kSlopeLane{{10, -40}, {50, 170}};
+inline constexpr Vec2 kSlopeFoot{32, 40};
+inline constexpr Degrees kSlopeAngle = 10;
+inline constexpr float kSlopeRun = 30, kSlopeTop = 20, kSlopeWidth = 14;
+
+/// The run-up, the ramp and the landing.
+inline constexpr Rect kJumpLane{{-46, 140}, {-22, 600}};
+inline constexpr Vec2 kRampFoot{-34, 340};
+inline constexpr float kRampLength = 13;
+/// Joins the landing to the straight.
+inline constexpr Rect kJumpExit{{-22, 570}, {-10, 600}};
+
+inline constexpr Rect kSand{{18, 190}, {90, 340}};
+/// All other ground is grass too, but here nothing stands on it.
+inline constexpr Rect kMeadow{{18, 360}, {90, 600}};
+
+inline constexpr Rect kPaved[]{kStraight, kSkidPad, kSlopeLane, kJumpLane, kJumpExit};
+
+/// The corners of the barrier that keeps the car in, clockwise from the wall's right end to its left.
+inline constexpr Vec2 kBoundary[]{{16, 1500},  {16, 660},   {96, 620},  {96, 180},  {56, 170},  {56, -46},
+                                  {-196, -46}, {-196, 146}, {-56, 146}, {-56, 620}, {-16, 660}, {-16, 1500}};
+
+}  // namespace kb::track
