@@ -57,6 +57,8 @@ void TuneForArrowKeys(Vexa_CarControllerV30& controller) {
   controller.ESPThreshold = 0.4f;
   controller.ESPStrength = 0.07f;
   controller.TCSStrength = 0.8f;
+  // Stiffer bars would set a car on the lowest suspension rocking.
+  controller.antiRollFrontHorizontal = controller.antiRollRearHorizontal = 1000;
 }
 
 ParticleSystem* FitRimSparks(Object& car, Vec3 wheelCentre) {
