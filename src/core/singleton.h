@@ -13,8 +13,8 @@ namespace kb {
 std::string FullTypeName(const std::type_info& type);
 
 /// T is the derived component itself.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
  public:
   /// The T of the current scene, which goes with that scene. Where there is none, one is created
   /// and kept for the rest of the run.

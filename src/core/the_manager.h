@@ -58,6 +58,7 @@ struct TheManager {
   static inline Ref<PartKeeperSimple> currentPartKeeperSimple;
   static inline Ref<Object> carStartTransform, carPartsSimple, currentPartsPosition;
   static inline Ref<Object> cinematicCameraPositionsParent;
+  static inline Ref<Object> currentEventParent;  ///< Holds the open world's challenges.
   /// Front left, front right, rear left, rear right.
   static inline std::array<Ref<Object>, 4> currentWheelPositions, rims, tires;
   static inline Ref<AudioSource> offroadAudioSource;

@@ -12,6 +12,7 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/projector.h"
 #include "engine/scene/world.h"
+#include "freeroam/world/car_collision.h"
 #include "vehicle/assembly/body_parts.h"
 #include "vehicle/assembly/car_keeper.h"
 #include "vehicle/assembly/lens_flares_array.h"
@@ -149,7 +150,7 @@ void WireCareerCar(Object& root, const StockCar& stock) {
   car.chassis->SetLocalPosition(-kUp * (stock.stockSuspensionHeight / 2 / 1.7f));
   root.Add<StockCarProperties>(stock);
   root.Add<MeshShadowEditor>().callManually = true;
-  root.Add<GroundedFlag>();
+  root.Add<CarCollision>();
 
   const auto model = LoadCarModel(stock.carID);
   CarKeeper& keeper = *root.Get<CarKeeper>();

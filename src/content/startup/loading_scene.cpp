@@ -5,6 +5,7 @@
 #include "content/startup/car_catalogue.h"
 #include "core/loading/scene_loader_manager.h"
 #include "core/record/data_manager.h"
+#include "core/the_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/kit.h"
 
@@ -64,7 +65,7 @@ kit::Element ChosenCar() {
 }  // namespace
 
 void BuildLoadingScene() {
-  NewObject("SceneLoaderManager").Add<SceneLoaderManager>();
+  NewObject("SceneLoaderManager").Add<SceneLoaderManager>().readChosenCar = TheManager::GetCurrentCarValues;
   kit::Screen(
       "Loading",
       {

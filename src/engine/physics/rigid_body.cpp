@@ -46,6 +46,7 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius, float 
 }
 
 void RigidBody::Teleport(Vec3 position, Quat rotation) {
+  teleported.Emit(position - Position());
   Owner().SetPose(position, rotation);
   if (body) body->RequestTeleport({position, rotation});
 }

@@ -6,6 +6,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 
 namespace kb {
 
@@ -62,6 +63,7 @@ class RigidBody : public Component {
 
   /// Puts it elsewhere without passing what lies between, forgetting its contacts. It keeps its velocity.
   void Teleport(Vec3 position, Quat rotation);
+  Signal<Vec3> teleported;  ///< Tells how far that moved it.
 
   /// Where it is, as opposed to where it is drawn.
   Vec3 Position() const;
