@@ -31,18 +31,18 @@ std::shared_ptr<Material> MakeSkidMaterial() {
 
 ParticleSettings Cloud(Color color) {
   ParticleSettings cloud;
-  cloud.rate = 26;
-  cloud.maxParticles = 40;
+  cloud.rate = 34;
+  cloud.maxParticles = 48;
   cloud.coneAngle = 55;
   cloud.radius = 0.12f;
   cloud.lifetime = {0.8f, 1.4f};
   cloud.speed = {0.8f, 2};
-  cloud.size = {0.55f, 0.85f};
+  cloud.size = {0.75f, 1.1f};
   cloud.spin = {-60, 60};
   cloud.startColor = color;
   cloud.gravity = -0.4f;
   cloud.drag = 1.4f;
-  cloud.endScale = 3.4f;
+  cloud.endScale = 2.8f;
   cloud.fadeIn = 0.03f;
   cloud.texture = World::Current().resources.Load<Texture>(kPuff);
   return cloud;
@@ -77,11 +77,14 @@ Template TyreCloud(Color color) {
 /// For the middle of the rear axle. The controller colours it.
 void BuildSandTrail(Object& root) {
   ParticleSettings dust = Cloud(kClear);
-  dust.radius = 0.8f;
+  dust.rate = 55;
+  dust.radius = 0.7f;
+  dust.size = {1.1f, 1.6f};
+  dust.fadeIn = 0.5f;
   dust.speed = {0.5f, 1.5f};
   dust.lifetime = {0.5f, 0.9f};
-  dust.endScale = 2.6f;
-  dust.endTint = {1.4f, 1.7f, 1.8f, 0};
+  dust.endScale = 1.9f;
+  dust.endTint = {1.6f, 2.2f, 2.5f, 0};
   root.SetLocalEuler({-80, 180, 0}).Add<ParticleSystem>(dust).emitting = false;
 }
 
@@ -145,9 +148,9 @@ void DefineEffectTemplates(Resources& resources) {
         false;
     root.Add<Vexa_Skidmarks30>();
   });
-  resources.DefineTemplate(effect::kTyreSmoke, TyreCloud(Color::Hex(0xF4F4F6, 0.34f)));
+  resources.DefineTemplate(effect::kTyreSmoke, TyreCloud(Color::Hex(0xF4F4F6, 0.28f)));
   resources.DefineTemplate(effect::kGrassDust, TyreCloud(Color::Hex(0x9A9A62, 0.35f)));
-  resources.DefineTemplate(effect::kSandDust, TyreCloud(Color::Hex(0xE3C794, 0.4f)));
+  resources.DefineTemplate(effect::kSandDust, TyreCloud(Color::Hex(0xF2E2BE, 0.4f)));
   resources.DefineTemplate(effect::kContactSparks, BuildContactSparks);
   resources.DefineTemplate(effect::kRimSparks, [](Object& root) {
     root.SetLocalEuler({-15, 180, 0}).Add<ParticleSystem>(Sparks()).emitting = false;
