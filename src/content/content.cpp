@@ -7,6 +7,7 @@
 #include "content/sounds/sound_library.h"
 #include "content/startup/loading_scene.h"
 #include "content/startup/splash_scene.h"
+#include "content/track/track_scene.h"
 #include "content/vehicle/vehicle_resources.h"
 #include "engine/scene/world.h"
 
@@ -21,6 +22,7 @@ void RegisterContent(World& world) {
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
   world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});
   RegisterRace(world);
+  RegisterTestTrack(world);
 }
 
 }  // namespace kb

@@ -118,7 +118,8 @@ Json ExpectStats(Rig& rig, Arguments arguments) {
 
 void ExpectWithin(const Json& object, Arguments arguments) {
   const double min = ToNumber(arguments[1]), max = ToNumber(arguments[2]);
-  const auto value = Field(object, arguments[0]).get<double>();
+  const Json field = Field(object, arguments[0]);
+  const double value = field.is_boolean() ? field.get<bool>() : field.get<double>();
   if (value < min || value > max) Fail("{} is {}, not within {}..{}", arguments[0], value, min, max);
 }
 

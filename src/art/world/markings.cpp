@@ -50,9 +50,8 @@ void PaintLine(Prop& prop, Vec3 from, Vec3 to, const Stroke& stroke) {
   }
 }
 
-void PaintRing(Prop& prop, Vec3 centre, float radius, const Stroke& stroke) {
-  constexpr int kSides = 28;
-  prop.Turn(centre, {{radius + stroke.width / 2, 0}, {std::max(radius - stroke.width / 2, 0.f), 0}}, kSides,
+void PaintRing(Prop& prop, Vec3 centre, float radius, const Stroke& stroke, int sides) {
+  prop.Turn(centre, {{radius + stroke.width / 2, 0}, {std::max(radius - stroke.width / 2, 0.f), 0}}, sides,
             stroke.color);
 }
 

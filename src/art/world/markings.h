@@ -24,6 +24,6 @@ struct Stroke {
 
 /// These add to the mesh in use.
 void PaintLine(Prop& prop, Vec3 from, Vec3 to, const Stroke& stroke);
-void PaintRing(Prop& prop, Vec3 centre, float radius, const Stroke& stroke);
+void PaintRing(Prop& prop, Vec3 centre, float radius, const Stroke& stroke, int sides = 28);
 
 }  // namespace kb::outdoors

@@ -7,6 +7,7 @@
 #include "art/world/facade_sheet.h"
 #include "art/world/ground_textures.h"
 #include "art/world/picture_sheet.h"
+#include "content/vehicle/vehicle_resources.h"
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -35,13 +36,11 @@ void MakeGeometry(WorldArt& art) {
     art.turning.push_back({zone, std::move(rotor), std::move(meshes)});
   }
   art.solids = std::move(scenery.solids);
-  auto deck = std::make_shared<CollisionMesh>(CollisionMesh{.indices = std::move(scenery.deck.indices)});
-  for (const Vertex& vertex : scenery.deck.vertices) deck->positions.push_back(vertex.position);
-  art.deck = deck;
+  art.deck = ToCollisionMesh(std::move(scenery.deck));
 }
 
-WorldArt MakeWorldArt() {
-  WorldArt art;
+FinishArt MakeFinishArt() {
+  FinishArt art;
   const auto paint = [&art](Finish finish, Bitmap picture) {
     art.textures[static_cast<int>(finish)] = std::make_shared<Texture>(std::move(picture));
   };
@@ -63,14 +62,21 @@ WorldArt MakeWorldArt() {
         paint(Finish::kPictured, MakePictureSheet());
         art.textures[static_cast<int>(Finish::kSign)] = art.textures[static_cast<int>(Finish::kPictured)];
       })};
-  MakeGeometry(art);
   for (std::future<void>& job : jobs) job.get();
+  return art;
+}
+
+WorldArt MakeWorldArt() {
+  std::future<void> painting = std::async(std::launch::async, [] { FinishArt::Get(); });
+  WorldArt art;
+  MakeGeometry(art);
+  painting.get();
   return art;
 }
 
 std::shared_ptr<Material> MakeMaterial(Finish finish) {
   auto material = std::make_shared<Material>();
-  material->texture = WorldArt::Get().textures[static_cast<int>(finish)];
+  material->texture = FinishArt::Get().textures[static_cast<int>(finish)];
   material->decal = finish == Finish::kRoadPaint || finish == Finish::kCrops;
   material->unlit = finish == Finish::kSign || finish == Finish::kGlow;
   if (finish == Finish::kSea) material->gloss = 0.6f;
@@ -88,6 +94,17 @@ Meshes ToMeshes(std::map<Coat, MeshData> data) {
   Meshes meshes;
   for (auto& [coat, mesh] : data) meshes.emplace_back(coat, std::make_shared<Mesh>(std::move(mesh)));
   return meshes;
+}
+
+std::shared_ptr<const CollisionMesh> ToCollisionMesh(MeshData deck) {
+  auto mesh = std::make_shared<CollisionMesh>(CollisionMesh{.indices = std::move(deck.indices)});
+  for (const Vertex& vertex : deck.vertices) mesh->positions.push_back(vertex.position);
+  return mesh;
+}
+
+const FinishArt& FinishArt::Get() {
+  static const FinishArt art = MakeFinishArt();
+  return art;
 }
 
 const WorldArt& WorldArt::Get() {
@@ -111,6 +128,15 @@ void ShowMeshes(Object& object, const Meshes& meshes) {
     auto& renderer = (isGlow ? *lights : object).Add<MeshRenderer>(mesh, MaterialOf(coat.finish));
     renderer.castsShadows = CastsShadows(coat.finish);
     renderer.drawDistance = DrawDistance(coat.reach);
+  }
+}
+
+void BuildSolids(const std::vector<Solid>& solids) {
+  const std::shared_ptr<PhysicsMaterial> asphalt = GroundMaterial(Ground::kAsphalt);
+  Object& parent = NewObject("Solids");
+  for (const Solid& solid : solids) {
+    Object& object = parent.AddChild("Solid").SetPose(solid.centre, FromEuler({0, solid.yaw, 0}));
+    object.Add<BoxCollider>(solid.size).material = asphalt;
   }
 }
 

@@ -19,6 +19,17 @@ namespace kb::outdoors {
 using Meshes = std::vector<std::pair<Coat, std::shared_ptr<Mesh>>>;
 Meshes ToMeshes(std::map<Coat, MeshData> data);
 
+std::shared_ptr<const CollisionMesh> ToCollisionMesh(MeshData deck);
+
+/// The pictures on the finishes, for any place that is built of the world's props.
+struct FinishArt {
+  /// Safe to call from any thread.
+  static const FinishArt& Get();
+
+  std::array<std::shared_ptr<Texture>, kFinishCount> textures;  ///< Empty for a plain finish.
+  std::shared_ptr<Texture> windowLights;
+};
+
 struct WorldArt {
   struct Turning {
     Zone zone;
@@ -35,8 +46,6 @@ struct WorldArt {
   std::vector<Solid> solids;
   std::shared_ptr<const CollisionMesh> deck;
   std::shared_ptr<const HeightField> soil;
-  std::array<std::shared_ptr<Texture>, kFinishCount> textures;  ///< Empty for a plain finish.
-  std::shared_ptr<Texture> windowLights;
 };
 
 /// The running world's one material for that finish.
@@ -44,5 +53,7 @@ std::shared_ptr<Material> MaterialOf(Finish finish);
 
 /// Gives `object` a renderer for each mesh. Glows go on a child tagged "no", which the rules hide by day.
 void ShowMeshes(Object& object, const Meshes& meshes);
+/// Makes a collider for each.
+void BuildSolids(const std::vector<Solid>& solids);
 
 }  // namespace kb::outdoors

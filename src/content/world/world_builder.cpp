@@ -51,12 +51,7 @@ void BuildColliders(const WorldArt& art) {
   Object& terrain = NewObject("Terrain").SetPosition(Raised(Vec2(-Land::kHalfSize)));
   terrain.Add<HeightFieldCollider>(art.soil).material = GroundMaterial(Ground::kTerrain);
   WeighLayers(terrain.Add<TerrainSurface30>(), *art.land);
-
-  Object& solids = NewObject("Solids");
-  for (const Solid& solid : art.solids) {
-    Object& object = solids.AddChild("Solid").SetPose(solid.centre, FromEuler({0, solid.yaw, 0}));
-    object.Add<BoxCollider>(solid.size).material = asphalt;
-  }
+  BuildSolids(art.solids);
 }
 
 std::map<Zone, Object*> BuildZones(const WorldArt& art) {
@@ -82,8 +77,8 @@ void DefineWorldResources(Resources& resources) {
   DefineAttractions(resources);
   resources.DefineTemplate("Misc/TrafficSpawner", BuildTrafficSpawner);
   resources.Define<Texture>("Misc/MainBuildingAtlasDay",
-                            [] { return WorldArt::Get().textures[static_cast<int>(Finish::kFacade)]; });
-  resources.Define<Texture>("Misc/MainBuildingAtlasNight", [] { return WorldArt::Get().windowLights; });
+                            [] { return FinishArt::Get().textures[static_cast<int>(Finish::kFacade)]; });
+  resources.Define<Texture>("Misc/MainBuildingAtlasNight", [] { return FinishArt::Get().windowLights; });
 }
 
 void PrepareOpenWorld() { WorldArt::Get(); }

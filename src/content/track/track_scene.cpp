@@ -1,0 +1,101 @@
+#include "content/track/track_scene.h"
+
+#include <future>
+
+#include "art/track/track_model.h"
+#include "art/track/track_plan.h"
+#include "content/common/interface_sounds.h"
+#include "content/hud/driving_controls.h"
+#include "content/vehicle/vehicle_resources.h"
+#include "content/world/world_art.h"
+#include "core/the_manager.h"
+#include "engine/render/sky.h"
+#include "engine/scene/world.h"
+#include "engine/ui/kit.h"
+#include "vehicle/camera/follow_camera.h"
+
+namespace kb {
+namespace {
+
+using namespace outdoors;
+
+struct TrackArt {
+  Meshes meshes;
+  std::vector<Solid> solids;
+  std::shared_ptr<const CollisionMesh> deck;
+};
+
+TrackArt MakeTrackArt() {
+  std::future<void> painting = std::async(std::launch::async, [] { FinishArt::Get(); });
+  Scenery scenery;
+  track::AddGround(scenery);
+  track::AddStructures(scenery);
+  track::AddSurroundings(scenery);
+  TrackArt art{{}, std::move(scenery.solids), ToCollisionMesh(std::move(scenery.deck))};
+  for (auto& [batch, mesh] : scenery.batches)
+    art.meshes.emplace_back(batch.coat, std::make_shared<Mesh>(std::move(mesh)));
+  painting.get();
+  return art;
+}
+
+const TrackArt& SharedTrackArt() {
+  static const TrackArt art = MakeTrackArt();
+  return art;
+}
+
+void AddSlab(std::string name, const Rect& rect, float top, Ground ground) {
+  constexpr float kThickness = 4;  // m
+  Object& slab = NewObject(std::move(name)).SetPosition(Raised(rect.Centre(), top - kThickness / 2));
+  slab.Add<BoxCollider>(Raised(rect.Size(), kThickness)).material = GroundMaterial(ground);
+}
+
+void BuildGrounds() {
+  constexpr Rect kGrass{{-1000, -800}, {1000, 2300}};
+  constexpr float kLayer = 0.01f;  // m between slabs that overlap, so that a wheel finds the upper one.
+  AddSlab("Grass", kGrass, -2 * kLayer, Ground::kGrass);
+  AddSlab("Sand", track::kSand, -kLayer, Ground::kSand);
+  for (const Rect& paved : track::kPaved) AddSlab("Asphalt", paved, 0, Ground::kAsphalt);
+
+  const TrackArt& art = SharedTrackArt();
+  NewObject("Ramps").Add<MeshCollider>(art.deck).material = GroundMaterial(Ground::kAsphalt);
+  BuildSolids(art.solids);
+  ShowMeshes(NewObject("Scenery"), art.meshes);
+  for (Object* nightLights : World::Current().FindTagged("no")) nightLights->SetActive(false);
+
+  auto& sky = NewObject("Sky").Add<Sky>();
+  sky.hour = 15;
+  sky.noonHeading = 190;
+  sky.fogStart = 40;
+  sky.fogEnd = sky.vistaDistance = 3600;
+}
+
+/// The car's assembly reads what the car's components work out when created, so it waits for the scene.
+class TrackStart : public Component {
+ public:
+  void OnCreate() override {
+    TheManager::currentScene = "Gameplay";
+    TheManager::menu = TheManager::trafficMode = TheManager::driftMode = TheManager::driftExtremeMode = false;
+    TheManager::dontApplyDownforce = TheManager::burnedTires = TheManager::boosting = false;
+    TheManager::CreateCarForGamePlay(Owner());
+    TheManager::vexa_camera->TPSHeight = 1.5f;
+    TheManager::vexa_camera->SnapBehindCar();
+  }
+};
+
+void BuildTestTrack() {
+  constexpr float kDropHeight = 0.3f;  // m
+  BuildGrounds();
+  NewObject("Start").SetPosition(kUp * kDropHeight).Add<TrackStart>();
+  hud::DrivingControls controls;
+  kit::Screen("Hud", {controls.Arrows(), controls.Pedals(), controls.Speedometer(),
+                      Clicking(kit::BackButton(), "open(Menu)", [] { World::Current().LoadScene("Menu"); })})
+      .Build();
+}
+
+}  // namespace
+
+void RegisterTestTrack(World& world) {
+  world.AddScene({.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { SharedTrackArt(); }});
+}
+
+}  // namespace kb
