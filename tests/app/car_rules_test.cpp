@@ -4,6 +4,8 @@
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/effects/exhaust.h"
 #include "vehicle/effects/lamp.h"
+#include "vehicle/effects/mirror.h"
+#include "vehicle/effects/settings_dropdown.h"
 #include "vehicle/wheel/terrain_surface.h"
 
 namespace kb {
@@ -134,6 +136,24 @@ TEST_F(CarRules, LampsFollowTheSwitchesAndTheIndicatorBlinksOnItsSide) {
   Hold("Down");
   Run(1.5f);
   EXPECT_NEAR(reverse.intensity, 1, 0.01f);
+}
+
+TEST_F(CarRules, AMirrorSwapsSidesAndRestsWhileTheCarIsHeld) {
+  Camera& glass = Car().Owner().AddChild("Mirror").Add<Camera>();
+  glass.Owner().Add<Vexa_Mirror30>();
+  Run(0.1f);
+  EXPECT_LT(glass.WorldToViewport({2, 0, 10}, 2)->x, 0.5f);
+  Car().canControl = false;
+  Run(0.1f);
+  EXPECT_FALSE(glass.Enabled());
+}
+
+TEST_F(CarRules, TheSteeringDropdownPrefersTheWheelToTilt) {
+  Car().VexaSettings().useAccelerometerForSteering = Car().VexaSettings().useSteeringWheelForSteering = true;
+  Ref<Dropdown> schemes;
+  kit::Screen("Settings", {kit::Dropdown({"Buttons", "Tilt", "Wheel"}).Bind(schemes)}).Build();
+  schemes->Owner().Add<Vexa_Useless30>();
+  EXPECT_EQ(schemes->Value(), 2);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect, float leastDepth) const {
-  if (orthographicSize <= 0)
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, std::max(farClip, leastDepth));
+  if (orthographicSize <= 0) {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), mirrored ? -aspect : aspect, nearClip,
+                                 std::max(farClip, leastDepth));
+  }
   const float halfWidth = orthographicSize * aspect;
   return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
 }

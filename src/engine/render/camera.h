@@ -30,6 +30,7 @@ class Camera : public Component {
   Background background = Background::kSky;
   Color backgroundColor{0.078f, 0.102f, 0.149f, 1};
   bool shadows = true;
+  bool mirrored = false;            ///< Swaps left and right in a perspective view.
   std::shared_ptr<Texture> target;  ///< From Texture::RenderTarget; empty draws to the screen.
   bool ambientOcclusion = false;    ///< Darkens creases and corners.
 

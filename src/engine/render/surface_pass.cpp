@@ -75,7 +75,12 @@ SurfaceCalls PlanSurfaces(const std::vector<Drawable>& drawables, const View& vi
       solid.push_back({&drawable, features, distance + glm::length(drawable.bounds.Size()) / 2});
     }
   }
-  return {GroupFreely(std::move(solid)), GroupInOrder(std::move(seeThrough))};
+  SurfaceCalls calls{GroupFreely(std::move(solid)), GroupInOrder(std::move(seeThrough))};
+  if (view.projection[0].x < 0) {  // In a mirror every face winds the other way.
+    for (DrawCall& call : calls.solid) call.mirrored = !call.mirrored;
+    for (DrawCall& call : calls.seeThrough) call.mirrored = !call.mirrored;
+  }
+  return calls;
 }
 
 RenderStats SurfacePass::Draw(const std::vector<DrawCall>& calls) {

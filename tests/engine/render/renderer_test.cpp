@@ -85,6 +85,10 @@ TEST_F(RendererTest, XIsRightYIsUpAndOnlyFrontFacesShow) {
   turnedAway.material->doubleSided = true;
   Draw();
   EXPECT_EQ(picture.At(64, 64), ToPixel(kBlue));
+
+  camera.mirrored = true;
+  Draw();
+  EXPECT_EQ(picture.At(kSize - 97, 64), ToPixel(kRed));
 }
 
 TEST_F(RendererTest, WhatCannotBeSeenCostsNothingAndCopiesShareACall) {
