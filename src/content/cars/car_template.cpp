@@ -138,7 +138,10 @@ Vexa_CarControllerV30& WireDrivable(Object& root, const StockCar& stock,
   root.AddChild("WheelCamera")
       .SetLocalPosition(model->wheelCentres[2] + Vec3(-0.6f, 0.25f, 0))
       .Add<Vexa_WheelCamera30>();
-  root.Add<Vexa_CameraConfig30>();
+  auto& view = root.Add<Vexa_CameraConfig30>();
+  view.automatic = false;  // The camera reads it while the scene is still being wired.
+  view.distance = 2;
+  view.height = 1.5f;
   return car;
 }
 

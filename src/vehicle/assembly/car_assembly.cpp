@@ -61,7 +61,7 @@ void TheManager::CreateCarForGamePlay(Object& start) {
   InstantiateBodyParts(false);
   SetCarPerformance();
   carObject->SetRotation(start.Rotation());
-  vexa_camera->Owner().SetRotation(start.Rotation());
+  vexa_camera->SnapBehindCar();
   ApplyStoredStance();
   carKeeper->headLensPivot =
       currentPartsPosition->AddChild("HeadLensPivot").SetLocalPosition({0, 1, kLensPivotReach});
