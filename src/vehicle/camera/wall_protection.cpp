@@ -56,7 +56,8 @@ std::optional<float> Vexa_ProtectCameraFromWallClip30::Probe() const {
     hit = cast({.ignoredBody = body});
   }
   if (!hit) return std::nullopt;
-  return glm::dot(hit->point - pivot, back);
+  // Short of the surface, or the near plane would cut into it.
+  return glm::dot(hit->point - pivot, back) - radius;
 }
 
 }  // namespace kb
