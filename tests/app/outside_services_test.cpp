@@ -6,11 +6,13 @@
 #include "app/game.h"
 #include "core/ads/ads_manager.h"
 #include "core/audio/audio_control.h"
+#include "core/menu/menu_control.h"
 #include "core/record/data_manager.h"
 #include "core/rewards/daily_reward.h"
 #include "core/rewards/diamond_effect.h"
 #include "core/startup/remote_config_control.h"
 #include "engine/audio/audio.h"
+#include "engine/services/advertising.h"
 #include "engine/services/analytics.h"
 #include "engine/services/links.h"
 #include "engine/services/storage_permission.h"
@@ -163,6 +165,37 @@ TEST_F(Services, OnlySafeLinksOpenPermissionIsAskedAndTheAnalyticsFileRotates) {
 
   for (int i = 0; i < 3; ++i) Outside<Analytics>().LogEvent("large", {{"text", std::string(400'000, 'x')}});
   EXPECT_EQ(Reported("large"), 1);
+}
+
+TEST_F(Services, AnOwnedCarIsNeverChargedForAgain) {
+  Data_Manager::Instance->Coin() = 10'000;
+  Menu_Control& menu = Menu_Control::Instance();
+  menu.NextCar();
+  menu.BTN_BuyCar();
+  const int left = Data_Manager::Instance->Coin();
+  EXPECT_LT(left, 10'000);
+  menu.BTN_BuyCar();
+  menu.GetID(1);
+  menu.BTN_UnlockCarCoin();
+  EXPECT_EQ(Data_Manager::Instance->Coin(), left);
+}
+
+TEST_F(Services, AFailedLoadIsTriedAgainAfterALongerWaitEachTime) {
+  Conditions().ads = AdSupply::kNone;
+  std::vector<long> failures;
+  const double start = world.time.now;
+  Outside<Advertising>().happened.Connect([&](AdFormat format, AdEvent event) {
+    if (format == AdFormat::kRewarded && event == AdEvent::kLoadFailed)
+      failures.push_back(std::lround(world.time.now - start));
+  });
+  Outside<Advertising>().Load(AdFormat::kRewarded, "unit");
+  RunFor(world, 15);
+  Conditions().ads = AdSupply::kAuto;
+  RunFor(world, 16);
+  Conditions().ads = AdSupply::kNone;
+  Outside<Advertising>().Load(AdFormat::kRewarded, "unit");
+  RunFor(world, 3);
+  EXPECT_EQ(failures, (std::vector<long>{0, 2, 6, 14, 31, 33})) << "a success starts the waits afresh";
 }
 
 TEST(Waits, RetriesBackOffAndTheDailyRewardIsDueAtMidnight) {

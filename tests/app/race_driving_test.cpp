@@ -111,5 +111,49 @@ TEST_F(RaceTest, ALongRaceStaysNearTheOriginOnAnUnbrokenRoadAndMakesNothingNew) 
   EXPECT_LT(world.ObjectCount(), objects + 30) << "a pool may grow by a car or two";
 }
 
+TEST_F(RaceTest, SegmentsAreDrawnByTheirWeightsInWhateverOrderTheyAreListed) {
+  const std::string path = Flow().levelGenerator->segments.front().path;
+  auto& road = NewObject("Road").Add<LevelGenerator>();
+  const std::map<std::string, float> weights{{"a", 6}, {"b", 1}, {"c", 1}, {"d", 2}};
+  for (const auto& [name, weight] : weights) {
+    world.resources.DefineTemplate("Weighed/" + name, [=](Object& object) {
+      const RoadSegment& model = *Instantiate(path, {.parent = &object})->Get<RoadSegment>();
+      auto& segment = object.Add<RoadSegment>();
+      segment.firstRenderer = model.firstRenderer;
+      segment.lastRenderer = model.lastRenderer;
+      object.tag = name;
+    });
+    road.segments.push_back({"Weighed/" + name, weight});
+  }
+  world.Frame();
+
+  std::map<std::string, float> laid;
+  float total = 0;
+  for (int reset = 0; reset < 1000; ++reset) {
+    road.ResetState();
+    for (const RoadSegment* segment : world.Active<RoadSegment>()) {
+      if (weights.contains(segment->Owner().tag)) ++laid[segment->Owner().tag], ++total;
+    }
+  }
+  for (const auto& [name, weight] : weights) EXPECT_NEAR(laid[name] / total, weight / 10, 0.03) << name;
+}
+
+TEST_F(RaceTest, ARestartFarDownTheRoadEmptiesTheLanesAndLaysRoadFromTheStart) {
+  const Vec3 start = Car().Owner().Position();
+  Car().SetGasActive(true);
+  ASSERT_TRUE(Until([this] { return Dodge(), Car().currentPositionZ > 7000; }, 30));
+  ASSERT_FALSE(world.Active<Vehicle>().empty());
+  Flow().PauseGame();
+  Flow().RestartGame();
+  EXPECT_TRUE(world.Active<Vehicle>().empty());
+  EXPECT_LE(Car().currentPositionZ, start.z);
+  const std::vector<RoadSegment*> road = world.Active<RoadSegment>();
+  EXPECT_EQ(road.size(), 3U);
+  EXPECT_TRUE(std::ranges::any_of(road, [](auto* piece) { return piece->GetWorldFirstPosition().z == 0; }));
+  input.SetSensorTilt(0);
+  RunFor(world, 1);
+  EXPECT_FALSE(Crashed()) << "the way back touches nothing";
+}
+
 }  // namespace
 }  // namespace kb::race

@@ -104,5 +104,31 @@ TEST_F(RaceTest, LateRequestsDoNotUpsetACrashOrTheRunAfterIt) {
   EXPECT_EQ(Data_Manager::Instance->Coin(), wallet + 30);
 }
 
+TEST_F(RaceTest, ACrashClosesAPauseAndLetsGoOfTheControlsAndALateRewardUndoesADecline) {
+  Press("Horn");
+  ASSERT_TRUE(Car().sfxHorn->IsPlaying());
+  Flow().pauseView->Show();
+  Crash();
+  RunFor(world, 0.1f);
+  EXPECT_FALSE(Flow().pauseView->Live());
+  EXPECT_FALSE(Car().sfxHorn->IsPlaying());
+  Release();
+
+  Flow().BTN_revival();
+  Flow().BTN_nothank();
+  RunFor(world, 4);
+  EXPECT_FALSE(Flow().crashView->Live());
+  EXPECT_TRUE(Flow().playView->Live());
+  EXPECT_TRUE(Flow().isGameRunning);
+}
+
+TEST_F(RaceTest, AnUnknownCarLeadsBackToTheMenu) {
+  const std::string chosen = std::exchange(GamePlayFlow::carName, "Player_Car_1");
+  world.LoadScene("RacingGame");
+  RunFor(world, 0.2f);
+  GamePlayFlow::carName = chosen;
+  EXPECT_EQ(world.SceneName(), "Menu");
+}
+
 }  // namespace
 }  // namespace kb::race

@@ -82,6 +82,7 @@ void RemoteConfigControl::FetchComplete(FetchResult result) {
       log::Info("Fetch canceled.");
       break;
     case kPending:
+      log::Info("Fetch completed successfully!");
       log::Info("Latest Fetch call still pending.");
       break;
     case kThrottled:
