@@ -8,7 +8,8 @@
 namespace kb {
 namespace {
 
-constexpr float kCameraSetBack = 3.6f;  // m behind the pivot
+constexpr float kCameraSetBack = 4.4f;  // m behind the pivot
+constexpr Degrees kLookUp = 3;          // Keeps the horizon in view under braking.
 
 struct Shot {
   Vec3 from, to;
@@ -28,6 +29,7 @@ void WireFollowCamera(Object& root) {
   Object& shake = rig.pivot->AddChild("Shake");
   shake.Add<CameraShake>().SetEnabled(false);
   Object& eye = shake.AddChild("Camera").SetLocalPosition(-kForward * kCameraSetBack);
+  eye.SetLocalEuler({-kLookUp, 0, 0});
   eye.tag = "MainCamera";
   rig.cam = eye.Add<Camera>();
   rig.cam->fieldOfView = rig.TPSMinimumFOV;

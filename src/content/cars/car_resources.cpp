@@ -97,7 +97,12 @@ void DefineMaterials(Resources& resources) {
   define("CarMaterials/indicator", [] { return Indicator(false); });
   define("CarMaterials/shadow", [] { return GroundPatch(kBlack.WithAlpha(0.75f), Blend::kAlpha); });
   define("CarMaterials/carled", [] { return GroundPatch(Color::Hex(0x35C4F0), Blend::kAdditive); });
-  define("BrakeLightMaterials/010", [] { return BrakeLamp(false); });
+  define("BrakeLightMaterials/010", [] {
+    Material lamp = BrakeLamp(false);
+    lamp.color = Color::Hex(0x700A10);  // A dark lens, against which braking shows even in the sun.
+    lamp.emission = {0.6f, 0.03f, 0.02f, 1};
+    return lamp;
+  });
 }
 
 void DefineWheelPart(Resources& resources, const std::string& path, std::string_view id, int price,

@@ -96,7 +96,7 @@ void AddFlares(Object& root, Object& parts, const CarModel::Lamps& lamps) {
   auto& groups = root.Add<LensFlaresArray>();
   AddFlarePair(*(groups.headlights = parts.AddChild("HeadFlares")), lamps.head, 0xF4F8FF, 0.9f, 1);
   AddFlarePair(*(groups.backlights = parts.AddChild("BackFlares")), lamps.brake, 0xFF2A1E, 0.45f, 0.4f);
-  AddFlarePair(*(groups.brakelights = parts.AddChild("BrakeFlares")), lamps.brake, 0xFF3020, 0.95f, 1.5f);
+  AddFlarePair(*(groups.brakelights = parts.AddChild("BrakeFlares")), lamps.brake, 0xFF5A40, 0.8f, 3);
   AddFlarePair(*(groups.reverselights = parts.AddChild("ReverseFlares")), lamps.reverse, 0xFFFFFF, 0.6f,
                1.4f);
   AddFlarePair(*(groups.indicators = parts.AddChild("IndicatorFlares")), lamps.rearIndicator, 0xFFA31A, 0.5f,
@@ -107,7 +107,7 @@ void AddFlares(Object& root, Object& parts, const CarModel::Lamps& lamps) {
 }
 
 Object& AddCameraAnchor(Object& parent, std::string name, Vec3 eye) {
-  const Quat tilt = FromEuler({4, 0, 0});
+  const Quat tilt = FromEuler({6, 0, 0});
   return parent.AddChild(std::move(name))
       .SetLocalPosition(eye - tilt * kForward * kAnchorSetBack)
       .SetLocalRotation(tilt);
@@ -132,8 +132,8 @@ Vexa_CarControllerV30& WireDrivable(Object& root, const StockCar& stock,
   WireCarShadow(*keeper.shadowProjector, stock.carID);
   keeper.shadowProjector->Add<Vexa_ShadowRotConst30>();
 
-  // The camera looks a metre above this point, so a taller car is followed from higher up.
-  root.AddChild("c").SetLocalPosition(kUp * (model->collider.max.y - 1));
+  // The camera looks a metre above this point, which is a little under the roof.
+  root.AddChild("c").SetLocalPosition(kUp * std::max(model->collider.max.y - 1.3f, 0.05f));
   root.AddChild("HoodCamera").SetLocalPosition(model->hoodEye).Add<Vexa_HoodCamera30>();
   root.AddChild("WheelCamera")
       .SetLocalPosition(model->wheelCentres[2] + Vec3(-0.6f, 0.25f, 0))

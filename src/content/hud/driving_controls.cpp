@@ -86,9 +86,10 @@ kit::Node<Widget> DrivingControls::Tilt() {
 }
 
 kit::Node<Gauge> DrivingControls::Speedometer() {
-  return GaugeFace().At(anchor::kBottomLeft, {0, 256}).Bind(gauge).With([](Gauge& face) {
-    face.Owner().Add<GaugeReadout>();
-  });
+  return GaugeFace()
+      .At(anchor::kBottomRight, {-kPedalsSize.x - 2 * theme::kGap, 0})
+      .Bind(gauge)
+      .With([](Gauge& face) { face.Owner().Add<GaugeReadout>(); });
 }
 
 }  // namespace kb::hud

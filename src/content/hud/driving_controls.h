@@ -25,7 +25,7 @@ struct DrivingControls {
   kit::Node<Widget> Arrows();
   kit::Node<Widget> Wheel();
   kit::Node<Widget> Tilt();
-  /// Above the steering. It follows the car by itself, in the player's units.
+  /// Left of the pedals. It follows the car by itself, in the player's units.
   kit::Node<Gauge> Speedometer();
 };
 
