@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cars/car_resources.h"
+#include "content/freeroam/freeroam_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/parking/parking_scenes.h"
 #include "content/race/race_scenes.h"
@@ -23,6 +24,7 @@ void RegisterContent(World& world) {
   world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});
   RegisterRace(world);
   RegisterTestTrack(world);
+  RegisterFreeroam(world);
 }
 
 }  // namespace kb

@@ -15,21 +15,26 @@ constexpr std::array<float, 3> kViewDistances{200, 350, 500};  // Metres, by gra
 constexpr float kDayGlare = 0.5f, kNightGlare = 0.2f;
 constexpr float kGlareDistance = 180;  // Within the shortest view.
 
+/// Builds the player's car, with nothing left over from the last drive.
+void StartDriving(Object& start) {
+  TheManager::currentScene = "Gameplay";
+  TheManager::menu = TheManager::driftMode = TheManager::driftExtremeMode = false;
+  TheManager::dontApplyDownforce = TheManager::burnedTires = TheManager::boosting = false;
+  Time().scale = 1;
+  TheManager::CreateCarForGamePlay(start);
+  TheManager::vexa_camera->TPSHeight = GamePlayManager::kFollowHeight;
+  TheManager::vexa_camera->SnapBehindCar();
+}
+
 }  // namespace
 
 void GamePlayManager::OnCreate() {
   if (Audio_Control* audio = Wired(Audio_Control::Instance)) audio->audio_BG->volume = 0;
-  TheManager::currentScene = "Gameplay";
-  TheManager::menu = false;
-  TheManager::driftMode = TheManager::driftExtremeMode = TheManager::dontApplyDownforce = false;
-  Time().scale = 1;
-
-  TheManager::CreateCarForGamePlay(*carStartPositionMain);
+  StartDriving(*carStartPositionMain);
   TheManager::EnableCarSounds(true);
   TheManager::currentEventParent = Instantiate("Events/EventsParent");
   cashParent = Instantiate("CashParents/0");
   TheManager::mainGamePlayCam = TheManager::vexa_camera->cam;
-  TheManager::vexa_camera->SnapBehindCar();
   ApplyGraphicsLevel();
 
   for (Object* lit : World::Current().FindTagged("no")) nightObjects.emplace_back(lit);
@@ -82,8 +87,8 @@ int GamePlayManager::roundInt(float cash) {
 }
 
 void ArenaManager::OnCreate() {
-  Time().scale = 1;
-  TheManager::CreateCarForGamePlay(*carPosition);
+  TheManager::trafficMode = false;
+  StartDriving(*carPosition);
 }
 
 }  // namespace kb

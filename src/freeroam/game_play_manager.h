@@ -24,6 +24,8 @@ struct WorldAreas {
 
 class GamePlayManager : public Component, public WorldAreas {
  public:
+  static constexpr float kFollowDistance = 2, kFollowHeight = 1.5f;  ///< Of the camera, in metres.
+
   Ref<Object> carStartPositionMain;
   Ref<Sky> todSky;
   Ref<LensFlare> directinalLightLensFlare;  ///< The glare of the sun or the moon.

@@ -126,4 +126,16 @@ AudioClip Shutter() {
   return Clip(shutter, 0.45f);
 }
 
+AudioClip Cry(int variant) {
+  constexpr Seconds kLength = 0.55f;
+  const Hertz pitch = 150 + 45.0f * variant;
+  const Samples voice = Driven(Glide(kLength, 1.5f * pitch, pitch), 9);
+  // The two lowest resonances of a mouth that opens from "oo" to "ah".
+  Samples cry = Filtered(voice, {Pass::kBand, 380, 4, 800});
+  Add(cry, Filtered(voice, {Pass::kBand, 800, 5, 1250}), 0.7f);
+  return Clip(Shaped(cry, 0.07f, 0.3f), 0.3f);
+}
+
+AudioClip GravityDown() { return Clip(Shaped(Glide(0.8f, 620, 70), 0.03f, 0.4f), 0.3f); }
+
 }  // namespace kb::sound

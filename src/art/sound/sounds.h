@@ -37,6 +37,8 @@ AudioClip Door();
 AudioClip Wrench();
 AudioClip Spray();
 AudioClip Shutter();
+AudioClip Cry(int variant);  ///< A startled driver.
+AudioClip GravityDown();
 
 // The interface, all in the key of the tunes.
 AudioClip Click();

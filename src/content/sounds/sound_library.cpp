@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kGearShifts = 3;
 constexpr int kCrashes = 4;
+constexpr int kCries = 3;
 
 constexpr std::pair<const char*, AudioClip (*)()> kSounds[] = {
     {"EngineOn", sound::EngineOn},
@@ -41,7 +42,9 @@ constexpr std::pair<const char*, AudioClip (*)()> kSounds[] = {
     {"Wrench", sound::Wrench},
     {"Spray", sound::Spray},
     {"Shutter", sound::Shutter},
+    {"GravityDown", sound::GravityDown},
     {"Click", sound::Click},
+    {"GeneralClick", sound::Click},
     {"Back", sound::Back},
     {"Tick", sound::Tick},
     {"Denied", sound::Denied},
@@ -70,6 +73,7 @@ void DefineSounds(Resources& resources) {
   for (const auto& [name, make] : kSounds) define(name, make);
   for (int i = 1; i <= kGearShifts; ++i)
     define(fmt::format("GearShift{}", i), [i] { return sound::GearShift(i); });
+  for (int i = 1; i <= kCries; ++i) define(fmt::format("CrashHuman/{}", i), [i] { return sound::Cry(i); });
   for (int i = 1; i <= kCrashes; ++i) define(fmt::format("Crash{}", i), [i] { return sound::Crash(i); });
 }
 

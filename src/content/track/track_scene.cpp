@@ -12,7 +12,7 @@
 #include "engine/render/sky.h"
 #include "engine/scene/world.h"
 #include "engine/ui/kit.h"
-#include "vehicle/camera/follow_camera.h"
+#include "freeroam/game_play_manager.h"
 
 namespace kb {
 namespace {
@@ -69,23 +69,11 @@ void BuildGrounds() {
   sky.fogEnd = sky.vistaDistance = 3600;
 }
 
-/// The car's assembly reads what the car's components work out when created, so it waits for the scene.
-class TrackStart : public Component {
- public:
-  void OnCreate() override {
-    TheManager::currentScene = "Gameplay";
-    TheManager::menu = TheManager::trafficMode = TheManager::driftMode = TheManager::driftExtremeMode = false;
-    TheManager::dontApplyDownforce = TheManager::burnedTires = TheManager::boosting = false;
-    TheManager::CreateCarForGamePlay(Owner());
-    TheManager::vexa_camera->TPSHeight = 1.5f;
-    TheManager::vexa_camera->SnapBehindCar();
-  }
-};
-
 void BuildTestTrack() {
   constexpr float kDropHeight = 0.3f;  // m
   BuildGrounds();
-  NewObject("Start").SetPosition(kUp * kDropHeight).Add<TrackStart>();
+  Object& start = NewObject("Start").SetPosition(kUp * kDropHeight);
+  start.Add<ArenaManager>().carPosition = start;
   hud::DrivingControls controls;
   kit::Screen("Hud", {controls.Arrows(), controls.Pedals(), controls.Speedometer(),
                       Clicking(kit::BackButton(), "open(Menu)", [] { World::Current().LoadScene("Menu"); })})

@@ -24,7 +24,6 @@ constexpr float kLargeBoosterTank = 150;
 }  // namespace
 
 void FreeroamController::OnCreate() {
-  TheManager::burnedTires = false;
   Show(faderpanel);
   TheManager::GetCurrentCarValues();
   ApplyStoredLayout();

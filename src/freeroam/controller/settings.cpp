@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/slider.h"
 #include "freeroam/controller/freeroam_controller.h"
+#include "freeroam/game_play_manager.h"
 #include "freeroam/hud_scripts.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/controls/touch_controls.h"
@@ -13,7 +14,6 @@ namespace kb {
 namespace {
 
 constexpr float kMilesPerKilometre = 0.621371f;
-constexpr float kFollowDistance = 2, kFollowHeight = 1.5f;  // Metres.
 
 std::string PlayerKey(std::string_view name) { return TheManager::currentPlayerName + std::string(name); }
 
@@ -156,8 +156,8 @@ void FreeroamController::SetAudioVolume() {
 void FreeroamController::SetCameraViewDistance() { kViewDistance.StoreFrom(cameraViewDistanceSlider); }
 
 void FreeroamController::ApplyViewDistance() {
-  TheManager::vexa_camera->TPSDistance = kFollowDistance * kViewDistance.Value();
-  TheManager::vexa_camera->TPSHeight = kFollowHeight;
+  TheManager::vexa_camera->TPSDistance = GamePlayManager::kFollowDistance * kViewDistance.Value();
+  TheManager::vexa_camera->TPSHeight = GamePlayManager::kFollowHeight;
 }
 
 }  // namespace kb
