@@ -71,6 +71,11 @@ Json Teleport(Rig&, Arguments arguments) {
   car.rigid->Teleport(place, heading);
   car.rigid->velocity = car.rigid->angularVelocity = Vec3(0);
   car.speed = 0;
+  car.currentGear = 0;
+  for (const auto& wheel : car.allWheelColliders) {  // A wheel that is switched off stops spinning.
+    wheel->wheelCollider().SetEnabled(false);
+    wheel->wheelCollider().SetEnabled(true);
+  }
   if (TheManager::vexa_camera) TheManager::vexa_camera->SnapBehindCar();
   return {};
 }

@@ -79,8 +79,11 @@ void PaintStraight(Prop& paint) {
   for (float z = end - kBrakingZone; z < end; z += 10)
     Line(paint, {left + 2.4f, z}, {right - 2.4f, z}, {1.2f, z < end - 60 ? kYellowPaint : kKerbRed});
 
-  Kerb(paint, {right - 0.55f, kSlopeLane.max.y}, {right - 0.55f, end});
-  Kerb(paint, {left + 0.55f, kSkidPad.max.y}, {left + 0.55f, kJumpExit.min.y});
+  // Painted islands part it from the pad and from the slope's lane.
+  Line(paint, {left - 2, kStraight.min.y + 1.1f}, {left - 2, kSkidPad.max.y}, {4, kPadBlue});
+  Line(paint, {right + 2, kStraight.min.y + 1.1f}, {right + 2, kSlopeLane.max.y}, {4, kPadBlue});
+  Kerb(paint, {right - 0.55f, kStraight.min.y + 1.1f}, {right - 0.55f, end});
+  Kerb(paint, {left + 0.55f, kStraight.min.y + 1.1f}, {left + 0.55f, kJumpExit.min.y});
   Kerb(paint, {left + 0.55f, kJumpExit.max.y}, {left + 0.55f, end});
 }
 
@@ -90,8 +93,8 @@ void PaintSkidPad(Prop& paint) {
   PaintRing(paint, centre, 4, {8, kPadBlue}, kSides);
   PaintRing(paint, centre, 8.5f, {1, kWhitePaint}, kSides);
   for (const float radius : {20.f, 40.f, 60.f})
-    PaintRing(paint, centre, radius, {0.5f, kYellowPaint}, kSides);
-  for (const float radius : {30.f, 50.f, 70.f}) PaintRing(paint, centre, radius, {0.3f}, kSides);
+    PaintRing(paint, centre, radius, {1.2f, kYellowPaint}, kSides);
+  for (const float radius : {30.f, 50.f, 70.f}) PaintRing(paint, centre, radius, {0.8f}, kSides);
   PaintRing(paint, centre, 73, {4, kPadBlue}, kSides);
 
   const Vec2 min = kSkidPad.min + 0.55f, max = kSkidPad.max - 0.55f;
