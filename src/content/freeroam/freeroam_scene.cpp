@@ -1,12 +1,12 @@
 #include "content/freeroam/freeroam_scene.h"
 
+#include "content/freeroam/drive_screen.h"
 #include "content/freeroam/effects.h"
-#include "content/hud/driving_controls.h"
+#include "content/freeroam/pause_screen.h"
 #include "content/world/world_builder.h"
 #include "core/record/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/lens_flare.h"
-#include "engine/ui/kit.h"
 #include "freeroam/challenges/event_keeper.h"
 #include "freeroam/game_play_manager.h"
 #include "freeroam/game_ui_game_play.h"
@@ -25,12 +25,8 @@ void BuildScene() {
   auto& buttons = rules.Add<GameUI_GamePlay>();
   controller.gpm = stage;
   AddSounds(controller);
-  hud::DrivingControls controls;
-  kit::Screen("Hud", {controls.Arrows(), controls.Pedals(), controls.Speedometer(),
-                      kit::BackButton().OnClick(
-                          "GameUI_GamePlay.Back_Garage",
-                          Calling(Ref<GameUI_GamePlay>(buttons), &GameUI_GamePlay::Back_Garage))})
-      .Build();
+  BuildDriveScreen(controller, buttons);
+  BuildPauseScreen(controller, buttons);
 }
 
 }  // namespace

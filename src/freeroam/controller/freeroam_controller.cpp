@@ -88,7 +88,7 @@ void FreeroamController::ShowInstruments() {
   const Vexa_CarControllerV30& car = *vexaController;
   SetText(speedLabel, fmt::format("{:.0f}", car.speed * mileMultiplier));
   SetText(gearLabel, car.direction == 1 ? fmt::to_string(car.currentGear + 1) : "R");
-  if (Widget* needle = Wired(rpmArrowGui)) needle->rotation = -car.engineRPM / kRevolutionsPerDegree;
+  if (rpmArrowGui) rpmArrowGui->rotation = -car.engineRPM / kRevolutionsPerDegree;
 }
 
 void FreeroamController::UpdateDriveKM() {

@@ -27,7 +27,7 @@ struct AudioClip;
 struct HudWidgets {
   Ref<Object> gamePlayParent;  ///< Everything that is on the screen only while driving.
   Ref<Label> speedLabel, gearLabel;
-  Ref<Widget> rpmArrowGui;
+  Ref<Widget> rpmArrowGui;                      ///< For a gauge that has a needle.
   std::vector<Ref<Label>> KMLabels, KMHLabels;  ///< They name the units of distance and of speed.
   std::vector<Ref<Widget>> guiScalePivots;      ///< The groups that the HUD size setting scales.
   std::vector<Ref<Button>> allGamePlayButtons;

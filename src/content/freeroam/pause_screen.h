@@ -1,0 +1,14 @@
+// The open world's pause menu: the visit's distances on one page, the settings on the other, and the wallet.
+#pragma once
+
+namespace kb {
+class FreeroamController;
+class GameUI_GamePlay;
+}  // namespace kb
+
+namespace kb::freeroam {
+
+/// Builds it hidden, and fills in the controller's PauseWidgets.
+void BuildPauseScreen(FreeroamController& controller, GameUI_GamePlay& front);
+
+}  // namespace kb::freeroam
