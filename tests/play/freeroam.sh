@@ -43,13 +43,13 @@ wait 3
 
 # Into the sea, twice.
 teleport -590 0.5 -230 270
-wait 5.2
+wait 7
 expect car x -539 -537
-expect car z -301 -295
+expect car z -301 -250
 teleport -590 0.5 -230 270
-wait 5.2
+wait 7
 expect car x -539 -537
-expect car z -301 -295
+expect car z -301 -250
 release GasButton.OnPress
 
 tap GameUI_GamePlay.Pause

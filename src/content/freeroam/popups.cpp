@@ -40,11 +40,12 @@ kit::Element Pickup(const char* icon, Color color, std::string text, Ref<Object>
 }
 
 kit::Element Score(ScoreWidgets& widgets) {
-  return kit::Column(
-             {kit::Text("", kScore).Set(&Label::shadow, true).Bind(widgets.scoreLabel),
-              kit::Chip({kit::Text("", theme::kHeading).Bind(widgets.scoreTypeLabel)}).Padding(24, 4)})
+  return kit::Panel({kit::Text("", kScore).Bind(widgets.scoreLabel),
+                     kit::Text("", theme::kHeading).Bind(widgets.scoreTypeLabel)})
       .Gap(0)
-      .At(anchor::kTop, {0, -64})
+      .Padding(32, 8)
+      .Set(&Widget::blocksTouches, false)
+      .At(anchor::kTop)
       .Bind(widgets.scorePopupParent)
       .Hidden();
 }
@@ -56,7 +57,7 @@ kit::Element Bonus(ScoreWidgets& widgets) {
   };
   const auto sum = kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(widgets.bonusCashLabel);
   return kit::Stack({kit::Chip({CoinIcon(), sum}).With(flyingOff).Bind(widgets.bonusCashPivot)})
-      .At(anchor::kTop, {240, -84})
+      .At(anchor::kTop, {0, -136})
       .Bind(widgets.cashBonusParent)
       .Hidden();
 }
@@ -94,7 +95,7 @@ kit::Elements Popups(FreeroamController& controller) {
       Bonus(controller),
       Notice(
           {CoinIcon(), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(controller.generalCashLabel)},
-          {240, -150}, controller.generalCashParent),
+          {-290, -88}, controller.generalCashParent),
       Pickup(icons::kDiamond, theme::kCyan, "+1", controller.diamondCollectParent),
       Pickup(icons::kMap, theme::kAmber, "Map found", controller.mapCollectedParent),
       Pickup(icons::kRestart, theme::kCyan, "New tyres", controller.tireCollectedEffect),

@@ -1,0 +1,200 @@
+// The rules of free roam, in the real scene.
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "core/loading/scene_loader_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/render/material.h"
+#include "engine/render/sky.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "freeroam/game_play_manager.h"
+#include "freeroam/menu_game_play.h"
+#include "freeroam/world/car_collision.h"
+#include "support/frames.h"
+#include "vehicle/camera/follow_camera.h"
+#include "vehicle/controller/car_controller.h"
+
+namespace kb {
+namespace {
+
+class FreeroamTest : public testing::Test {
+ protected:
+  FreeroamTest() {
+    game.Launch();
+    RunFor(world, 3);
+    Visit();
+  }
+  ~FreeroamTest() override { EXPECT_EQ(world.SkippedSteps() + world.resources.MissingCount(), 0); }
+
+  void Visit() {
+    SceneLoaderManager::Open("Freeroam");
+    RunFor(world, 2);
+  }
+  static Menu_GamePlay& Rules() { return Menu_GamePlay::Instance(); }
+  static Vexa_CarControllerV30& Car() { return *TheManager::vexa_controller; }
+
+  /// From here on the test moves the car, and says whether it slides or flies.
+  static void TakeTheCarInHand() {
+    Car().SetEnabled(false);
+    CarCollision::OfPlayer().SetEnabled(false);
+    Car().rigid->isKinematic = true;
+    Car().rigid->interpolate = false;
+  }
+  void Carry(int metres) {
+    world.Frame();
+    for (int i = 0; i < 2 * metres; ++i) {
+      Car().Owner().SetPosition(Car().Owner().Position() + 0.5f * kForward);
+      world.Frame();
+    }
+  }
+  void Drift(int metres) {
+    Car().driftingNow = true;
+    Carry(metres);
+    Car().driftingNow = false;
+  }
+  void Jump(int metres) {
+    Rules().jumpedPoint = Car().Owner().Position();
+    CarCollision::OfPlayer().grounded = false;
+    Carry(metres);
+    CarCollision::OfPlayer().grounded = true;
+    world.Frame();
+  }
+  /// Puts the car on the first volume with that tag.
+  void Touch(std::string_view tag) {
+    Rules().PlaceCar(world.FindTagged(tag).at(0)->Position() + Vec3{0.5f, 0, 0}, FromEuler(Vec3{0}));
+    RunFrames(world, 3);
+  }
+
+  Game game{{.audio = false}};
+  World& world = game.GetWorld();
+};
+
+TEST(Ranks, HaveGapsInWhichTheLastTextStays) {
+  const auto text = [](const Rank* rank) { return rank ? rank->text : "(stays)"; };
+  const std::tuple<float, std::string_view, std::string_view> cases[] = {
+      {4, "跳跃", "漂移"},
+      {5, "跳跃", "(stays)"},
+      {10, "(stays)", "(stays)"},
+      {20, "跳得好！", "(stays)"},
+      {20.1f, "跳得真棒！", "好漂移！"},
+      {1001, "你在飞！", "我勒个去！！！"},
+  };
+  for (const auto& [metres, jump, drift] : cases) {
+    EXPECT_EQ(text(JumpRank(metres)), jump) << metres;
+    EXPECT_EQ(text(DriftRank(metres)), drift) << metres;
+  }
+  EXPECT_EQ(DriftBonus(0, 20), 0);
+}
+
+TEST_F(FreeroamTest, ADriftSurvivesAShortBreakAndPaysForWhatLiesBeyondTwentyMetres) {
+  TakeTheCarInHand();
+  Drift(30);
+  RunFor(world, 0.5f);
+  Drift(30);
+  EXPECT_EQ(Rules().scoreLabel->text, "60 m");
+  RunFor(world, 2.2f);
+  EXPECT_NEAR(Rules().Cash(), 39.5, 0.5);
+  EXPECT_NEAR(Rules().driftKM, 0.06, 1e-4);
+  EXPECT_FALSE(Rules().scorePopupParent->Owner().Active());
+  EXPECT_FALSE(Rules().cashBonusParent->Active());
+}
+
+TEST_F(FreeroamTest, AJumpRightAfterAnotherDoesNotCostTheFirstItsBonus) {
+  TakeTheCarInHand();
+  Jump(14);
+  Jump(12);
+  RunFor(world, 1.1f);
+  EXPECT_EQ(Rules().Cash(), 3 * (14 + 12));
+}
+
+TEST_F(FreeroamTest, BeingPutElsewhereIsNotScored) {
+  TakeTheCarInHand();
+  Drift(10);
+  Rules().PlaceCar({612, 1, 0}, FromEuler(Vec3{0}));
+  Drift(5);
+  EXPECT_NEAR(Rules().scoreToShow, 15, 0.1);
+}
+
+TEST_F(FreeroamTest, DoubleDriftLastsTenSeconds) {
+  TakeTheCarInHand();
+  Rules().DoubleDrift();
+  Drift(8);
+  EXPECT_NEAR(Rules().scoreToShow, 16, 0.1);
+  RunFor(world, 10);
+  Drift(8);
+  EXPECT_NEAR(Rules().scoreToShow, 8, 0.1);
+}
+
+TEST_F(FreeroamTest, AResetScoresNoJumpAndIsRefusedInMidAir) {
+  const float ground = Car().Owner().Position().y;
+  Rules().ResetCarButton();
+  RunFor(world, 0.2f);
+  Rules().ResetCarButton();
+  EXPECT_NEAR(Car().Owner().Position().y, ground + 2.8, 0.3);
+  RunFor(world, 3);
+  EXPECT_EQ(Rules().jumpKM, 0);
+  EXPECT_FALSE(Rules().resetingCar);
+}
+
+TEST_F(FreeroamTest, DiamondsAndMapsAreTakenForGoodButCashComesBack) {
+  const auto counts = [&] {
+    return std::array{world.FindTagged("cash").size(), world.FindTagged("diamond").size(),
+                      world.FindTagged("item").size()};
+  };
+  const auto [cash, diamonds, maps] = counts();
+  for (const char* tag : {"cash", "diamond", "item"}) Touch(tag);
+  EXPECT_EQ(Rules().Cash(), 200);
+  EXPECT_EQ(Service<Prefs>().GetInt("Diamond"), 1);
+  Visit();
+  EXPECT_EQ(counts(), (std::array{cash, diamonds - 1, maps - 1}));
+}
+
+TEST_F(FreeroamTest, VolumesActOnTheCarAndLeaveNothingBehind) {
+  const Degrees view = TheManager::vexa_camera->TPSMinimumFOV;
+  Touch("speedBoost");
+  EXPECT_EQ(TheManager::vexa_camera->TPSMinimumFOV, view + 7);
+  Touch("tnt");
+  EXPECT_GT(glm::length(Car().rigid->velocity), 5);
+  EXPECT_EQ(TheManager::vexa_camera->TPSMinimumFOV, view);
+  EXPECT_FALSE(world.FindComponent<SpeedBooster>());
+
+  for (const char* tag : {"destructibleProp", "tireTrigger", "repairTrigger", "doubleTrigger", "bigTnt"}) {
+    const Ref<Object> volume = world.FindTagged(tag).at(0);
+    Touch(tag);
+    EXPECT_FALSE(volume && volume->Active()) << tag;
+  }
+  Touch("lockedMap");
+  EXPECT_TRUE(Rules().lockedMapParent->Active());
+  Touch("ShopTrigger");
+  EXPECT_TRUE(Rules().shopEnterParent->Active());
+  EXPECT_FALSE(Rules().lockedMapParent->Active());
+}
+
+TEST_F(FreeroamTest, ANewVisitStartsCleanAndAddsToTheStoredDistances) {
+  for (int visit = 1; visit <= 2; ++visit) {
+    EXPECT_FALSE(TheManager::driftExtremeMode);
+    Rules().DriftGripButton();
+    Rules().driftKM = 2;
+    Rules().PauseGame();
+    Rules().PauseGame();
+    EXPECT_EQ(Service<Prefs>().GetFloat("010DriftKM"), 2 * visit);
+    EXPECT_EQ(Service<Audio>().masterVolume, 1);
+    Visit();
+    EXPECT_EQ(Time().scale, 1);
+  }
+}
+
+TEST_F(FreeroamTest, TheCityLightsUpAtNight) {
+  GamePlayManager& stage = *Rules().gpm;
+  for (const bool night : {true, false}) {
+    stage.todSky->hour = night ? 23 : 12;
+    world.Frame();
+    EXPECT_EQ(world.FindTagged("no").empty(), !night);
+    EXPECT_EQ(stage.mainBuildingMaterial->emission, night ? kWhite : kBlack);
+  }
+}
+
+}  // namespace
+}  // namespace kb
