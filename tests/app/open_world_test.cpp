@@ -67,6 +67,18 @@ class OpenWorldTest : public testing::Test {
     return body;
   }
 
+  /// The first car, settled and with its engine running.
+  Ref<Vexa_CarControllerV30> NewCar(Vec3 place, Quat facing) {
+    Ref<Vexa_CarControllerV30> car;
+    Object& object = NewObject("Car").SetPose(place + kUp * 0.2f, facing);
+    world.Build([&] { car = FitRunningGear(object, *LoadCarModel("010")); });
+    object.Add<Witness>();
+    car->AIController = true;
+    car->StartEngine();
+    RunFor(world, 2);
+    return car;
+  }
+
   TrafficSpawner& SpawnTraffic() {
     return *Instantiate("Misc/TrafficSpawner", {.parent = island.start.Get()})->Get<TrafficSpawner>();
   }
@@ -79,14 +91,10 @@ class OpenWorldTest : public testing::Test {
 
 TEST_F(OpenWorldTest, ACarToursAllFourAreasWithoutABumpOrAKnock) {
   const Lane& tour = *Lanes().front();
-  Ref<Vexa_CarControllerV30> car;
-  Object& object = NewObject("Car").SetPose(tour.At(20) + kUp * 0.2f, tour.FacingAt(20));
-  world.Build([&] { car = FitRunningGear(object, *LoadCarModel("010")); });
-  const Witness& witness = object.Add<Witness>();
+  const Ref<Vexa_CarControllerV30> car = NewCar(tour.At(20), tour.FacingAt(20));
+  Object& object = car->Owner();
+  const Witness& witness = *object.Get<Witness>();
   RigidBody& body = *object.Get<RigidBody>();
-  car->AIController = true;
-  car->StartEngine();
-  RunFor(world, 2);
 
   Bounds visited;
   float along = 20, lastClimb = 0;
@@ -111,6 +119,29 @@ TEST_F(OpenWorldTest, ACarToursAllFourAreasWithoutABumpOrAKnock) {
   EXPECT_LT(visited.min.z, -480);  // The port.
   EXPECT_GT(visited.max.x, 220);   // The airport.
   EXPECT_GT(visited.max.z, 580);   // The far side of the countryside.
+}
+
+TEST_F(OpenWorldTest, EachSizeOfRampGivesItsJump) {
+  struct Jump {
+    Vec2 ramp;
+    float speed;  // m/s
+    float leastLength;
+  };
+  const Jump jumps[] = {{{415, -330}, 17, 10}, {{400, -330}, 22, 20}, {{626, -150}, 34, 50}};
+  for (const Jump& jump : jumps) {
+    const Ref<Vexa_CarControllerV30> car = NewCar(Raised(jump.ramp) - kForward * 20.f, FromEuler(Vec3(0)));
+    RigidBody& body = *car->Owner().Get<RigidBody>();
+    float flown = 0;
+    for (int frame = 0; frame < 6 * kFramesPerSecond; ++frame) {
+      if (body.Position().z < jump.ramp.y) body.velocity.z = jump.speed;
+      world.Frame();
+      const auto touches = [](const auto& wheel) { return wheel->wheelCollider().IsGrounded(); };
+      if (std::ranges::none_of(car->allWheelColliders, touches)) flown += body.velocity.z * kPhysicsStep;
+    }
+    EXPECT_GT(flown, jump.leastLength);
+    EXPECT_GT(car->Owner().Up().y, 0.9f) << "not on its wheels after " << flown << " m";
+    car->Owner().Destroy();
+  }
 }
 
 TEST_F(OpenWorldTest, EveryLaneAndRoadIsSmoothAndClear) {

@@ -52,8 +52,16 @@ Path Path::Curved(float spacing) const {
       curve.points.push_back(
           glm::catmullRom(self[i - 1], self[i], self[i + 1], self[i + 2], step / float{kSteps}));
   }
-  if (!closed) curve.points.push_back(points.back());
-  return curve.Resampled(spacing);
+  if (closed) return curve.Resampled(spacing);
+
+  curve.points.push_back(points.back());
+  curve = curve.Resampled(spacing);
+  const auto straighten = [](Vec2& next, Vec2 end, Vec2 towards) {
+    next = end + glm::normalize(towards - end) * glm::distance(end, next);
+  };
+  straighten(curve.points[1], self[0], self[1]);
+  straighten(curve.points[curve.Size() - 2], self[Size() - 1], self[Size() - 2]);
+  return curve;
 }
 
 Path Path::Resampled(float spacing) const {

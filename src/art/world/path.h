@@ -26,7 +26,8 @@ struct Path {
   float DistanceTo(Vec2 place) const;
   bool Encloses(Vec2 place) const;
 
-  /// A smooth curve through its points, with points about `spacing` metres apart.
+  /// A smooth curve through its points, with points about `spacing` metres apart. Each end is square to
+  /// the first or last leg, so that roads which meet end to end leave no gap.
   Path Curved(float spacing) const;
   /// The same line, with points evenly about `spacing` metres apart.
   Path Resampled(float spacing) const;
