@@ -10,6 +10,7 @@
 #include "engine/services/device.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/interface.h"
+#include "platform/memory.h"
 #include "platform/stand_ins/stand_ins.h"
 
 namespace kb {
@@ -31,6 +32,7 @@ Game::Game(const GameOptions& options)
   world->Add<Audio>(options.audio ? AudioOutput::kDevice : AudioOutput::kSilent);
   AddStandIns(*world, options.dataFolder, options.opensLinks);
   RegisterContent(*world);
+  world->sceneLoaded.Connect([](const std::string&) { ReturnFreeMemory(); });
 }
 
 Game::~Game() = default;

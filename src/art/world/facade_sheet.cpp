@@ -165,7 +165,7 @@ Rect FrontageCells(Frontage style, int firstBay, int bays) {
 
 FacadeSheets MakeFacadeSheets() {
   FacadeSheets sheets{Bitmap(kSheetPixels.x, kSheetPixels.y, kWall),
-                      Bitmap(kSheetPixels.x, kSheetPixels.y, kBlack)};
+                      Bitmap(kSheetPixels.x / 2, kSheetPixels.y / 2, kBlack)};
   Fonts fonts;
   Random random;
   const auto cellAt = [&](Vec2 corner, Vec2 size) {

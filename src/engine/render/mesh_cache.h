@@ -18,6 +18,7 @@ class MeshCache {
   RenderStats Draw(const DrawCall& call);
   /// Frees the copies of meshes that no longer exist.
   void Sweep();
+  void Clear() { copies.clear(); }
 
  private:
   struct Instance {

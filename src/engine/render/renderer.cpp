@@ -52,6 +52,7 @@ struct Renderer::Passes {
   RenderStats CopyToTexture(const Canvas& canvas, const std::shared_ptr<Texture>& texture);
   const Canvas& CanvasOfSize(glm::ivec2 size);
 
+  std::string sceneName;  ///< Of the scene last drawn.
   MeshCache meshes;
   TextureCache textures;
   StaticBatcher batcher;
@@ -214,6 +215,12 @@ void Renderer::Draw(World& world, const Overlay& overlay, glm::ivec2 size) {
   stats = {};
   drawnSize = glm::max(size, 0);
   if (drawnSize.x == 0 || drawnSize.y == 0) return;
+  if (passes->sceneName != world.SceneName()) {
+    // Art outlives its scene, but the GPU need hold only one scene's.
+    passes->sceneName = world.SceneName();
+    passes->meshes.Clear();
+    passes->textures.Clear();
+  }
   for (const OverlayQuad& quad : overlay.quads) {
     // A still is drawn once only, so it is left out of what the frame costs.
     if (const auto pose = quad.texture ? quad.texture->TakePose() : nullptr)

@@ -9,7 +9,9 @@ namespace kb {
 Texture::Texture(Bitmap pixels, Sampling sampling) : pixels(std::move(pixels)), sampling(sampling) {}
 
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
-  return std::make_shared<Texture>(Bitmap(width, height), Sampling{.repeat = false, .mipmaps = false});
+  auto texture = std::make_shared<Texture>(Bitmap(), Sampling{.repeat = false, .mipmaps = false});
+  texture->targetSize = {width, height};
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::OfStill(int width, int height, std::function<Still()> pose) {

@@ -35,15 +35,17 @@ class Texture {
   /// For changing pixels in place: the texture is uploaded again before it is next drawn.
   Bitmap& EditPixels();
 
-  /// What a camera draws stays on the GPU and does not show here.
+  /// A render target has none: what is drawn into it stays on the GPU.
   const Bitmap& Pixels() const { return pixels; }
-  glm::ivec2 Size() const { return {pixels.width, pixels.height}; }
+  bool IsRenderTarget() const { return pixels.pixels.empty(); }
+  glm::ivec2 Size() const { return IsRenderTarget() ? targetSize : glm::ivec2(pixels.width, pixels.height); }
   Sampling GetSampling() const { return sampling; }
   /// Changes with the pixels.
   std::uint64_t Revision() const { return revision; }
 
  private:
   Bitmap pixels;
+  glm::ivec2 targetSize{0};
   Sampling sampling;
   std::uint64_t revision = 1;
   std::function<Still()> pose;

@@ -4,7 +4,8 @@ namespace kb {
 namespace {
 
 void Upload(const Texture& texture) {
-  const Bitmap& bitmap = texture.Pixels();
+  const Bitmap blank = texture.IsRenderTarget() ? Bitmap(texture.Size().x, texture.Size().y) : Bitmap();
+  const Bitmap& bitmap = texture.IsRenderTarget() ? blank : texture.Pixels();
   const Sampling sampling = texture.GetSampling();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
@@ -30,6 +31,13 @@ GLuint TextureCache::Bind(const std::shared_ptr<const Texture>& texture, int uni
     copy.revision = texture->Revision();
   }
   return copy.name;
+}
+
+void TextureCache::Clear() {
+  std::erase_if(copies, [](const auto& entry) {
+    const std::shared_ptr<const Texture> texture = entry.first.lock();
+    return !texture || !texture->IsRenderTarget();
+  });
 }
 
 void TextureCache::Sweep() {

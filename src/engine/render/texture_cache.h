@@ -19,6 +19,8 @@ class TextureCache {
   GLuint Bind(const std::shared_ptr<const Texture>& texture, int unit = 0);
   /// Frees the copies of textures that no longer exist.
   void Sweep();
+  /// Frees every copy that can be uploaded again.
+  void Clear();
 
  private:
   struct Copy {
