@@ -16,6 +16,7 @@ namespace kb {
 class AudioSource;
 class Camera;
 class CarKeeper;
+class Label;
 class Light;
 class Material;
 class PartKeeperSimple;
@@ -47,6 +48,10 @@ struct TheManager {
   static inline float mileMultiplier = 1;
   static inline std::string currentSpeedUnit = "KPH";
   static inline std::string currentDistanceUnit = "KM";
+
+  // The panel that tells of a challenge on the map. The map's builder fills them in.
+  static inline Ref<Object> mapChallengeInfoParent;
+  static inline Ref<Label> mapChallengeBetLabel, mapChallengeNameLabel;
 
   // The player's car and camera.
   static inline Ref<Object> carObject;

@@ -6,6 +6,7 @@
 #include "engine/render/lens_flare.h"
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
+#include "freeroam/challenges/markers.h"
 #include "vehicle/camera/follow_camera.h"
 
 namespace kb {
@@ -33,6 +34,7 @@ void GamePlayManager::OnCreate() {
   StartDriving(*carStartPositionMain);
   TheManager::EnableCarSounds(true);
   TheManager::currentEventParent = Instantiate("Events/EventsParent");
+  EventIconRotator::ct = TheManager::vexa_camera->Owner();
   cashParent = Instantiate("CashParents/0");
   TheManager::mainGamePlayCam = TheManager::vexa_camera->cam;
   ApplyGraphicsLevel();

@@ -17,6 +17,49 @@ void GameUI_GamePlay::Back_Garage() {
   AdsManager::instance->ShowAdUnit(openMenu, "back_freemode");
 }
 
+void GameUI_GamePlay::StartEventAfter(std::string placement) {
+  const auto start = [controller = controller] {
+    if (!controller) return;
+    controller->PlayGame();
+    Hide(controller->eventTriggerParent);
+    controller->StartEvent();
+  };
+  AdsManager::instance->ShowAdUnit(start, std::move(placement));
+}
+
+void GameUI_GamePlay::CancelEvent() {
+  const auto cancel = [controller = controller] {
+    if (!controller) return;
+    controller->PlayGame();
+    controller->CancelEvent();
+  };
+  AdsManager::instance->ShowAdUnit(cancel, "leave_challengespause");
+}
+
+void GameUI_GamePlay::BTN_ReturnParkour() {
+  AdsManager::instance->ShowAdUnit(Calling(controller, &Menu_GamePlay::ReturnParkour), "restart_parkour");
+}
+
+void GameUI_GamePlay::FinishedContinue() {
+  AdsManager::instance->ShowAdUnit(Calling(controller, &Menu_GamePlay::FinishedContinue), "finishcontinue_challeges");
+}
+
+void GameUI_GamePlay::LeaveButton() {
+  AdsManager::instance->ShowAdUnit(Calling(controller, &Menu_GamePlay::LeaveButton), "leave_challeges");
+}
+
+void GameUI_GamePlay::RetryButton() {
+  AdsManager::instance->ShowAdUnit(Calling(controller, &Menu_GamePlay::RetryButton), "retry_challeges");
+}
+
+void GameUI_GamePlay::ExtraTime() {
+  AdsManager::instance->ShowRewardVideo(Calling(controller, &Menu_GamePlay::ExtraTime), "ExtraTime");
+}
+
+void GameUI_GamePlay::BTN_NextParkourCheckpoint() {
+  AdsManager::instance->ShowRewardVideo(Calling(controller, &Menu_GamePlay::NextParkourCheckpoint), "NextParkourCheckpoint");
+}
+
 void GameUI_GamePlay::DoubleDrift() {
   AdsManager::instance->ShowRewardVideo(Calling(controller, &Menu_GamePlay::DoubleDrift), "DoubleDrift");
 }

@@ -13,9 +13,19 @@ class GameUI_GamePlay : public Component {
   // After an interstitial.
   void Pause();
   void Back_Garage();  ///< Opens the main menu.
+  void Start_Event() { StartEventAfter("start_challenges"); }
+  void RetryPause_Event() { StartEventAfter("retrypause_challenges"); }
+  void CancelEvent();
+  void BTN_ReturnParkour();
+  void FinishedContinue();
+  void LeaveButton();
+  void RetryButton();
   // After a rewarded video.
   void DoubleDrift();
+  void ExtraTime();
+  void BTN_NextParkourCheckpoint();
 
+  void ExtraTimeSmash() { controller->ExtraTimeSmash(); }
   void BTN_RestartCar() { controller->ResetCarButton(); }
   void BTN_ChangleCam() { controller->CamViewButton(); }
   void BTN_Light() { controller->HeadLightsButton(); }
@@ -43,6 +53,8 @@ class GameUI_GamePlay : public Component {
   void SetGuiSizeValue() { controller->SetGuiSizeValue(); }
 
  private:
+  void StartEventAfter(std::string placement);
+
   Ref<Menu_GamePlay> controller;
 };
 

@@ -17,6 +17,7 @@ class Menu_GamePlay : public Singleton<Menu_GamePlay, FreeroamController> {
 
  private:
   void ShowSwitches() override;
+  int ExtraSeconds() const override { return 15 * eventLevelNoZero; }
 };
 
 }  // namespace kb

@@ -7,7 +7,7 @@
 #include "core/record/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/lens_flare.h"
-#include "freeroam/challenges/event_keeper.h"
+#include "freeroam/challenges/records.h"
 #include "freeroam/game_play_manager.h"
 #include "freeroam/game_ui_game_play.h"
 

@@ -6,7 +6,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "freeroam/challenges/event_keeper.h"
 #include "freeroam/world/car_collision.h"
 #include "vehicle/assembly/tree_editors.h"
 #include "vehicle/camera/follow_camera.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr Seconds kDistanceSampleInterval = 1;
 constexpr Seconds kMusicDelay = 0.1f;
 constexpr float kRevolutionsPerDegree = 160;
-constexpr int kHighestEventLevel = 10;
 constexpr float kLargeBoosterTank = 150;
 
 }  // namespace
@@ -36,7 +34,10 @@ void FreeroamController::OnCreate() {
 
   Expose("UpdateDriveKM", [this] { UpdateDriveKM(); });
   Expose("Active_Fale", [this] { Active_Fale(); });
+  Expose("False_extraTimeParent", [this] { False_extraTimeParent(); });
+  Expose("HideEventInfo", [this] { Hide(fastEventInfoParent); });
   // For interactive triggers.
+  Expose("FalledFromParkour", [this] { FalledFromParkour(); });
   Expose("CashBonusAreaEnter", [this] { CashBonusAreaEnter(); });
   Expose("CashBonusAreaExit", [this] { CashBonusAreaExit(); });
   Expose("ExitNoGravityZone", [this] { ExitNoGravityZone(); });
@@ -45,9 +46,7 @@ void FreeroamController::OnCreate() {
 void FreeroamController::OnFirstFrame() {
   TheManager::defMinFOV = TheManager::vexa_camera->TPSMinimumFOV;
   TheManager::defMaxFOV = TheManager::vexa_camera->TPSMaximumFOV;
-  if (const Object* events = Wired(TheManager::currentEventParent))
-    eventLevel = events->Get<EventKeeper>()->eventLevel;
-  eventLevelNoZero = std::clamp(eventLevel, 1, kHighestEventLevel);
+  if (Wired(TheManager::currentEventParent)) SetEventLevel(PlacedEventLevel());
 
   TakeOverCar();
   DisableHeadLights();

@@ -1,10 +1,12 @@
 // The rules of a visit to the open world, shared by both of its controllers: the HUD, the pause menu and its
-// settings, drift and jump scores, pickups and respawns. Each topic has a file in this folder. A subclass
+// settings, drift and jump scores, pickups, respawns and challenges. Each topic has a file in this folder. A subclass
 // supplies the wallet and the look of the switches, and extends whichever virtual operations it must.
 #pragma once
 
 #include <string>
 
+#include "freeroam/controller/challenge_screens.h"
+#include "freeroam/controller/challenge_state.h"
 #include "freeroam/controller/scoring.h"
 #include "freeroam/controller/screens.h"
 
@@ -43,6 +45,8 @@ class FreeroamController : public Component,
                            public FreeroamSounds,
                            public Odometers,
                            public ScoreState,
+ public ChallengeWidgets,
+ public ChallengeState,
                            public ViewState {
  public:
   static constexpr float kDropHeight = 3;  ///< Metres above the ground at which a car is put back.
@@ -145,7 +149,66 @@ class FreeroamController : public Component,
   /// Stores what the visit has earned and opens the garage.
   virtual void LeaveForGarage();
 
+  // challenge_start.cpp
+  /// The car is at a challenge point. Like every other event's volume, it is ignored during a run.
+  void EnterEvent(EventProperties& event);
+  virtual void ActivateEventTriggerParent();
+  virtual void CancelEventTrigger();
+  /// Takes the stake and starts the challenge on offer, or the current one again.
+  virtual void StartEvent();
+
+  // challenge_run.cpp. None of these does anything outside a run of its kind.
+  void MoveCheckpointCollider();
+  virtual void ReturnParkour();
+  void FalledFromParkour();
+  void ActivateReturnParkourAdvisor();
+  void DisableReturnParkourAdvisor();
+  void StreetShowPointUp(int point);
+  void StreetShowPointDown(int point) { StreetShowPointUp(-point); }
+  void ExtraTime();
+  void ExtraTimeSmash() { ExtraTime(); }
+  void NextParkourCheckpoint();
+  void False_extraTimeParent();
+  static int eventBoostDiamond() { return 1; }
+
+  // challenge_results.cpp
+  void FinishedEvent();
+  void FailedEvent();
+  void FinishedContinue();
+  void LeaveButton();
+  void RetryButton();
+  /// Clears the run away, however far it has got.
+  virtual void CancelEvent();
+
+  // speed_cameras.cpp
+  void EventInfo(const Object& eventPropertiesObject);
+  void EnterSpeedCamera(Object& camera);
+
  protected:
+  // Where the controllers' challenges differ.
+  /// What one boost adds to the clock.
+  virtual int ExtraSeconds() const = 0;
+  /// Asked before extra time or a double drift is granted. The parkour's skip always costs a diamond.
+  virtual bool PayForBoost() { return true; }
+  virtual void LackDiamonds() {}
+  /// The course is laid out and the car is on its start; the countdown comes next.
+  virtual void RunPrepared() {}
+  virtual void RemoveWonEvent();
+  virtual void ResultsOpened() {}
+  virtual void CountUpBegan() {}
+  virtual void ShowResultButtons(bool finished);
+  /// Continue (after a win) or leave has been pressed, and then, a moment later, the player roams again.
+  virtual void ResultsClosing(bool /*finished*/) {}
+  virtual void ResultsClosed(bool /*finished*/) {}
+  virtual void PassedTooSlowly();
+
+  /// The results screen. A win counts up `prize`, which the wallet already holds.
+  Routine FinishedGameCoroutine(bool finished, int prize);
+  bool IsRunning(EventKind kind) const;
+  int StoredDiamonds() const;
+  /// Adds to the player's stored count of that name.
+  void AddToTally(std::string_view name, int amount);
+
   /// Makes the HUD show the state of the head lamps, ABS, ESP and the drift switch.
   virtual void ShowSwitches() = 0;
   virtual void ShowLayout(SteeringLayout layout);
@@ -199,6 +262,50 @@ class FreeroamController : public Component,
   Routine DoubleDriftPoints();
 
   Routine RestartZoneCar(Vec3 position, Quat rotation);
+  /// For when the car is put somewhere else in the middle of a respawn.
+  void AbortRespawn();
+
+  Routine StartRun();
+  void StopRun();
+  /// Switches what a run does without: traffic, the other challenges and parts of the screens.
+  void ShowFreeRoam(bool roaming);
+  bool LayOutCourse();
+  void PlaceMarker(std::string_view markerPath, Color tint, const Ref<Label>& total);
+  void StartTimeTrial();
+  void StartParkour();
+  void StartStreetShow();
+  void StartDriftExtreme();
+  void PutCarOnStart();
+  Routine CountDownChallenge();
+  void Go();
+  void SetDriftHandling(bool drifting);
+
+  void MoveMarkerTo(int checkpoint);
+  void DropCarOn(const Ref<Object>& place);
+  Routine SmashPointsCoroutine();
+  void SetStreetShowSliderValue();
+  void SetDriftExtremeDashboard();
+  void DriftPointsBanked();
+  void ShowBoost();
+  void HideBoosts();
+  void ConfirmBoost(std::string_view text);
+
+  /// The level of the challenges in the world, which `eventLevel` leaves behind at a promotion.
+  int PlacedEventLevel() const;
+  void SaveEvent();
+  Routine ShowPrize(int prize);
+  Routine CloseResults(bool finished);
+  void HideResults();
+  void EndRunRules();
+
+  void SpeedCamera();
+  void PayForCapture();
+  void ShowCapture();
+  void CheckForNextLeague();
+  void NextLeague();
+  void SetEventLevel(int level);
+
+  RoutineHandle respawnCo;
 };
 
 }  // namespace kb

@@ -38,6 +38,7 @@ void FreeroamController::PauseGame() {
   SaveCurrentValues();
 
   Hide(gamePlayParent);
+  Hide(eventTriggerParent);
   Show(pauseParent);
   Show(topBarParent);
   UpdateTopBar();

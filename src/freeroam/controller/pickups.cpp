@@ -76,7 +76,7 @@ void FreeroamController::ShopTrigger(std::string_view shopName, bool stayingInsi
 
 void FreeroamController::RestartZone(const Object& restartTransform) {
   restartingCar = true;
-  StartRoutine(RestartZoneCar(restartTransform.Position(), restartTransform.Rotation()));
+  respawnCo = StartRoutine(RestartZoneCar(restartTransform.Position(), restartTransform.Rotation()));
 }
 
 Routine FreeroamController::RestartZoneCar(Vec3 position, Quat rotation) {
@@ -92,6 +92,13 @@ Routine FreeroamController::RestartZoneCar(Vec3 position, Quat rotation) {
   vexaController->StartEngine();
   PlaceCar(position + kDropHeight * kUp, rotation);
   restartingCar = false;
+}
+
+void FreeroamController::AbortRespawn() {
+  if (!std::exchange(restartingCar, false)) return;
+  respawnCo.Stop();
+  vexaController->rigid->useGravity = true;
+  vexaController->StartEngine();
 }
 
 void FreeroamController::TireTrigger(Object& trigger) {

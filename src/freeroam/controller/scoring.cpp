@@ -140,6 +140,7 @@ void FreeroamController::FinishedScore() {
     if (TheManager::driftExtremeMode) currentDriftPoints += scoreToShow * kPointsPerDriftMetre;
   }
   scoreToShow = 0;
+  DriftPointsBanked();
 }
 
 Routine FreeroamController::FinalizeDrifting() {
@@ -185,6 +186,7 @@ Routine FreeroamController::ExitCashBonus(int amount) {
 }
 
 void FreeroamController::DoubleDrift() {
+  if (!IsRunning(EventKind::kDriftExtreme) || !PayForBoost()) return;
   doubleDriftCo.Stop();
   doubleDriftCo = StartRoutine(DoubleDriftPoints());
 }
@@ -201,7 +203,7 @@ Routine FreeroamController::DoubleDriftPoints() {
 
 void FreeroamController::EndDoubleDrift() {
   doubleDriftCo.Stop();
-  Show(doubleDriftButton);
+  Show(doubleDriftButton, IsRunning(EventKind::kDriftExtreme));
   Hide(doubleDriftParent);
   driftMultiplier = 1;
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kPickupCash = 200;
 constexpr float kBoostForce = 50'000, kTntForce = 1'000'000, kBigTntForce = 3'000'000;  // N
+constexpr int kBoxPoints = 300;
+constexpr float kBoxResistance = 100'000;  // N, for one step.
 constexpr float kBlastRadius = 100;
 constexpr float kTntCrashIntensity = 50;
 constexpr Degrees kBoostWidening = 7;
@@ -111,7 +113,37 @@ void CarCollision::Enter(Object& volume, FreeroamController& controller) {
     controller.RepairCarTrigger(volume);
   } else if (tag == "doubleTrigger") {
     controller.DoubleScoreTrigger(volume);
+  } else {
+    EnterChallenge(volume, controller);
   }
+}
+
+void CarCollision::EnterChallenge(Object& volume, FreeroamController& controller) {
+  const std::string& tag = volume.tag;
+  if (tag == "event") {
+    controller.EnterEvent(*volume.Get<EventProperties>());
+  } else if (tag == "checkpoint") {
+    controller.MoveCheckpointCollider();
+  } else if (tag == "pointbox") {
+    SmashBox(volume, "Misc/PointBoxRigidbody");
+    controller.StreetShowPointUp(kBoxPoints);
+  } else if (tag == "antibox") {
+    SmashBox(volume, "Misc/AntiBoxRigidbody");
+    controller.StreetShowPointDown(kBoxPoints);
+  } else if (tag == "eventInfoTrigger") {
+    controller.EventInfo(*volume.Parent());
+  } else if (tag == "speedCamera") {
+    controller.EnterSpeedCamera(volume);
+  }
+}
+
+void CarCollision::SmashBox(Object& box, std::string_view looseBox) {
+  const Quat heading = FromEuler({0, Owner().Euler().y, 0});
+  if (const Ref<Object> loose = Instantiate(looseBox, {.position = box.Position(), .rotation = heading}))
+    loose->SetLocalScale(box.LocalScale());
+  box.Destroy();
+  vexaController->rigid->AddRelativeForce(-kBoxResistance * kForward);
+  menuController->PlayEffect("Smash");
 }
 
 void CarCollision::Leave(Object& volume, FreeroamController& controller) {
@@ -126,6 +158,8 @@ void CarCollision::Leave(Object& volume, FreeroamController& controller) {
     EndBoost();
   } else if (tag == "lockedMap") {
     controller.DisableLockedMapInfo();
+  } else if (tag == "event") {
+    controller.CancelEventTrigger();
   }
 }
 

@@ -30,6 +30,8 @@ class CarCollision : public GroundedFlag {
   void TakeOff();
 
   void Enter(Object& volume, FreeroamController& controller);
+  void EnterChallenge(Object& volume, FreeroamController& controller);
+  void SmashBox(Object& box, std::string_view looseBox);
   void Leave(Object& volume, FreeroamController& controller);
   void Explode(Object& explosive, float force);
   void Restart(const Object& zone);
