@@ -41,7 +41,8 @@ void GameUI_GamePlay::BTN_ReturnParkour() {
 }
 
 void GameUI_GamePlay::FinishedContinue() {
-  AdsManager::instance->ShowAdUnit(Calling(controller, &Menu_GamePlay::FinishedContinue), "finishcontinue_challeges");
+  AdsManager::instance->ShowAdUnit(Calling(controller, &Menu_GamePlay::FinishedContinue),
+                                   "finishcontinue_challeges");
 }
 
 void GameUI_GamePlay::LeaveButton() {
@@ -57,7 +58,8 @@ void GameUI_GamePlay::ExtraTime() {
 }
 
 void GameUI_GamePlay::BTN_NextParkourCheckpoint() {
-  AdsManager::instance->ShowRewardVideo(Calling(controller, &Menu_GamePlay::NextParkourCheckpoint), "NextParkourCheckpoint");
+  AdsManager::instance->ShowRewardVideo(Calling(controller, &Menu_GamePlay::NextParkourCheckpoint),
+                                        "NextParkourCheckpoint");
 }
 
 void GameUI_GamePlay::DoubleDrift() {

@@ -119,6 +119,9 @@ TEST_F(FreeroamTest, BeingPutElsewhereIsNotScored) {
 
 TEST_F(FreeroamTest, DoubleDriftLastsTenSeconds) {
   TakeTheCarInHand();
+  Rules().eventProperties.eventType = "DriftExtreme";
+  Rules().eventProperties.driftCheckpointMode = true;
+  Rules().runPhase = RunPhase::kRunning;
   Rules().DoubleDrift();
   Drift(8);
   EXPECT_NEAR(Rules().scoreToShow, 16, 0.1);

@@ -52,8 +52,9 @@ std::string SpeedCameraKeeper::RequiredSpeedText() const {
 }
 
 void SpeedCameraKeeper::OnFirstFrame() {
-  const std::string key = fmt::format("{}{}SpeedCamera{}LowerSpeed", TheManager::currentPlayerName,
-                                      TheManager::currentEventLevel(), Owner().Get<EventProperties>()->eventNo);
+  const std::string key =
+      fmt::format("{}{}SpeedCamera{}LowerSpeed", TheManager::currentPlayerName,
+                  TheManager::currentEventLevel(), Owner().Get<EventProperties>()->eventNo);
   requiredSpeed -= kLowerSpeedStep * static_cast<float>(Service<Prefs>().GetInt(key));
 }
 

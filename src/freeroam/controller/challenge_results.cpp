@@ -154,8 +154,8 @@ void FreeroamController::EndRunRules() {
   Show(gpm->cashParent);
   Show(restartCarButton);
   for (const Ref<Object>& part :
-       {timeTrialDashboardParent, parkourDashboardParent, streetShowDashboardParent, driftExtremeDashboardParent,
-        returnParkourButton, returnParkourAdvisorParent, leaveEventButton})
+       {timeTrialDashboardParent, parkourDashboardParent, streetShowDashboardParent,
+        driftExtremeDashboardParent, returnParkourButton, returnParkourAdvisorParent, leaveEventButton})
     Hide(part);
 }
 

@@ -44,7 +44,7 @@ struct ChallengeState {
   int smashPoints = 0;
   int tempSmashPoints = 0;  ///< Of the series of hits in the popup.
 
-  Quat speedCameraRot{1, 0, 0, 0};      ///< How the view was turned at the pass.
+  Quat speedCameraRot{1, 0, 0, 0};            ///< How the view was turned at the pass.
   float requiredSpeed = 0, currentSpeed = 0;  ///< km/h
 };
 

@@ -1,6 +1,7 @@
 // The rules of a visit to the open world, shared by both of its controllers: the HUD, the pause menu and its
-// settings, drift and jump scores, pickups, respawns and challenges. Each topic has a file in this folder. A subclass
-// supplies the wallet and the look of the switches, and extends whichever virtual operations it must.
+// settings, drift and jump scores, pickups, respawns and challenges. Each topic has a file in this folder. A
+// subclass supplies the wallet and the look of the switches, and extends whichever virtual operations it
+// must.
 #pragma once
 
 #include <string>
@@ -45,8 +46,8 @@ class FreeroamController : public Component,
                            public FreeroamSounds,
                            public Odometers,
                            public ScoreState,
- public ChallengeWidgets,
- public ChallengeState,
+                           public ChallengeWidgets,
+                           public ChallengeState,
                            public ViewState {
  public:
   static constexpr float kDropHeight = 3;  ///< Metres above the ground at which a car is put back.

@@ -38,7 +38,7 @@ void FreeroamController::PauseGame() {
   SaveCurrentValues();
 
   Hide(gamePlayParent);
-  Hide(eventTriggerParent);
+  if (eventTriggerParent) Hide(eventTriggerParent);
   Show(pauseParent);
   Show(topBarParent);
   UpdateTopBar();
