@@ -6,8 +6,6 @@
 namespace kb::freeroam {
 namespace {
 
-using Front = GameUI_GamePlay;
-
 constexpr int kOrder = 10;
 
 kit::Element Distance(HudWidgets& hud, const char* icon, std::string name, Ref<Label>& figure) {
@@ -18,16 +16,13 @@ kit::Element Distance(HudWidgets& hud, const char* icon, std::string name, Ref<L
       .Size(232, 232);
 }
 
-kit::Element General(FreeroamController& c, const FrontBinding& bind) {
+kit::Element General(FreeroamController& c, kit::Element actions) {
   return kit::Panel({
                         kit::Text("This drive", theme::kHeading),
                         kit::Row({Distance(c, icons::kCar, "Driven", c.pauseDriveLabel),
                                   Distance(c, icons::kFlame, "Drifted", c.pauseDriftLabel),
                                   Distance(c, icons::kUp, "Jumped", c.pauseJumpLabel)}),
-                        kit::Row({bind(kit::Button("Main menu", icons::kHome).Width(356), "Back_Garage",
-                                       &Front::Back_Garage),
-                                  bind(kit::PrimaryButton("Resume", icons::kPlay).Width(356), "PlayGame",
-                                       &Front::PlayGame)}),
+                        std::move(actions),
                     })
       .Gap(24)
       .Padding(32)
@@ -39,8 +34,9 @@ kit::Element Setting(std::string name, kit::Elements controls) {
   return kit::Row({kit::Text(std::move(name)).Width(160), kit::Row(std::move(controls)).Gap(8).Width(360)});
 }
 
-kit::Element Settings(PauseWidgets& w, const FrontBinding& bind) {
-  using Method = FrontBinding::Method;
+template <class Front>
+kit::Element Settings(PauseWidgets& w, const Binding<Front>& bind) {
+  using Method = typename Binding<Front>::Method;
   const auto choice = [&](const char* text, const char* name, Method method,
                           Ref<Button>& handle) -> kit::Node<Button> {
     return bind(kit::Button(text).Padding(8).Grow(), name, method).Bind(handle);
@@ -80,10 +76,10 @@ kit::Element Settings(PauseWidgets& w, const FrontBinding& bind) {
       .Hidden();
 }
 
-}  // namespace
-
-void BuildPauseScreen(FreeroamController& controller, GameUI_GamePlay& front) {
-  const FrontBinding bind{front};
+template <class Front>
+void BuildPause(FreeroamController& controller, const Binding<Front>& bind, kit::Elements exits,
+                kit::Elements wallet) {
+  exits.push_back(bind(kit::PrimaryButton("Resume", icons::kPlay).Grow(), "PlayGame", &Front::PlayGame));
   const auto tabs =
       kit::Row(
           {
@@ -94,28 +90,36 @@ void BuildPauseScreen(FreeroamController& controller, GameUI_GamePlay& front) {
                   .Bind(controller.pauseSettingsTab),
           })
           .At(anchor::kTop);
-  kit::Screen("Pause",
-              {
-                  kit::Backdrop(theme::kInk.WithAlpha(0.45f), theme::kScrim)
-                      .Set(&Widget::blocksTouches, true)
-                      .FadeIn(0.1f),
-                  bind(kit::BackButton().Key(KeyRole::kPause).Set(&Control::showsKeys, false), "PlayGame",
-                       &Front::PlayGame),
-                  tabs,
-                  General(controller, bind),
-                  Settings(controller, bind),
-              },
-              kOrder)
+  kit::Screen(
+      "Pause",
+      {
+          kit::Backdrop(theme::kInk.WithAlpha(0.45f), theme::kScrim)
+              .Set(&Widget::blocksTouches, true)
+              .FadeIn(0.1f),
+          bind(kit::BackButton().Key(KeyRole::kPause).Set(&Control::showsKeys, false), "PlayGame",
+               &Front::PlayGame),
+          tabs,
+          General(controller, kit::Row(std::move(exits)).Width(kFill).Bind(controller.pauseFreeroamParent)),
+          Settings(controller, bind),
+      },
+      kOrder)
       .Bind(controller.pauseParent)
       .Hidden()
       .Build();
-  kit::Screen("TopBar",
-              {kit::Row({DiamondChip(controller.diamondLabel), CoinChip(controller.cashLabel)})
-                   .At(anchor::kTopRight)},
-              kOrder)
+  kit::Screen("TopBar", {kit::Row(std::move(wallet)).At(anchor::kTopRight)}, kOrder)
       .Bind(controller.topBarParent)
       .Hidden()
       .Build();
+}
+
+}  // namespace
+
+void BuildPauseScreen(FreeroamController& controller, GameUI_GamePlay& front) {
+  const FrontBinding bind{front};
+  BuildPause(
+      controller, bind,
+      {bind(kit::Button("Main menu", icons::kHome).Width(356), "Back_Garage", &GameUI_GamePlay::Back_Garage)},
+      {DiamondChip(controller.diamondLabel), CoinChip(controller.cashLabel)});
 }
 
 }  // namespace kb::freeroam

@@ -43,22 +43,26 @@ auto Pressing(const char* handler, Ref<T>* kept = nullptr) {
 
 }  // namespace
 
-kit::Node<Widget> DrivingControls::Pedals() {
-  return kit::Stack(
-             {GasPedal().With(Pressing("GasButton.OnPress", &gas)).At(anchor::kBottomRight),
-              BrakePedal().With(Pressing<BrakeButton>("BrakeButton.OnPress")).At(anchor::kBottomLeft),
-              Handbrake()
-                  .With(Pressing("HandBrakeButton.OnPress", &handbrake))
-                  .At(anchor::kBottomLeft, {16, 140}),
-              Booster(tank).With(Pressing<NOSButton>("NOSButton.OnPress")).At(anchor::kTopRight, {-4, 0})})
+kit::Node<Widget> DrivingControls::Pedals(bool withBooster) {
+  return kit::Stack({GasPedal().With(Pressing("GasButton.OnPress", &gas)).At(anchor::kBottomRight),
+                     BrakePedal().With(Pressing<BrakeButton>("BrakeButton.OnPress")).At(anchor::kBottomLeft),
+                     Handbrake()
+                         .With(Pressing("HandBrakeButton.OnPress", &handbrake))
+                         .At(anchor::kBottomLeft, {16, 140})})
+      .Children(withBooster ? kit::Elements{BoosterButton().At(anchor::kTopRight, {-4, 0})} : kit::Elements{})
       .Name("Pedals")
       .Size(kPedalsSize.x, kPedalsSize.y)
       .At(anchor::kBottomRight)
       .With([this](Widget&) {
         gas->gasSpritePivot = gas->Owner();
         handbrake->handBrakeSpritePivot = handbrake->Owner();
-        tank->Owner().Add<TankReadout>();
       });
+}
+
+kit::Node<Button> DrivingControls::BoosterButton() {
+  return Booster(tank).With(Pressing<NOSButton>("NOSButton.OnPress")).With([this](Button&) {
+    tank->Owner().Add<TankReadout>();
+  });
 }
 
 kit::Node<Widget> DrivingControls::Arrows() {

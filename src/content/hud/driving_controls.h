@@ -20,7 +20,9 @@ struct DrivingControls {
   Ref<Gauge> gauge;
 
   /// Gas, brake, handbrake and booster: 264 wide and 308 high, at the bottom right.
-  kit::Node<Widget> Pedals();
+  kit::Node<Widget> Pedals(bool withBooster = true);
+  /// The booster alone, for a screen that places it apart.
+  kit::Node<Button> BoosterButton();
   // The three ways of steering, at the bottom left. Show one at a time.
   kit::Node<Widget> Arrows();
   kit::Node<Widget> Wheel();
