@@ -24,23 +24,13 @@ kit::Node<Widget> Switches(Menu_GamePlay& controller, const FrontBinding& bind) 
       .At(anchor::kTopRight);
 }
 
-kit::Node<Widget> Commands(ScoreWidgets& widgets, const FrontBinding& bind) {
-  const auto emptying = [&widgets](Image& bar) {
-    widgets.doubleDriftSliderDecrease = bar.Owner().Add<SliderDecreaseValueOverTime>();
-    widgets.doubleDriftSliderDecrease->slider = widgets.doubleDriftSlider = bar;
-  };
-  return kit::Row(
-             {
-                 bind(kit::IconButton(icons::kPause).Key(KeyRole::kPause), "Pause", &Front::Pause),
-                 bind(kit::IconButton(icons::kCamera), "BTN_ChangleCam", &Front::BTN_ChangleCam),
-                 bind(kit::IconButton(icons::kRestart), "BTN_RestartCar", &Front::BTN_RestartCar),
-                 bind(kit::Button("×2", icons::kVideo).Padding(16, 8).Radius(theme::kRound), "DoubleDrift",
-                      &Front::DoubleDrift)
-                     .Bind(widgets.doubleDriftButton),
-                 kit::Chip({kit::Text("×2", theme::kButton), kit::ProgressBar(1).Width(96).With(emptying)})
-                     .Bind(widgets.doubleDriftParent)
-                     .Hidden(),
-             })
+kit::Node<Widget> Commands(DashboardWidgets& widgets, const FrontBinding& bind) {
+  return kit::Row({
+                      bind(kit::IconButton(icons::kPause).Key(KeyRole::kPause), "Pause", &Front::Pause),
+                      bind(kit::IconButton(icons::kCamera), "BTN_ChangleCam", &Front::BTN_ChangleCam),
+                      bind(kit::IconButton(icons::kRestart), "BTN_RestartCar", &Front::BTN_RestartCar)
+                          .Bind(widgets.restartCarButton),
+                  })
       .Gap(theme::kGap)
       .At(anchor::kTopLeft);
 }
@@ -52,7 +42,7 @@ void BuildDriveScreen(Menu_GamePlay& controller, GameUI_GamePlay& front) {
   hud::DrivingControls controls;
   BuildHud(controller, controls,
            {controls.Pedals(), Gears(controller, bind).At(anchor::kBottomLeft, {0, 288}),
-            Commands(controller, bind), Switches(controller, bind)});
+            Commands(controller, bind), Switches(controller, bind).Bind(controller.freeroamParent)});
 }
 
 }  // namespace kb::freeroam

@@ -1,5 +1,7 @@
 #include "content/freeroam/freeroam_scene.h"
 
+#include "content/challenges/challenge_templates.h"
+#include "content/freeroam/challenge_screens.h"
 #include "content/freeroam/drive_screen.h"
 #include "content/freeroam/effects.h"
 #include "content/freeroam/pause_screen.h"
@@ -7,7 +9,8 @@
 #include "core/record/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/lens_flare.h"
-#include "freeroam/challenges/records.h"
+#include "engine/text/icons.h"
+#include "engine/ui/handlers.h"
 #include "freeroam/game_play_manager.h"
 #include "freeroam/game_ui_game_play.h"
 
@@ -18,6 +21,29 @@ namespace {
 constexpr float kMusicVolume = 0.45f;
 constexpr float kGlareSize = 110;  // Metres.
 
+ChallengeActions ActionsOf(Ref<GameUI_GamePlay> front) {
+  using Front = GameUI_GamePlay;
+  const auto action = [front](const std::string& name, void (Front::*method)()) {
+    return ChallengeActions::Action{"GameUI_GamePlay." + name, Calling(front, method)};
+  };
+  return {
+      .start = action("Start_Event", &Front::Start_Event),
+      .resume = action("PlayGame", &Front::PlayGame),
+      .restart = action("RetryPause_Event", &Front::RetryPause_Event),
+      .cancel = action("CancelEvent", &Front::CancelEvent),
+      .returnParkour = action("BTN_ReturnParkour", &Front::BTN_ReturnParkour),
+      .extraTime = {action("ExtraTime", &Front::ExtraTime), icons::kVideo},
+      .extraTimeSmash = {action("ExtraTimeSmash", &Front::ExtraTimeSmash), icons::kGift},
+      .nextCheckpoint = {action("BTN_NextParkourCheckpoint", &Front::BTN_NextParkourCheckpoint),
+                         std::string(icons::kVideo) + icons::kDiamond},
+      .doubleDrift = {action("DoubleDrift", &Front::DoubleDrift), icons::kVideo},
+      .finishedContinue = action("FinishedContinue", &Front::FinishedContinue),
+      .retry = action("RetryButton", &Front::RetryButton),
+      .leave = action("LeaveButton", &Front::LeaveButton),
+      .closeCapture = action("PlayGame", &Front::PlayGame),
+  };
+}
+
 void BuildScene() {
   GamePlayManager& stage = BuildStage();
   Object& rules = NewObject("Menu_GamePlay");
@@ -27,6 +53,7 @@ void BuildScene() {
   AddSounds(controller);
   BuildDriveScreen(controller, buttons);
   BuildPauseScreen(controller, buttons);
+  BuildChallengeScreens(controller, ActionsOf(buttons));
 }
 
 }  // namespace
@@ -76,7 +103,7 @@ void AddSounds(FreeroamController& controller) {
 void RegisterFreeroam(World& world) {
   DefineWorldResources(world.resources);
   freeroam::DefineEffects(world.resources);
-  world.resources.DefineTemplate("Events/EventsParent", [](Object& events) { events.Add<EventKeeper>(); });
+  challenges::DefineChallenges(world.resources);
   world.AddScene({.name = "Freeroam", .build = freeroam::BuildScene, .prepare = PrepareOpenWorld});
 }
 

@@ -110,16 +110,18 @@ kit::Element Faders(FreeroamController& controller) {
   const auto clearing = [](Widget& veil) {
     veil.Owner().Add<AlphaTween>(1.0f, 0.0f, Clock::kReal).duration = 0.5f;
   };
-  return kit::Stack(
-             {
-                 Veil(theme::kInk).With(clearing),
-                 Veil(theme::kCyan).With(clearing).Bind(controller.gravityEffect).Hidden(),
-                 Veil(theme::kInk).With(Fleeting(0.8f, 0.4f, 0.5f)).Bind(controller.faderEvent).Hidden(),
-                 Veil(theme::kInk)
-                     .With(Fleeting(0.9f, 0.2f, 0.5f, Clock::kReal))
-                     .Bind(controller.finishedEventCinematicFade)
-                     .Hidden(),
-             })
+  return kit::Stack({
+                        Veil(theme::kInk).With(clearing),
+                        Veil(theme::kCyan).With(clearing).Bind(controller.gravityEffect).Hidden(),
+                        Veil(theme::kInk)
+                            .With(Fleeting(0.8f, 0.4f, 0.5f, Clock::kReal))
+                            .Bind(controller.faderEvent)
+                            .Hidden(),
+                        Veil(theme::kInk)
+                            .With(Fleeting(0.9f, 0.2f, 0.5f, Clock::kReal))
+                            .Bind(controller.finishedEventCinematicFade)
+                            .Hidden(),
+                    })
       .Floating()
       .Fill()
       .Bind(controller.faderpanel);

@@ -25,6 +25,7 @@ struct ChallengeStartWidgets {
 };
 
 struct DashboardWidgets {
+  Ref<Object> dashboardParent;
   Ref<Label> currentDashboardTitleLabel;
   Ref<Label> currentTimerLabel;  ///< The one of the three below that the clock writes to.
 

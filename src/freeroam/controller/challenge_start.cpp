@@ -150,7 +150,7 @@ void FreeroamController::ShowFreeRoam(bool roaming) {
   Show(freeroamParent, roaming);
   Show(pauseFreeroamParent, roaming);
   Show(pauseChallangeParent, !roaming);
-  Show(currentDashboardTitleLabel, !roaming);
+  Show(dashboardParent, !roaming);
 }
 
 bool FreeroamController::LayOutCourse() {

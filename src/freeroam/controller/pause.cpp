@@ -38,7 +38,7 @@ void FreeroamController::PauseGame() {
   SaveCurrentValues();
 
   Hide(gamePlayParent);
-  if (eventTriggerParent) Hide(eventTriggerParent);
+  Hide(eventTriggerParent);
   Show(pauseParent);
   Show(topBarParent);
   UpdateTopBar();

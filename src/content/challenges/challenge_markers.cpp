@@ -1,0 +1,134 @@
+#include "content/challenges/challenge_markers.h"
+
+#include "art/challenges/course_models.h"
+#include "art/shapes.h"
+#include "content/common/money_chips.h"
+#include "core/the_manager.h"
+#include "engine/math/format.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/kit.h"
+#include "freeroam/challenges/markers.h"
+#include "freeroam/challenges/world_tag.h"
+#include "freeroam/world/nav_arrow.h"
+
+namespace kb::challenges {
+namespace {
+
+constexpr int kTagOrder = -1;  // Under every screen.
+constexpr TextStyle kTagText{.size = 18, .weight = FontWeight::kSemiBold, .evenFigures = true, .lineHeight = 1.2f};
+constexpr float kIconHeight = 9;  // Metres.
+/// The marker's tints are faint, the red of the last checkpoint most of all.
+constexpr float kMarkerOpacity = 7;
+
+struct Look {
+  const char* name;
+  const char* icon;
+  Color color;
+};
+
+Look LookOf(EventKind kind) {
+  switch (kind) {
+    case EventKind::kTimeTrial:
+      return {"Time trial", icons::kTimer, theme::kCyan};
+    case EventKind::kParkour:
+      return {"Parkour", icons::kFlag, Color::Hex(0xA970FF)};
+    case EventKind::kStreetShow:
+      return {"Smash", icons::kBolt, Color::Hex(0xFF8A3D)};
+    case EventKind::kDriftExtreme:
+      return {"Drift", icons::kFlame, theme::kGood};
+    default:
+      return {"", icons::kPhoto, theme::kAmber};
+  }
+}
+
+WorldTag& AddTag(Object& place, kit::Node<Image> face) {
+  auto& tag = place.Add<WorldTag>();
+  kit::Screen("Tag", {face.Floating().Set(&Widget::blocksTouches, false).Bind(tag.tag).Hidden()}, kTagOrder).Build(place);
+  return tag;
+}
+
+/// Floats over the car and points at the marker.
+void AddPointer(Object& marker) {
+  constexpr Vec3 kAboveCar{0, 2.1f, 0};
+  MeshData dart;
+  const Vec3 tip{0, 0, 0.42f}, ridge{0, 0.1f, -0.12f}, keel{0, -0.05f, -0.12f}, wing{0.28f, 0, -0.3f};
+  for (const Vec3& corner : {tip, wing, ridge, tip, keel, wing, ridge, wing, keel}) dart.vertices.push_back({corner});
+  dart.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  dart.RecalculateNormals();
+  const auto paint = std::make_shared<Material>();
+  paint->color = theme::kAmber;
+  paint->emission = Color::Hex(0x7A5408);
+
+  Object& pointer = marker.AddChild("Pointer");
+  pointer.Add<MeshRenderer>(std::make_shared<Mesh>(shape::Mirrored(dart)), paint).castsShadows = false;
+  auto& arrow = pointer.Add<NavArrow>();
+  arrow.target = marker;
+  arrow.carTransform = TheManager::carObject;
+  arrow.above = kAboveCar;
+}
+
+void BuildMarker(Object& marker, float radius) {
+  constexpr float kLeeway = 1;  // Metres by which a car may miss the hoop.
+  marker.tag = "checkpoint";
+  marker.Add<SphereCollider>(radius + kLeeway).isTrigger = true;
+  auto& rotator = marker.Add<CheckpointRotator>();
+  rotator.mainSprite = AddGlowing(marker, MakeHoop(radius), kWhite);
+  rotator.mainSprite->material->opacity = kMarkerOpacity;
+
+  Object& hoop = rotator.mainSprite->Owner();
+  rotator.panelObject = hoop;
+  auto& growing = hoop.Add<Tweener>();
+  growing.duration = 0.5f;
+  growing.ease = Ease::kOutBack;
+  growing.apply = [&hoop, material = rotator.mainSprite->material](float share) {
+    hoop.SetLocalScale(Vec3{0.2f + 0.8f * share});
+    material->opacity = kMarkerOpacity * Clamp01(share);
+  };
+
+  Ref<Label> distance;
+  WorldTag& tag = AddTag(marker.AddChild("Tag").SetLocalPosition(kUp * (2 * radius + 2)),
+                         kit::Chip({kit::Icon(icons::kFlag, 20), kit::Text("", kTagText).Bind(distance)})
+                             .Padding(12, 4));
+  tag.distanceLabel = distance;
+  tag.nearest = 35;
+  tag.farthest = 600;
+  AddPointer(marker);
+}
+
+}  // namespace
+
+Color ColorOf(EventKind kind) { return LookOf(kind).color; }
+
+MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color) {
+  const auto material = std::make_shared<Material>();
+  material->blend = Blend::kAlpha;
+  material->unlit = material->doubleSided = true;
+  auto& renderer = parent.AddChild("Glow").Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
+  renderer.tint = color;
+  return renderer;
+}
+
+void AddIcon(Object& point, const EventRecord& record) {
+  const Look look = LookOf(record.Kind());
+  Object& icon = point.AddChild("Icon").SetLocalPosition(kUp * kIconHeight);
+  icon.Add<EventIconRotator>();
+  auto& keeper = icon.Add<EventIconKeeper>();
+  const auto badge = kit::Box(look.color, theme::kRound).Size(48, 48).Children({kit::Icon(look.icon, 30).Tint(theme::kInk)});
+  const auto terms = kit::Row({kit::Text("", kTagText).Bind(keeper.eventPurposeLabel).Hidden(record.Kind() != EventKind::kSpeedCamera),
+                               CoinIcon(18),
+                               kit::Text(Grouped(record.winCash), kTagText).Tint(theme::kAmber).Bind(keeper.eventCashLabel)})
+                         .Gap(6);
+  const auto captions = kit::Column({kit::Text(look.name, kTagText).Bind(keeper.eventNameLabel), terms}).Gap(0).Align(anchor::kLeft);
+  AddTag(icon, kit::Chip({badge, captions, kit::Space(4)}).Padding(6));
+}
+
+void DefineMarkers(Resources& resources) {
+  for (const auto& [path, radius] : {std::pair{"Events/CheckpointCollider", 7.f},
+                                     {"Events/CheckpointColliderParkour", 4.6f},
+                                     {"Events/DriftCheckpoint", 8.f}})
+    resources.DefineTemplate(path, [radius = radius](Object& marker) { BuildMarker(marker, radius); });
+}
+
+}  // namespace kb::challenges

@@ -1,0 +1,27 @@
+// What shows where to drive: the icons over challenge points, and the marker on the next checkpoint.
+#pragma once
+
+#include "engine/math/color.h"
+#include "freeroam/challenges/records.h"
+
+namespace kb {
+
+class MeshRenderer;
+class Resources;
+struct MeshData;
+
+namespace challenges {
+
+Color ColorOf(EventKind kind);
+
+/// Shows a white mesh in a colour that no light changes, on a new child.
+MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color);
+
+/// The icon that belongs over a challenge point or a speed camera, as its child.
+void AddIcon(Object& point, const EventRecord& record);
+
+/// The three checkpoint markers.
+void DefineMarkers(Resources& resources);
+
+}  // namespace challenges
+}  // namespace kb

@@ -1,0 +1,14 @@
+// The templates of the open world's challenges: their places, their courses, and what a run makes.
+#pragma once
+
+namespace kb {
+
+class Resources;
+
+namespace challenges {
+
+/// "Events/EventsParent", which defines the courses when it is made; the markers, icons, boxes and clock.
+void DefineChallenges(Resources& resources);
+
+}  // namespace challenges
+}  // namespace kb

@@ -1,0 +1,214 @@
+#include "content/freeroam/challenge_screens.h"
+
+#include "content/common/money_chips.h"
+#include "content/freeroam/challenge_dashboard.h"
+#include "engine/ui/kit.h"
+#include "freeroam/controller/freeroam_controller.h"
+#include "freeroam/hud_scripts.h"
+
+namespace kb::freeroam {
+namespace {
+
+using Action = ChallengeActions::Action;
+
+constexpr int kOrder = 5;  // Over the driving screen, under the pause menu and the wallet.
+constexpr TextStyle kCount{.size = 150, .weight = FontWeight::kBlack};
+constexpr TextStyle kBanner{.size = 64, .weight = FontWeight::kBlack, .evenFigures = true};
+constexpr Vec2 kBelowSwitches{0, -88};
+
+kit::Node<Button> Doing(kit::Node<Button> button, const Action& action) {
+  return button.OnClick(action.name, action.call);
+}
+
+/// Makes a widget spring from that scale to its own, each time it is replayed.
+auto Springing(float from) {
+  return [from](Widget& widget) {
+    auto& spring = widget.Owner().Add<ScaleTween>(Vec2{from}, Vec2{1}, Clock::kReal);
+    spring.duration = 0.35f;
+    spring.ease = Ease::kOutBack;
+  };
+}
+
+kit::Element Flash(Ref<Object>& handle) {
+  const auto fading = [](Widget& veil) {
+    veil.Owner().Add<AlphaTween>(0.9f, 0.0f, Clock::kReal).duration = 0.5f;
+  };
+  return kit::Backdrop(kWhite, kWhite).With(fading).Bind(handle).Hidden();
+}
+
+kit::Node<Widget> Prize(Ref<Label>& sum, const TextStyle& style = theme::kFigures) {
+  return kit::Row({CoinIcon(style.size + 4), kit::Text("", style).Tint(theme::kAmber).Bind(sum)})
+      .Gap(theme::kGap);
+}
+
+kit::Element Offer(ChallengeStartWidgets& w, const Action& start) {
+  const auto page = kit::Panel({
+                                   kit::Row({kit::Text("", theme::kHeading).Bind(w.eventTitleLabel),
+                                             kit::Spacer(), Prize(w.acceptWinCashLabel)})
+                                       .Width(kFill),
+                                   kit::Text("").Tint(theme::kMuted).Wrap(256).Bind(w.eventGoalLabel),
+                                   Doing(kit::PrimaryButton("Start", icons::kPlay).Width(256), start),
+                               })
+                        .Padding(20)
+                        .Gap(12)
+                        .PopIn()
+                        .Bind(w.firstParent);
+  return kit::Stack({page}).At(anchor::kTopRight, kBelowSwitches).Bind(w.eventTriggerParent).Hidden();
+}
+
+kit::Element Countdown(ChallengeStartWidgets& w) {
+  return kit::Stack({kit::Text("", kCount).Set(&Label::shadow, true).Bind(w.starterWaitLabel)})
+      .At(anchor::kCentre, {0, 150})
+      .With(Springing(1.8f))
+      .FadeIn()
+      .Bind(w.starterWaitParent)
+      .Hidden();
+}
+
+kit::Element Notice(Ref<Object>& handle, Ref<Label>& text, float drop) {
+  return kit::Chip({kit::Text("", theme::kHeading).Bind(text)})
+      .Padding(24, 12)
+      .At(anchor::kTop, {0, -drop})
+      .With(Springing(0.7f))
+      .Bind(handle)
+      .Hidden();
+}
+
+kit::Element CameraInfo(SpeedCameraWidgets& w) {
+  return kit::Panel({kit::Row({kit::Icon(icons::kPhoto).Tint(theme::kCyan),
+                               kit::Text("", theme::kButton).Bind(w.fastEventNameLabel)})
+                         .Gap(theme::kGap),
+                     kit::Text("", theme::kTitle).Bind(w.fastEventPurposeLabel), Prize(w.fastEventCashLabel)})
+      .Gap(4)
+      .Padding(32, 16)
+      .Set(&Widget::blocksTouches, false)
+      .At(anchor::kTopRight, kBelowSwitches)
+      .SlideIn({300, 0})
+      .Bind(w.fastEventInfoParent)
+      .Hidden();
+}
+
+kit::Element Shield(ChallengeStartWidgets& w) {
+  return kit::Backdrop(kBlack.WithAlpha(0), kBlack.WithAlpha(0))
+      .Set(&Widget::blocksTouches, true)
+      .Children({kit::Text("Setting out the course", theme::kHeading)
+                     .Set(&Label::shadow, true)
+                     .FadeIn()
+                     .Bind(w.eventLoadingParent)})
+      .Bind(w.eventShield)
+      .Hidden();
+}
+
+kit::Node<Widget> Verdict(const char* icon, Color color, std::string text) {
+  return kit::Column({kit::Icon(icon, 72).Tint(color), kit::Text(std::move(text), theme::kTitle)}).Gap(0);
+}
+
+kit::Element Results(ResultWidgets& w, const ChallengeActions& actions) {
+  const auto total =
+      kit::Column(
+          {kit::Row(
+               {kit::Icon(icons::kTrophy, 36).Tint(theme::kGood), kit::Text("Your prize", theme::kHeading)})
+               .Gap(theme::kGap)
+               .Bind(w.finishedTopLeftText),
+           kit::Stack(
+               {Prize(w.finishedCashLabel, kBanner).SlideIn({0, -60}).FadeIn().Bind(w.finishedCashPivot)})
+               .Height(88)})
+          .Gap(theme::kGap)
+          .Bind(w.finishedTotalParent);
+  const auto frame =
+      kit::Panel({Verdict(icons::kTrophy, theme::kGood, "You win!").Bind(w.finishedTextParent),
+                  Verdict(icons::kFlag, theme::kBad, "Challenge failed").Bind(w.eventFailedParent), total})
+          .Size(480, 192)
+          .At(anchor::kTop, {0, -56})
+          .With(Springing(0.6f))
+          .Bind(w.eventFinishedScalePivot);
+  const auto choices =
+      kit::Row({Doing(kit::Button("Leave", icons::kExit).Width(232), actions.leave),
+                Doing(kit::PrimaryButton("Retry", icons::kRestart).Width(232), actions.retry)});
+  const auto onwards =
+      Doing(kit::PrimaryButton("Continue", icons::kForward).Width(280), actions.finishedContinue);
+  const auto below = [](kit::Element buttons, Ref<Object>& handle) -> kit::Element {
+    return kit::Stack({std::move(buttons)}).At(anchor::kBottom, {0, 72}).FadeIn().Bind(handle);
+  };
+  return kit::Stack(
+             {frame, below(choices, w.finalButtonsParent), below(onwards, w.continueButtonWidgetObject)})
+      .Fill()
+      .Bind(w.finishedParent)
+      .Hidden();
+}
+
+/// The marks in the corners of a viewfinder.
+kit::Elements Viewfinder() {
+  kit::Elements marks;
+  for (const Vec2& corner :
+       {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomLeft, anchor::kBottomRight}) {
+    marks.push_back(kit::Box(theme::kText, 3).Size(88, 6).At(corner));
+    marks.push_back(kit::Box(theme::kText, 3).Size(6, 88).At(corner));
+  }
+  return marks;
+}
+
+kit::Element Capture(FreeroamController& c, const Action& close) {
+  const auto hiding = [&c](Widget& panel) {
+    c.speedCapturedParent = panel.Owner();
+    const Ref<DisableObjectButton> closer = panel.Owner().Add<DisableObjectButton>();
+    closer->objectToDisable = panel.Owner();
+    for (Button* button : panel.Owner().GetAllInChildren<Button>())
+      button->onClick.Add("DisableObjectButton.OnClick", Calling(closer, &DisableObjectButton::OnClick));
+  };
+  const auto unit = kit::Text("KPH", theme::kButton).Tint(theme::kMuted).With([&c](Label& label) {
+    c.KMHLabels.emplace_back(label);
+  });
+  const auto ticket =
+      kit::Panel({kit::Row({kit::Icon(icons::kPhoto, 48).Tint(theme::kCyan),
+                            kit::Text("", kBanner).Bind(c.speedCapturedSpeedLabel), unit, kit::Space(16),
+                            Prize(c.speedCamCapturedCashLabel, theme::kTitle)})})
+          .Padding(32, 12)
+          .At(anchor::kTop, {0, -24});
+  return kit::Stack(Viewfinder())
+      .Children(
+          {ticket,
+           Doing(kit::PrimaryButton("Drive on", icons::kPlay), close).At(anchor::kBottomRight, {-32, 32})})
+      .Fill()
+      .FadeIn()
+      .With(hiding)
+      .Hidden();
+}
+
+kit::Element PausePage(ChallengeStartWidgets& w, const ChallengeActions& actions) {
+  constexpr float kButtonWidth = 232;
+  return kit::Row({Doing(kit::Button("Leave", icons::kExit).Width(kButtonWidth), actions.cancel)
+                       .Bind(w.leaveEventButton),
+                   Doing(kit::Button("Restart", icons::kRestart).Width(kButtonWidth), actions.restart),
+                   Doing(kit::PrimaryButton("Resume", icons::kPlay).Width(kButtonWidth), actions.resume)})
+      .Bind(w.pauseChallangeParent)
+      .Hidden();
+}
+
+}  // namespace
+
+void BuildChallengeScreens(FreeroamController& c, const ChallengeActions& actions) {
+  const auto scaled = [&c](Widget& group) {
+    group.pivot = group.anchor;
+    c.guiScalePivots.emplace_back(group);
+  };
+  kit::Stack({Dashboard(c).With(scaled), Boosts(c, actions).With(scaled), Offer(c, actions.start),
+              CameraInfo(c), Countdown(c), Notice(c.smashPointParent, c.smashPointLabel, 128),
+              Notice(c.extraTimeParent, c.extraTimeLabel, 200)})
+      .Name("Challenge")
+      .Fill()
+      .Build(*c.gamePlayParent);
+  Doing(kit::IconButton(icons::kFlag), actions.returnParkour)
+      .With(Springing(1.6f))
+      .Bind(c.returnParkourButton)
+      .Hidden()
+      .Build(*c.restartCarButton->Parent());
+  PausePage(c, actions).Build(*c.pauseFreeroamParent->Parent());
+  kit::Screen(
+      "ChallengeResults",
+      {Results(c, actions), Capture(c, actions.closeCapture), Flash(c.flashEvent), Flash(c.flash), Shield(c)},
+      kOrder)
+      .Build();
+}
+
+}  // namespace kb::freeroam

@@ -1,0 +1,119 @@
+// Drives a challenge of the open world, or up to the nearest speed camera, with the pedals and the arrows.
+
+#include "autodrive.h"
+#include "content/challenges/challenge_list.h"
+#include "controls.h"
+#include "core/the_manager.h"
+#include "engine/storage/prefs.h"
+#include "freeroam/controller/freeroam_controller.h"
+#include "freeroam/world/car_collision.h"
+#include "vehicle/controller/car_controller.h"
+
+namespace kb::playtest {
+namespace {
+
+using challenges::Challenge;
+
+constexpr float kCornering = 8, kDriftCornering = 14;  // m/s^2 sideways.
+constexpr RouteFollower::Style kStyle{.nearestAim = 5, .aimTime = 0.4f, .braking = 6};
+constexpr float kArrowSlack = 0.02f;
+constexpr float kRunOut = 200;      // Metres past the route's end, so that it does not brake for the finish.
+constexpr float kCameraReach = 30;  // Metres from a camera's run-up.
+constexpr int kTimedDriftLaps = 5;
+
+constexpr const char *kGas = "GasButton.OnPress", *kBrake = "BrakeButton.OnPress";
+constexpr const char *kLeft = "ArrowsControlButton.OnPress(left)", *kRight = "ArrowsControlButton.OnPress(right)";
+
+size_t NearestPoint(const challenges::CoursePlan& plan, Vec3 place) {
+  const auto distance = [place](const challenges::RoutePoint& point) { return glm::distance(point.position, place); };
+  return std::ranges::min_element(plan.route, {}, distance) - plan.route.begin();
+}
+
+class ChallengeCourse : public Course {
+ public:
+  ChallengeCourse(FreeroamController& controller, const Challenge& driven) : rules(controller), challenge(driven) {}
+
+  RouteFollower Plan() const override {
+    const challenges::CoursePlan& plan = challenge.plan;
+    const bool drifting = challenge.record.Kind() == EventKind::kDriftExtreme;
+    const int laps = drifting && challenge.record.IsTimed() ? kTimedDriftLaps : std::max(challenge.record.lap, 1);
+    const Vec3 car = Car().Owner().Position();
+    size_t first = rules->runPhase == RunPhase::kStarting ? 0 : NearestPoint(plan, car);
+
+    std::vector<Waypoint> waypoints;
+    for (int lap = 0; lap < laps; ++lap) {
+      for (size_t i = first; i + 1 < plan.route.size(); ++i) {
+        const float curvature = std::max(glm::radians(std::abs(plan.BendAt(i))), 1e-4f);
+        const float cornering = std::sqrt((drifting ? kDriftCornering : kCornering) / curvature);
+        waypoints.push_back({plan.route[i].position, std::min(plan.route[i].pace / kKmhPerMetrePerSecond, cornering)});
+      }
+      first = Rejoining();
+    }
+    const challenges::Spot end = plan.SpotAt(plan.route.size() - 1);
+    const float speed = plan.route.back().pace / kKmhPerMetrePerSecond;
+    for (const float past : {0.f, kRunOut})
+      waypoints.push_back({end.position + FromEuler({0, end.yaw, 0}) * kForward * past, speed});
+    return {std::move(waypoints), kStyle};
+  }
+
+  const Vexa_CarControllerV30& Car() const override { return *rules->vexaController; }
+  bool Waiting() const override { return rules && rules->runPhase == RunPhase::kStarting; }
+
+  Json Outcome() const override {
+    if (!rules) Fail("the scene ended on the way");
+    const Vec3 at = Car().Owner().Position();
+    if (Service<Prefs>().GetInt(challenge.record.DoneKey(challenges::ChallengeList::Get().eventLevel)) == 1)
+      return {{"won", true}, {"seconds", ToJsonNumber(std::round(driven))}};
+    if (rules->runPhase == RunPhase::kDecided) Fail("the challenge was lost at ({:.0f}, {:.0f})", at.x, at.z);
+    if (rules->restartingCar) Fail("the car fell at ({:.0f}, {:.0f})", at.x, at.z);
+    return {};
+  }
+
+  void Apply(const DrivingWish& wish, Hands& hands) override {
+    driven += Time().delta;
+    Hold(hands, kGas, wish.gas);
+    Hold(hands, kBrake, wish.brake && Car().speed > 20);  // Any slower, and the brake would select reverse.
+    Hold(hands, kRight, wish.steer > kArrowSlack && Car().steerInput < wish.steer);
+    Hold(hands, kLeft, wish.steer < -kArrowSlack && Car().steerInput > wish.steer);
+  }
+
+  void LetGo(Hands& hands) override {
+    for (const char* finger : {kGas, kBrake, kLeft, kRight}) hands.Put(finger, std::nullopt);
+  }
+
+ private:
+  /// Where the route's end runs into its beginning again.
+  size_t Rejoining() const {
+    challenges::CoursePlan firstHalf = challenge.plan;
+    firstHalf.route.resize(firstHalf.route.size() / 2);
+    return NearestPoint(firstHalf, challenge.plan.route.back().position);
+  }
+
+  Ref<FreeroamController> rules;
+  const Challenge& challenge;
+  Seconds driven = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Course> FindChallengeCourse() {
+  if (!TheManager::carCollision || !TheManager::currentEventParent) return nullptr;
+  FreeroamController* rules = CarCollision::OfPlayer().menuController.Get();
+  if (!rules) return nullptr;
+
+  const Vec3 car = TheManager::carObject->Position();
+  const auto isMeant = [&](const Challenge& challenge) {
+    if (rules->runPhase != RunPhase::kNone)
+      return challenge.Name() == rules->eventProperties.eventType + rules->eventProperties.eventNo;
+    const Vec3 runUp = challenge.plan.route[NearestPoint(challenge.plan, car)].position;
+    return challenge.record.Kind() == EventKind::kSpeedCamera && glm::distance(runUp, car) < kCameraReach &&
+           TheManager::currentEventParent->Find(challenge.Name());
+  };
+  const std::vector<Challenge>& all = challenges::ChallengeList::Get().challenges;
+  const auto found = std::ranges::find_if(all, isMeant);
+  if (found == all.end()) return nullptr;
+  if (!rules->arrowsControllerParent->ActiveSelf()) Fail("it steers with the arrows only");
+  return std::make_unique<ChallengeCourse>(*rules, *found);
+}
+
+}  // namespace kb::playtest
