@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kUsualLimit = "180";  // Seconds.
 
 std::unique_ptr<Course> FindCourse() {
-  for (const auto find : {FindParkingCourse}) {
+  for (const auto find : {FindParkingCourse, FindChallengeCourse}) {
     if (std::unique_ptr<Course> course = find()) return course;
   }
   Fail("no challenge or parking level is running");
@@ -27,6 +27,7 @@ CarState StateOf(const Vexa_CarControllerV30& car) {
 }
 
 Json Drive(Rig& rig, Course& course, long frames) {
+  for (; course.Waiting() && frames > 0; --frames) rig.driver.Step();
   RouteFollower follower = course.Plan();
   for (; course.Outcome().is_null(); rig.driver.Step()) {
     if (frames-- == 0) Fail("the course has not ended in the time allowed");

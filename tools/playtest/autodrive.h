@@ -17,6 +17,8 @@ class Course {
  public:
   virtual ~Course() = default;
 
+  /// True until the car is the driver's, as during a countdown.
+  virtual bool Waiting() const { return false; }
   virtual RouteFollower Plan() const = 0;
   virtual const Vexa_CarControllerV30& Car() const = 0;
   /// Null while it runs, and then the command's value. It throws if the course is lost.
@@ -32,5 +34,6 @@ void Hold(Hands& hands, const std::string& control, bool held);
 
 /// Each gives null unless such a course is running.
 std::unique_ptr<Course> FindParkingCourse();
+std::unique_ptr<Course> FindChallengeCourse();
 
 }  // namespace kb::playtest

@@ -22,30 +22,37 @@ constexpr float kCameraReach = 30;  // Metres from a camera's run-up.
 constexpr int kTimedDriftLaps = 5;
 
 constexpr const char *kGas = "GasButton.OnPress", *kBrake = "BrakeButton.OnPress";
-constexpr const char *kLeft = "ArrowsControlButton.OnPress(left)", *kRight = "ArrowsControlButton.OnPress(right)";
+constexpr const char *kLeft = "ArrowsControlButton.OnPress(left)",
+                     *kRight = "ArrowsControlButton.OnPress(right)";
 
 size_t NearestPoint(const challenges::CoursePlan& plan, Vec3 place) {
-  const auto distance = [place](const challenges::RoutePoint& point) { return glm::distance(point.position, place); };
+  const auto distance = [place](const challenges::RoutePoint& point) {
+    return glm::distance(point.position, place);
+  };
   return std::ranges::min_element(plan.route, {}, distance) - plan.route.begin();
 }
 
 class ChallengeCourse : public Course {
  public:
-  ChallengeCourse(FreeroamController& controller, const Challenge& driven) : rules(controller), challenge(driven) {}
+  ChallengeCourse(FreeroamController& controller, const Challenge& driven)
+      : rules(controller), challenge(driven) {}
 
   RouteFollower Plan() const override {
     const challenges::CoursePlan& plan = challenge.plan;
     const bool drifting = challenge.record.Kind() == EventKind::kDriftExtreme;
-    const int laps = drifting && challenge.record.IsTimed() ? kTimedDriftLaps : std::max(challenge.record.lap, 1);
+    const int laps =
+        drifting && challenge.record.IsTimed() ? kTimedDriftLaps : std::max(challenge.record.lap, 1);
     const Vec3 car = Car().Owner().Position();
-    size_t first = rules->runPhase == RunPhase::kStarting ? 0 : NearestPoint(plan, car);
+    const bool onStart = glm::distance(plan.route.front().position, car) < kStyle.nearestAim;
+    size_t first = onStart ? 0 : NearestPoint(plan, car);
 
     std::vector<Waypoint> waypoints;
     for (int lap = 0; lap < laps; ++lap) {
       for (size_t i = first; i + 1 < plan.route.size(); ++i) {
         const float curvature = std::max(glm::radians(std::abs(plan.BendAt(i))), 1e-4f);
         const float cornering = std::sqrt((drifting ? kDriftCornering : kCornering) / curvature);
-        waypoints.push_back({plan.route[i].position, std::min(plan.route[i].pace / kKmhPerMetrePerSecond, cornering)});
+        waypoints.push_back(
+            {plan.route[i].position, std::min(plan.route[i].pace / kKmhPerMetrePerSecond, cornering)});
       }
       first = Rejoining();
     }

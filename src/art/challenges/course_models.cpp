@@ -11,7 +11,7 @@ using namespace outdoors;
 
 constexpr Color kDeckTop = Color::Hex(0x55607A);
 constexpr float kDeckThickness = 0.9f, kKerbWidth = 0.5f, kRailHeight = 0.55f;
-constexpr size_t kPierEvery = 12;    // Route points.
+constexpr size_t kPierEvery = 12;   // Route points.
 constexpr float kSharpBend = 1.6f;  // Degrees a metre.
 constexpr float kShaftHeight = 70;
 
@@ -120,11 +120,13 @@ MeshData MakeChevrons(const CoursePlan& plan, const Land& land) {
   constexpr float kLift = 0.04f, kHalfWidth = 1.1f, kLength = 1.3f;
   MeshData chevrons;
   for (size_t i = kEveryInBend; i + 1 < plan.route.size(); i += kEveryInBend) {
-    const float bend = std::max(std::abs(plan.BendAt(i)), std::abs(plan.BendAt(std::min(i + kWarning, plan.route.size() - 1))));
+    const float bend = std::max(std::abs(plan.BendAt(i)),
+                                std::abs(plan.BendAt(std::min(i + kWarning, plan.route.size() - 1))));
     const RoutePoint& point = plan.route[i];
     if (point.overGap || plan.route[i - 1].overGap || (i % kEvery != 0 && bend < kSharpBend)) continue;
     const Vec3 ahead = glm::normalize(point.position - plan.route[i - 1].position);
-    MeshData chevron = Chevron(point.position, ahead * kLength, RightOf(plan.SpotAt(i)) * kHalfWidth, kUp, 0.7f);
+    MeshData chevron =
+        Chevron(point.position, ahead * kLength, RightOf(plan.SpotAt(i)) * kHalfWidth, kUp, 0.7f);
     for (Vertex& vertex : chevron.vertices) {
       if (!point.onDeck) vertex.position.y = land.SurfaceHeight(OnMap(vertex.position));
       vertex.position.y += kLift;
@@ -151,7 +153,8 @@ Prop MakeBendBoards(const CoursePlan& plan, const Land& land, Color color) {
     const Vec3 foot = Raised(place, land.SurfaceHeight(place));
     const Degrees yaw = spot.yaw - inwards * 50;  // Towards whoever is coming into the bend.
     boards.Include(board, foot, yaw);
-    boards.Use(Finish::kPlain, Reach::kMiddle).Add(arrow, shape::Place(foot, {0, yaw, 0}, {inwards, 1, 1}), color);
+    boards.Use(Finish::kPlain, Reach::kMiddle)
+        .Add(arrow, shape::Place(foot, {0, yaw, 0}, {inwards, 1, 1}), color);
   }
   return boards;
 }
@@ -197,7 +200,8 @@ Prop MakeCameraGantry(float span) {
     gantry.Block({x, 0, 0}, {0.45f, kHeight + 1, 0.45f}, kSteel);
     gantry.Block({x, 0, 0}, {0.8f, 1.3f, 0.8f}, kYellow);
   }
-  for (const float y : {kHeight, kHeight + 0.85f}) gantry.Beam({-span / 2, y, 0}, {span / 2, y, 0}, 0.22f, kSteel);
+  for (const float y : {kHeight, kHeight + 0.85f})
+    gantry.Beam({-span / 2, y, 0}, {span / 2, y, 0}, 0.22f, kSteel);
   gantry.Use(Finish::kPlain, Reach::kMiddle);
   const int braces = static_cast<int>(span);
   for (int i = 0; i < braces; ++i) {

@@ -46,7 +46,8 @@ Vec3 BendEnd(const Corner& corner, const Corner& other) {
 
 /// Adds points along a curve that leaves `from` towards `control`, up to but without `to`.
 void AddCurve(std::vector<RoutePoint>& route, RoutePoint style, Vec3 from, Vec3 control, Vec3 to) {
-  const float length = (glm::distance(from, control) + glm::distance(control, to) + glm::distance(from, to)) / 2;
+  const float length =
+      (glm::distance(from, control) + glm::distance(control, to) + glm::distance(from, to)) / 2;
   const long steps = std::lround(length / CoursePlan::kSpacing);
   for (long step = 0; step < steps; ++step) {
     const float t = static_cast<float>(step) / steps;

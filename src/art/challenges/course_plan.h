@@ -19,8 +19,8 @@ using outdoors::Spot;
 
 struct RoutePoint {
   Vec3 position{0};
-  float width = 0;     ///< Metres.
-  float pace = 0;      ///< The km/h that a good driver keeps to, where no bend forbids it.
+  float width = 0;      ///< Metres.
+  float pace = 0;       ///< The km/h that a good driver keeps to, where no bend forbids it.
   bool onDeck = false;  ///< There is a deck from here to the next point.
   bool overGap = false;
 };

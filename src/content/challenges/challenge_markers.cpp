@@ -17,7 +17,8 @@ namespace kb::challenges {
 namespace {
 
 constexpr int kTagOrder = -1;  // Under every screen.
-constexpr TextStyle kTagText{.size = 18, .weight = FontWeight::kSemiBold, .evenFigures = true, .lineHeight = 1.2f};
+constexpr TextStyle kTagText{
+    .size = 18, .weight = FontWeight::kSemiBold, .evenFigures = true, .lineHeight = 1.2f};
 constexpr float kIconHeight = 9;  // Metres.
 /// The marker's tints are faint, the red of the last checkpoint most of all.
 constexpr float kMarkerOpacity = 7;
@@ -45,7 +46,8 @@ Look LookOf(EventKind kind) {
 
 WorldTag& AddTag(Object& place, kit::Node<Image> face) {
   auto& tag = place.Add<WorldTag>();
-  kit::Screen("Tag", {face.Floating().Set(&Widget::blocksTouches, false).Bind(tag.tag).Hidden()}, kTagOrder).Build(place);
+  kit::Screen("Tag", {face.Floating().Set(&Widget::blocksTouches, false).Bind(tag.tag).Hidden()}, kTagOrder)
+      .Build(place);
   return tag;
 }
 
@@ -54,7 +56,8 @@ void AddPointer(Object& marker) {
   constexpr Vec3 kAboveCar{0, 2.1f, 0};
   MeshData dart;
   const Vec3 tip{0, 0, 0.42f}, ridge{0, 0.1f, -0.12f}, keel{0, -0.05f, -0.12f}, wing{0.28f, 0, -0.3f};
-  for (const Vec3& corner : {tip, wing, ridge, tip, keel, wing, ridge, wing, keel}) dart.vertices.push_back({corner});
+  for (const Vec3& corner : {tip, wing, ridge, tip, keel, wing, ridge, wing, keel})
+    dart.vertices.push_back({corner});
   dart.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
   dart.RecalculateNormals();
   const auto paint = std::make_shared<Material>();
@@ -88,9 +91,9 @@ void BuildMarker(Object& marker, float radius) {
   };
 
   Ref<Label> distance;
-  WorldTag& tag = AddTag(marker.AddChild("Tag").SetLocalPosition(kUp * (2 * radius + 2)),
-                         kit::Chip({kit::Icon(icons::kFlag, 20), kit::Text("", kTagText).Bind(distance)})
-                             .Padding(12, 4));
+  WorldTag& tag =
+      AddTag(marker.AddChild("Tag").SetLocalPosition(kUp * (2 * radius + 2)),
+             kit::Chip({kit::Icon(icons::kFlag, 20), kit::Text("", kTagText).Bind(distance)}).Padding(12, 4));
   tag.distanceLabel = distance;
   tag.nearest = 35;
   tag.farthest = 600;
@@ -105,7 +108,8 @@ MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color) {
   const auto material = std::make_shared<Material>();
   material->blend = Blend::kAlpha;
   material->unlit = material->doubleSided = true;
-  auto& renderer = parent.AddChild("Glow").Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
+  auto& renderer =
+      parent.AddChild("Glow").Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), material);
   renderer.tint = color;
   return renderer;
 }
@@ -115,12 +119,18 @@ void AddIcon(Object& point, const EventRecord& record) {
   Object& icon = point.AddChild("Icon").SetLocalPosition(kUp * kIconHeight);
   icon.Add<EventIconRotator>();
   auto& keeper = icon.Add<EventIconKeeper>();
-  const auto badge = kit::Box(look.color, theme::kRound).Size(48, 48).Children({kit::Icon(look.icon, 30).Tint(theme::kInk)});
-  const auto terms = kit::Row({kit::Text("", kTagText).Bind(keeper.eventPurposeLabel).Hidden(record.Kind() != EventKind::kSpeedCamera),
-                               CoinIcon(18),
-                               kit::Text(Grouped(record.winCash), kTagText).Tint(theme::kAmber).Bind(keeper.eventCashLabel)})
-                         .Gap(6);
-  const auto captions = kit::Column({kit::Text(look.name, kTagText).Bind(keeper.eventNameLabel), terms}).Gap(0).Align(anchor::kLeft);
+  const auto badge =
+      kit::Box(look.color, theme::kRound).Size(48, 48).Children({kit::Icon(look.icon, 30).Tint(theme::kInk)});
+  const auto terms =
+      kit::Row({kit::Text("", kTagText)
+                    .Bind(keeper.eventPurposeLabel)
+                    .Hidden(record.Kind() != EventKind::kSpeedCamera),
+                CoinIcon(18),
+                kit::Text(Grouped(record.winCash), kTagText).Tint(theme::kAmber).Bind(keeper.eventCashLabel)})
+          .Gap(6);
+  const auto captions = kit::Column({kit::Text(look.name, kTagText).Bind(keeper.eventNameLabel), terms})
+                            .Gap(0)
+                            .Align(anchor::kLeft);
   AddTag(icon, kit::Chip({badge, captions, kit::Space(4)}).Padding(6));
 }
 

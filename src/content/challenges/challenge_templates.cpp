@@ -23,7 +23,9 @@ constexpr float kPointRadius = 8;
 constexpr float kCameraWarning = 130;  // At which a camera's info panel opens.
 constexpr float kBoxSide = 2;
 
-Object& PutOn(Object& object, const Spot& spot) { return object.SetPose(spot.position, FromEuler({0, spot.yaw, 0})); }
+Object& PutOn(Object& object, const Spot& spot) {
+  return object.SetPose(spot.position, FromEuler({0, spot.yaw, 0}));
+}
 
 void ShowProp(Object& object, Prop prop) { ShowMeshes(object, ToMeshes(std::move(prop.meshes))); }
 
@@ -75,7 +77,8 @@ void BuildLooseBox(Object& loose, bool plus) {
 void AddDecks(Object& course, const CoursePlan& plan, Color color) {
   Prop decks = MakeDecks(plan, color);
   course.Add<MeshCollider>(ToCollisionMesh(std::move(decks.deck)));
-  for (const Solid& pier : decks.solids) course.AddChild("Pier").SetPosition(pier.centre).Add<BoxCollider>(pier.size);
+  for (const Solid& pier : decks.solids)
+    course.AddChild("Pier").SetPosition(pier.centre).Add<BoxCollider>(pier.size);
   ShowProp(course, std::move(decks));
 }
 
@@ -86,7 +89,8 @@ void AddFallVolumes(Object& course, const CoursePlan& plan) {
   for (size_t i = 0; i < plan.route.size(); i += kEvery) {
     const Vec3 above = plan.route[i].position;
     const auto lowAndNear = [&](const RoutePoint& point) {
-      return point.position.y < kLeastHeight && glm::distance(OnMap(point.position), OnMap(above)) < kReach * 0.75f;
+      return point.position.y < kLeastHeight &&
+             glm::distance(OnMap(point.position), OnMap(above)) < kReach * 0.75f;
     };
     if (std::ranges::any_of(plan.route, lowAndNear)) continue;
     Object& net = course.AddChild("Net").SetPosition({above.x, 0, above.z});
@@ -124,8 +128,9 @@ void BuildEvents(Object& events) {
       BuildSpeedCamera(point, challenge);
     } else {
       BuildPoint(point, challenge);
-      World::Current().resources.DefineTemplate(challenge.record.CoursePath(list.eventLevel),
-                                                [&challenge](Object& course) { BuildCourse(course, challenge); });
+      World::Current().resources.DefineTemplate(
+          challenge.record.CoursePath(list.eventLevel),
+          [&challenge](Object& course) { BuildCourse(course, challenge); });
     }
     AddIcon(point, challenge.record);
   }

@@ -22,7 +22,7 @@ kit::Element General(FreeroamController& c, kit::Element actions) {
                         kit::Row({Distance(c, icons::kCar, "Driven", c.pauseDriveLabel),
                                   Distance(c, icons::kFlame, "Drifted", c.pauseDriftLabel),
                                   Distance(c, icons::kUp, "Jumped", c.pauseJumpLabel)}),
-                        kit::Stack({std::move(actions)}).Bind(c.pauseFreeroamParent),
+                        std::move(actions),
                     })
       .Gap(24)
       .Padding(32)

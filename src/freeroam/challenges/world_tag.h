@@ -11,8 +11,8 @@ class Widget;
 /// On the object whose place it marks. It fades out with distance, and while the world stands still.
 class WorldTag : public Component {
  public:
-  Ref<Widget> tag;           ///< Floating, and anchored to the middle of the screen.
-  Ref<Label> distanceLabel;  ///< Optional.
+  Ref<Widget> tag;                     ///< Floating, and anchored to the middle of the screen.
+  Ref<Label> distanceLabel;            ///< Optional.
   float nearest = 12, farthest = 320;  ///< Metres from the camera between which it is seen.
 
   void OnAfterFrame() override;
