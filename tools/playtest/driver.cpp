@@ -3,11 +3,17 @@
 #include "arguments.h"
 #include "engine/render/renderer.h"
 #include "engine/services/device.h"
+#include "engine/storage/prefs.h"
 #include "platform/stand_ins/conditions.h"
 
 namespace kb::playtest {
 
-Driver::Driver(const GameOptions& options) : game(options) { Conditions().ads = AdSupply::kAuto; }
+Driver::Driver(const GameOptions& options) : game(options) {
+  Conditions().ads = AdSupply::kAuto;
+  Service<Prefs>().keyRead.Connect([this](std::string_view key) {
+    if (!keysRead.contains(key)) keysRead.emplace(key);
+  });
+}
 
 void Driver::Launch() {
   if (game.Launched()) return;

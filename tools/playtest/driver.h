@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/game.h"
 #include "platform/window.h"
@@ -33,7 +34,8 @@ class Driver {
   /// Draws the frame to the end. The graphics context is made at the first call.
   Renderer& Draw();
 
-  bool honoursQuit = true;  ///< Whether the game ends when it asks to.
+  bool honoursQuit = true;                      ///< Whether the game ends when it asks to.
+  std::set<std::string, std::less<>> keysRead;  ///< Of the preferences, in this run.
 
  private:
   void Frame();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "arguments.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/wall_clock.h"
 #include "script.h"
 
@@ -45,6 +46,8 @@ class TemporaryFolder {
 void DeclareOptions(CLI::App& commandLine, Settings& settings) {
   GameOptions& game = settings.game;
   commandLine.add_option("--data", game.dataFolder, "The data folder (a fresh temporary one)")
+      ->option_text("DIR");
+  commandLine.add_option_function<std::string>("--assets", UseAssetFolder, "Another copy of assets/")
       ->option_text("DIR");
   commandLine.add_option("--seed", game.seed, "The seed of all chance (1)")->option_text("N");
   commandLine.add_option("--utc", settings.utc, "The date at launch")->capture_default_str();

@@ -4,12 +4,17 @@
 #include <array>
 
 #include "commands.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 
 namespace kb::playtest {
 namespace {
 
 constexpr std::array kKeys{"W", "S", "A", "D", "Space", "Left Shift", "Q", "E", "H", "P", "Escape"};
+constexpr std::array kDrivingKeys{"A", "D", "Space", "Left Shift", "H"};
+constexpr int kMostTurns = 8;
+constexpr int kPatience = 1500;           ///< Moves on one screen, by when it has tried everything there.
 constexpr float kChanceOfAiming = 0.85f;  ///< At a control, and not just anywhere.
 constexpr int kLongestHoldFrames = kFramesPerSecond;
 constexpr int kLongestWaitFrames = 2 * kFramesPerSecond;
@@ -27,10 +32,12 @@ class Monkey : public Referent {
 
   void Act() {
     // A move is as likely as it is frequent here.
-    static constexpr std::array kMoves{&Monkey::Tap,  &Monkey::Tap,  &Monkey::Tap,  &Monkey::Tap,
-                                       &Monkey::Tap,  &Monkey::Hold, &Monkey::Drag, &Monkey::Key,
-                                       &Monkey::Wait, &Monkey::Wait, &Monkey::Leave};
+    static constexpr std::array kMoves{&Monkey::Tap,  &Monkey::Tap,   &Monkey::Tap,  &Monkey::Tap,
+                                       &Monkey::Tap,  &Monkey::Hold,  &Monkey::Drag, &Monkey::Key,
+                                       &Monkey::Wait, &Monkey::Drive, &Monkey::Leave};
     (this->*Pick(kMoves))();
+    CheckNumbers();
+    CheckWayOut();
   }
 
   /// In the order first seen.
@@ -54,12 +61,40 @@ class Monkey : public Referent {
     hands.TapKey(key, chance.Int(1, kLongestHoldFrames));
   }
 
+  /// Long enough on the gas to reach things and hit them.
+  void Drive() {
+    hands.KeyDown("W");
+    for (int turns = chance.Int(1, kMostTurns); turns > 0; --turns) {
+      const char* key = Pick(kDrivingKeys);
+      hands.TapKey(key, chance.Int(1, kLongestHoldFrames));
+    }
+    hands.KeyUp("W");
+  }
+
   void Wait() { driver.Step(chance.Int(1, kLongestWaitFrames)); }
 
   void Leave() {
     driver.Suspend();
     driver.Step(chance.Int(1, kLongestAbsenceFrames));
     driver.Resume();
+  }
+
+  void CheckNumbers() const {
+    const auto check = [](const Component* component) {
+      const Object& object = component->Owner();
+      if (!std::isfinite(glm::dot(object.Position(), object.Forward())))
+        Fail("the pose of '{}' is not a number", object.name);
+    };
+    std::ranges::for_each(driver.GetWorld().Active<RigidBody>(), check);
+    std::ranges::for_each(driver.GetWorld().Active<Camera>(), check);
+  }
+
+  void CheckWayOut() {
+    std::string screen = driver.GetWorld().SceneName() + ":";
+    for (const ControlInfo& control : Service<Interface>().TappableControls()) screen += " " + control.name;
+    movesOnScreen = screen == lastScreen ? movesOnScreen + 1 : 0;
+    if (movesOnScreen == kPatience) Fail("no way out of {}", screen);
+    lastScreen = std::move(screen);
   }
 
   Vec2 Target() {
@@ -82,6 +117,8 @@ class Monkey : public Referent {
   Hands& hands;
   Random& chance;
   std::vector<std::string> scenes;
+  std::string lastScreen;  ///< The scene's name and its controls'.
+  int movesOnScreen = 0;
 };
 
 Json RunMonkey(Rig& rig, Arguments arguments) {

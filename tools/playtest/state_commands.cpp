@@ -1,5 +1,6 @@
 // Commands about what lies behind the screen: preferences, the player record, objects and health figures.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +35,12 @@ float ResidentMebibytes() {
   return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+float PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<float>(usage.ru_maxrss) / 1024;
+}
+
 Json Stats(const World& world) {
   return {
       {"time_scale", ToJsonNumber(world.time.scale)},
@@ -45,6 +52,7 @@ Json Stats(const World& world) {
       {"errors_logged", log::ErrorCount()},
       {"last_load_ms", ToJsonNumber(world.LastLoadMilliseconds())},
       {"rss_mib", ToJsonNumber(ResidentMebibytes())},
+      {"peak_mib", ToJsonNumber(PeakMebibytes())},
   };
 }
 
@@ -83,6 +91,8 @@ Json Set(Rig&, Arguments arguments) {
 }
 
 Json PrintPref(Rig&, Arguments arguments) { return Pref(arguments[0]); }
+
+Json PrintKeys(Rig& rig, Arguments) { return rig.driver.keysRead; }
 
 Json PrintRecord(Rig&, Arguments) { return Record(); }
 
@@ -127,6 +137,7 @@ std::vector<Command> StateCommands() {
   return {
       {.name = "set", .parameters = "KEY int|float|text VALUE", .run = Set, .launches = false},
       {"print pref", "KEY", PrintPref},
+      {"print keys", "", PrintKeys},
       {"print record", "", PrintRecord},
       {"print stats", "", PrintStats},
       {"print tagged", "TAG", PrintTagged},

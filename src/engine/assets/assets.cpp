@@ -10,11 +10,20 @@
 
 namespace kb {
 
+namespace {
+
 using Json = nlohmann::json;
 
-std::filesystem::path AssetPath(std::string_view relative) {
-  return std::filesystem::path(KERBSIDE_ASSETS) / relative;
+std::filesystem::path& AssetFolder() {
+  static std::filesystem::path folder = KERBSIDE_ASSETS;
+  return folder;
 }
+
+}  // namespace
+
+void UseAssetFolder(std::filesystem::path folder) { AssetFolder() = std::move(folder); }
+
+std::filesystem::path AssetPath(std::string_view relative) { return AssetFolder() / relative; }
 
 std::string ReadAssetText(std::string_view relative) {
   const std::ifstream file(AssetPath(relative), std::ios::binary);

@@ -18,6 +18,8 @@ class AssetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The folder is the checkout's own unless this names another, before anything is read.
+void UseAssetFolder(std::filesystem::path folder);
 std::filesystem::path AssetPath(std::string_view relative);
 std::string ReadAssetText(std::string_view relative);
 

@@ -8,9 +8,8 @@ namespace kb {
 namespace {
 
 template <class T>
-T ValueOr(const PrefValues& values, std::string_view key, T fallback) {
-  const auto found = values.find(key);
-  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+T ValueOr(const PrefValue* stored, T fallback) {
+  const T* value = std::get_if<T>(stored);
   return value ? *value : fallback;
 }
 
@@ -28,18 +27,23 @@ Prefs::Prefs(const std::filesystem::path& folder) {
 
 Prefs::~Prefs() { Commit(); }
 
-int Prefs::GetInt(std::string_view key, int fallback) const { return ValueOr(values, key, fallback); }
+int Prefs::GetInt(std::string_view key, int fallback) const { return ValueOr(Read(key), fallback); }
 
-float Prefs::GetFloat(std::string_view key, float fallback) const { return ValueOr(values, key, fallback); }
+float Prefs::GetFloat(std::string_view key, float fallback) const { return ValueOr(Read(key), fallback); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
-  return ValueOr(values, key, std::string(fallback));
+  return ValueOr(Read(key), std::string(fallback));
 }
 
 std::optional<PrefValue> Prefs::Find(std::string_view key) const {
+  const PrefValue* value = Read(key);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+const PrefValue* Prefs::Read(std::string_view key) const {
+  keyRead.Emit(key);
   const auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
-  return found->second;
+  return found == values.end() ? nullptr : &found->second;
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }

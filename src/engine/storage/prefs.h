@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/signal.h"
 #include "engine/scene/system.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/pref_values.h"
@@ -34,7 +35,7 @@ class Prefs : public System {
 
   /// The value under `key`, of whichever kind it is.
   std::optional<PrefValue> Find(std::string_view key) const;
-  bool HasKey(std::string_view key) const { return values.contains(key); }
+  bool HasKey(std::string_view key) const { return Read(key) != nullptr; }
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -48,7 +49,10 @@ class Prefs : public System {
 
   void EndFrame() override;
 
+  Signal<std::string_view> keyRead;  ///< Whether or not the key is there.
+
  private:
+  const PrefValue* Read(std::string_view key) const;
   void Set(std::string_view key, PrefValue value);
   void HandOverChanges();
 

@@ -24,7 +24,9 @@ struct SliderSetting {
   float span = 1;
   float unset = 0;
 
-  float Value() const { return Service<Prefs>().GetFloat(PlayerKey(key), unset); }
+  float Value() const {
+    return std::clamp(Service<Prefs>().GetFloat(PlayerKey(key), unset), low, low + span);
+  }
   void StoreFrom(const Ref<Slider>& slider) const {
     if (Wired(slider)) Service<Prefs>().SetFloat(PlayerKey(key), low + slider->Value() * span);
   }

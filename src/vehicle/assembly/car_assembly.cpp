@@ -18,7 +18,8 @@ namespace kb {
 namespace {
 
 constexpr float kLeastSuspension = 0.02f, kMostSuspension = 0.5f;  // m
-constexpr float kLensPivotReach = 4.5f;                            // m
+constexpr Degrees kMostCamber = 15;
+constexpr float kLensPivotReach = 4.5f;  // m
 
 void KeepLampGroups(const LensFlaresArray& lamps) {
   Hide(TheManager::brakeLensFlares = lamps.brakelights);
@@ -46,7 +47,8 @@ void ApplyStoredStance() {
   const StockCar stock = StockCar::Of(id);
   const Prefs& prefs = Service<Prefs>();
   const float height = prefs.GetFloat(id + "CurrentSuspensionHeightValue", stock.stockSuspensionHeight);
-  TheManager::SetSuspension(prefs.GetFloat(id + "CurrentCamberValue", stock.stockCamber),
+  const Degrees camber = prefs.GetFloat(id + "CurrentCamberValue", stock.stockCamber);
+  TheManager::SetSuspension(std::clamp(camber, 0.f, kMostCamber),
                             std::clamp(height, kLeastSuspension, kMostSuspension));
 }
 
