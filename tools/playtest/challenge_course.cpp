@@ -14,11 +14,13 @@ namespace {
 
 using challenges::Challenge;
 
-constexpr float kCornering = 8, kDriftCornering = 14;  // m/s^2 sideways.
+constexpr float kCornering = 8, kDeckCornering = 5.5f, kDriftCornering = 9;  // m/s^2 sideways.
 constexpr RouteFollower::Style kStyle{.nearestAim = 5, .aimTime = 0.4f, .braking = 6};
-constexpr float kArrowSlack = 0.02f;
-constexpr float kRunOut = 200;      // Metres past the route's end, so that it does not brake for the finish.
-constexpr float kCameraReach = 30;  // Metres from a camera's run-up.
+constexpr float kArrowSlack = 0.02f, kSlideFrom = 0.05f;
+constexpr float kFastestSlide = 78;  // km/h
+constexpr float kRunOut = 200;       // Metres past the route's end, so that it does not brake for the finish.
+constexpr float kCameraReach = 30;   // Metres from a camera's run-up.
+constexpr float kPointsPerMetre = 10;
 constexpr int kTimedDriftLaps = 5;
 
 constexpr const char *kGas = "GasButton.OnPress", *kBrake = "BrakeButton.OnPress";
@@ -50,7 +52,8 @@ class ChallengeCourse : public Course {
     for (int lap = 0; lap < laps; ++lap) {
       for (size_t i = first; i + 1 < plan.route.size(); ++i) {
         const float curvature = std::max(glm::radians(std::abs(plan.BendAt(i))), 1e-4f);
-        const float cornering = std::sqrt((drifting ? kDriftCornering : kCornering) / curvature);
+        const float grip = drifting ? kDriftCornering : plan.route[i].onDeck ? kDeckCornering : kCornering;
+        const float cornering = std::sqrt(grip / curvature);
         waypoints.push_back(
             {plan.route[i].position, std::min(plan.route[i].pace / kKmhPerMetrePerSecond, cornering)});
       }
@@ -78,10 +81,14 @@ class ChallengeCourse : public Course {
 
   void Apply(const DrivingWish& wish, Hands& hands) override {
     driven += Time().delta;
-    Hold(hands, kGas, wish.gas);
-    Hold(hands, kBrake, wish.brake && Car().speed > 20);  // Any slower, and the brake would select reverse.
-    Hold(hands, kRight, wish.steer > kArrowSlack && Car().steerInput < wish.steer);
-    Hold(hands, kLeft, wish.steer < -kArrowSlack && Car().steerInput > wish.steer);
+    // A slide needs full lock and full throttle.
+    const bool slides = NeedsDriftPoints() && std::abs(wish.steer) > kSlideFrom;
+    const float steer = slides ? std::copysign(2.f, wish.steer) : wish.steer;
+    Hold(hands, kGas, slides ? Car().speed < kFastestSlide : wish.gas);
+    Hold(hands, kBrake,
+         wish.brake && !slides && Car().speed > 20);  // Any slower, and the brake would select reverse.
+    Hold(hands, kRight, steer > kArrowSlack && Car().steerInput < steer);
+    Hold(hands, kLeft, steer < -kArrowSlack && Car().steerInput > steer);
   }
 
   void LetGo(Hands& hands) override {
@@ -89,6 +96,12 @@ class ChallengeCourse : public Course {
   }
 
  private:
+  bool NeedsDriftPoints() const {
+    return challenge.record.Kind() == EventKind::kDriftExtreme &&
+           rules->currentDriftPoints + kPointsPerMetre * rules->scoreToShow <
+               challenge.record.requiredPointsToComplete;
+  }
+
   /// Where the route's end runs into its beginning again.
   size_t Rejoining() const {
     challenges::CoursePlan firstHalf = challenge.plan;

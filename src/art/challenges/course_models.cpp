@@ -67,7 +67,7 @@ void AddPier(Prop& piers, const Span& span, Color color) {
 /// Fades from the foot up.
 MeshData MakeShaft(float foot, float radius) {
   MeshData shaft = shape::Lathe({{0, foot}, {radius, foot + 3}, {radius, foot + kShaftHeight}}, 8);
-  for (Vertex& vertex : shaft.vertices) vertex.color.a = vertex.position.y > foot + 4 ? 0 : 0.6f;
+  for (Vertex& vertex : shaft.vertices) vertex.color.a = vertex.position.y > foot + 4 ? 0 : 0.5f;
   return shaft;
 }
 
@@ -116,8 +116,8 @@ Prop MakeDecks(const CoursePlan& plan, Color color) {
 }
 
 MeshData MakeChevrons(const CoursePlan& plan, const Land& land) {
-  constexpr size_t kEvery = 8, kEveryInBend = 4, kWarning = 10;  // Route points.
-  constexpr float kLift = 0.04f, kHalfWidth = 1.1f, kLength = 1.3f;
+  constexpr size_t kEvery = 6, kEveryInBend = 3, kWarning = 10;  // Route points.
+  constexpr float kLift = 0.04f, kHalfWidth = 1.5f, kLength = 1.8f, kStroke = 0.9f;
   MeshData chevrons;
   for (size_t i = kEveryInBend; i + 1 < plan.route.size(); i += kEveryInBend) {
     const float bend = std::max(std::abs(plan.BendAt(i)),
@@ -126,7 +126,7 @@ MeshData MakeChevrons(const CoursePlan& plan, const Land& land) {
     if (point.overGap || plan.route[i - 1].overGap || (i % kEvery != 0 && bend < kSharpBend)) continue;
     const Vec3 ahead = glm::normalize(point.position - plan.route[i - 1].position);
     MeshData chevron =
-        Chevron(point.position, ahead * kLength, RightOf(plan.SpotAt(i)) * kHalfWidth, kUp, 0.7f);
+        Chevron(point.position, ahead * kLength, RightOf(plan.SpotAt(i)) * kHalfWidth, kUp, kStroke);
     for (Vertex& vertex : chevron.vertices) {
       if (!point.onDeck) vertex.position.y = land.SurfaceHeight(OnMap(vertex.position));
       vertex.position.y += kLift;

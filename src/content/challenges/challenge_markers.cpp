@@ -53,9 +53,9 @@ WorldTag& AddTag(Object& place, kit::Node<Image> face) {
 
 /// Floats over the car and points at the marker.
 void AddPointer(Object& marker) {
-  constexpr Vec3 kAboveCar{0, 2.1f, 0};
+  constexpr Vec3 kAboveCar{0, 1.95f, 0};
   MeshData dart;
-  const Vec3 tip{0, 0, 0.42f}, ridge{0, 0.1f, -0.12f}, keel{0, -0.05f, -0.12f}, wing{0.28f, 0, -0.3f};
+  const Vec3 tip{0, 0, 0.34f}, ridge{0, 0.08f, -0.1f}, keel{0, -0.04f, -0.1f}, wing{0.22f, 0, -0.24f};
   for (const Vec3& corner : {tip, wing, ridge, tip, keel, wing, ridge, wing, keel})
     dart.vertices.push_back({corner});
   dart.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -70,6 +70,7 @@ void AddPointer(Object& marker) {
   arrow.target = marker;
   arrow.carTransform = TheManager::carObject;
   arrow.above = kAboveCar;
+  arrow.lean = 35;
 }
 
 void BuildMarker(Object& marker, float radius) {
@@ -137,7 +138,7 @@ void AddIcon(Object& point, const EventRecord& record) {
 void DefineMarkers(Resources& resources) {
   for (const auto& [path, radius] : {std::pair{"Events/CheckpointCollider", 7.f},
                                      {"Events/CheckpointColliderParkour", 4.6f},
-                                     {"Events/DriftCheckpoint", 8.f}})
+                                     {"Events/DriftCheckpoint", 10.f}})
     resources.DefineTemplate(path, [radius = radius](Object& marker) { BuildMarker(marker, radius); });
 }
 

@@ -10,9 +10,12 @@ class NavArrow : public Component {
   Ref<Object> target, carTransform;
   Vec3 above{0, 2, 0};
 
+  Degrees lean = 0;  ///< Tips it back towards a camera behind the car, which would see it edge on.
+
   void OnAfterFrame() override {
-    if (target && carTransform)
-      Owner().SetPosition(carTransform->Position() + above).LookAt(target->Position());
+    if (!target || !carTransform) return;
+    Owner().SetPosition(carTransform->Position() + above).LookAt(target->Position());
+    Owner().SetRotation(glm::angleAxis(glm::radians(-lean), carTransform->Right()) * Owner().Rotation());
   }
 };
 
