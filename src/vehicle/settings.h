@@ -13,6 +13,7 @@ struct Vexa_Settings30 {
   enum class BehaviorType { Simulator, Racing, SemiArcade, Drift, Fun, Custom };
   enum class ControllerType { Keyboard, Mobile, Custom };
   enum class Units { KMH, MPH };
+  enum class UIType { UI, Widget, None };
   using Clip = std::shared_ptr<const AudioClip>;
 
   static constexpr const char* kResourcePath = "VexaAssets1/Vexa_Settings";
@@ -24,6 +25,7 @@ struct Vexa_Settings30 {
   BehaviorType behaviorType = BehaviorType::Simulator;
   ControllerType controllerType = ControllerType::Keyboard;
   Units units = Units::KMH;
+  UIType uiType = UIType::UI;  ///< The full dashboard, the compact one, or neither.
   bool useAutomaticGear = true;
   bool keepEnginesAlive = true;
   bool autoReset = true;  ///< Rights a car left on its side or roof.

@@ -95,12 +95,14 @@ kit::Node<Button> Arrow(KeyRole side) {
 
 kit::Node<Control> Wheel() {
   constexpr float kDiameter = 232, kGrip = 28;
+  // A key lands half a step from the top, so that it never stops on the upright, where left and right are
+  // one.
+  constexpr Degrees kKeyTurn = 18;
   constexpr Color kSpoke = Color::Hex(0x2C3750);
   return kit::Node<Control>("SteeringWheel")
       .Size(kDiameter, kDiameter)
-      .Set(&Control::showsKeys, false)
-      .Set(&Control::keys, {{KeyRole::kLeft, {0.49f, 0.9f}, {-0.01f, -0.8f}},
-                            {KeyRole::kRight, {0.51f, 0.9f}, {0.01f, -0.8f}}})
+      .Set(&Control::keys, {{.role = KeyRole::kLeft, .landing = {0.437f, 0.9f}, .circling = -kKeyTurn},
+                            {.role = KeyRole::kRight, .landing = {0.563f, 0.9f}, .circling = kKeyTurn}})
       .Children({kit::Box(kSpoke, 10).Size(kDiameter - kGrip, 34).Offset(0, -4),
                  kit::Box(kSpoke, 10).Size(36, kDiameter / 2 - kGrip / 2).At(anchor::kBottom, {0, kGrip / 2}),
                  Ring(kDiameter, kGrip, kEdge), Ring(kDiameter - 4, kGrip - 4, theme::kInk),

@@ -12,7 +12,7 @@ kit::Node<Button> Handbrake();
 kit::Node<Button> Booster(Ref<Image>& tank);
 /// `side` is KeyRole::kLeft or kRight.
 kit::Node<Button> Arrow(KeyRole side);
-/// Its keys turn it by nearly half a turn. It shows no badges, since they would turn with it.
+/// A held key winds it on, as a finger that circles it would.
 kit::Node<Control> Wheel();
 
 /// Speed and gear inside an arc of revolutions.

@@ -43,16 +43,33 @@ auto Pressing(const char* handler, Ref<T>* kept = nullptr) {
 
 }  // namespace
 
-kit::Node<Widget> DrivingControls::Pedals(bool withBooster) {
-  return kit::Stack({GasPedal().With(Pressing("GasButton.OnPress", &gas)).At(anchor::kBottomRight),
-                     BrakePedal().With(Pressing<BrakeButton>("BrakeButton.OnPress")).At(anchor::kBottomLeft),
-                     Handbrake()
-                         .With(Pressing("HandBrakeButton.OnPress", &handbrake))
-                         .At(anchor::kBottomLeft, {16, 140})})
-      .Children(withBooster ? kit::Elements{BoosterButton().At(anchor::kTopRight, {-4, 0})} : kit::Elements{})
+kit::Node<Widget> PedalBox(kit::Node<Button> gas, kit::Node<Button> brake, kit::Node<Button> handbrake,
+                           std::optional<kit::Node<Button>> booster) {
+  return kit::Stack({gas.At(anchor::kBottomRight), brake.At(anchor::kBottomLeft),
+                     handbrake.At(anchor::kBottomLeft, {16, 140})})
+      .Children(booster ? kit::Elements{booster->At(anchor::kTopRight, {-4, 0})} : kit::Elements{})
       .Name("Pedals")
       .Size(kPedalsSize.x, kPedalsSize.y)
-      .At(anchor::kBottomRight)
+      .At(anchor::kBottomRight);
+}
+
+kit::Node<Widget> ArrowPair(kit::Node<Button> left, kit::Node<Button> right) {
+  return kit::Row({left, right}).Name("Arrows").Gap(2 * theme::kGap).At(anchor::kBottomLeft);
+}
+
+kit::Node<Widget> TiltHint() {
+  return kit::Stack({kit::Chip({kit::Icon(icons::kTilt), kit::Text("Tilt to steer")})})
+      .Name("Tilt")
+      .At(anchor::kBottomLeft);
+}
+
+void FollowTank(Image& tank) { tank.Owner().Add<TankReadout>(); }
+
+kit::Node<Widget> DrivingControls::Pedals(bool withBooster) {
+  return PedalBox(GasPedal().With(Pressing("GasButton.OnPress", &gas)),
+                  BrakePedal().With(Pressing<BrakeButton>("BrakeButton.OnPress")),
+                  Handbrake().With(Pressing("HandBrakeButton.OnPress", &handbrake)),
+                  withBooster ? std::optional(BoosterButton()) : std::nullopt)
       .With([this](Widget&) {
         gas->gasSpritePivot = gas->Owner();
         handbrake->handBrakeSpritePivot = handbrake->Owner();
@@ -61,16 +78,13 @@ kit::Node<Widget> DrivingControls::Pedals(bool withBooster) {
 
 kit::Node<Button> DrivingControls::BoosterButton() {
   return Booster(tank).With(Pressing<NOSButton>("NOSButton.OnPress")).With([this](Button&) {
-    tank->Owner().Add<TankReadout>();
+    FollowTank(*tank);
   });
 }
 
 kit::Node<Widget> DrivingControls::Arrows() {
-  return kit::Row({Arrow(KeyRole::kLeft).With(Pressing("ArrowsControlButton.OnPress(left)", &left)),
-                   Arrow(KeyRole::kRight).With(Pressing("ArrowsControlButton.OnPress(right)", &right))})
-      .Name("Arrows")
-      .Gap(2 * theme::kGap)
-      .At(anchor::kBottomLeft)
+  return ArrowPair(Arrow(KeyRole::kLeft).With(Pressing("ArrowsControlButton.OnPress(left)", &left)),
+                   Arrow(KeyRole::kRight).With(Pressing("ArrowsControlButton.OnPress(right)", &right)))
       .With([this](Widget&) { left->left = right->right = true; });
 }
 
@@ -83,10 +97,7 @@ kit::Node<Widget> DrivingControls::Wheel() {
 }
 
 kit::Node<Widget> DrivingControls::Tilt() {
-  return kit::Stack({kit::Chip({kit::Icon(icons::kTilt), kit::Text("Tilt to steer")})})
-      .Name("Tilt")
-      .At(anchor::kBottomLeft)
-      .With([](Widget& widget) { widget.Owner().Add<AccelerometerInputSetter>(); });
+  return TiltHint().With([](Widget& widget) { widget.Owner().Add<AccelerometerInputSetter>(); });
 }
 
 kit::Node<Gauge> DrivingControls::Speedometer() {

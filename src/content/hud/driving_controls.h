@@ -11,6 +11,14 @@
 
 namespace kb::hud {
 
+// The same arrangements, for faces that are wired to other rules.
+kit::Node<Widget> PedalBox(kit::Node<Button> gas, kit::Node<Button> brake, kit::Node<Button> handbrake,
+                           std::optional<kit::Node<Button>> booster);
+kit::Node<Widget> ArrowPair(kit::Node<Button> left, kit::Node<Button> right);
+kit::Node<Widget> TiltHint();
+/// Keeps the booster's ring as full as the tank of the player's car.
+void FollowTank(Image& tank);
+
 struct DrivingControls {
   Ref<GasButton> gas;
   Ref<HandBrakeButton> handbrake;

@@ -4,14 +4,13 @@
 
 #include "art/track/track_model.h"
 #include "art/track/track_plan.h"
-#include "content/common/interface_sounds.h"
-#include "content/hud/driving_controls.h"
+#include "content/track/demo_cars.h"
+#include "content/track/interface/track_interface.h"
 #include "content/vehicle/vehicle_resources.h"
 #include "content/world/world_art.h"
 #include "core/the_manager.h"
 #include "engine/render/sky.h"
 #include "engine/scene/world.h"
-#include "engine/ui/kit.h"
 #include "freeroam/game_play_manager.h"
 
 namespace kb {
@@ -74,15 +73,14 @@ void BuildTestTrack() {
   BuildGrounds();
   Object& start = NewObject("Start").SetPosition(kUp * kDropHeight);
   start.Add<ArenaManager>().carPosition = start;
-  hud::DrivingControls controls;
-  kit::Screen("Hud", {controls.Arrows(), controls.Pedals(), controls.Speedometer(),
-                      Clicking(kit::BackButton(), "open(Menu)", [] { World::Current().LoadScene("Menu"); })})
-      .Build();
+  track::ParkDemoCars();
+  track::BuildInterface();
 }
 
 }  // namespace
 
 void RegisterTestTrack(World& world) {
+  track::DefineDemoCars(world.resources);
   world.AddScene({.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { SharedTrackArt(); }});
 }
 

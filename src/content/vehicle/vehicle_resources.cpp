@@ -10,6 +10,8 @@ namespace {
 std::shared_ptr<Vexa_Settings30> MakeSettings() {
   auto settings = std::make_shared<Vexa_Settings30>();
   settings->controllerType = Vexa_Settings30::ControllerType::Mobile;
+  settings->uiType = Vexa_Settings30::UIType::Widget;
+  settings->enterExitVehicleKB = "X";  // E changes gear.
   settings->contactParticles = effect::kContactSparks;
   settings->skidmarksManager = effect::kSkidmarks;
   settings->projector = effect::kLampPool;

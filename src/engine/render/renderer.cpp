@@ -7,6 +7,7 @@
 #include "engine/render/depth_pass.h"
 #include "engine/render/overlay_pass.h"
 #include "engine/render/particle_pass.h"
+#include "engine/render/quality.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/shadow_pass.h"
 #include "engine/render/sky_pass.h"
@@ -157,7 +158,7 @@ RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera, con
   const SurfaceCalls calls = PlanSurfaces(*drawables, view);
   stats += surfaces.Draw(calls.solid);
   if (sceneSky && camera.background == Background::kSky) stats += sky.Draw(*sceneSky, view);
-  if (camera.ambientOcclusion) stats += depthEffects.Occlude(view, canvas);
+  if (camera.ambientOcclusion || Quality::AddsOcclusion()) stats += depthEffects.Occlude(view, canvas);
   stats += depthEffects.Project(world.Active<Projector>(), view, canvas);
   stats += surfaces.Draw(calls.seeThrough);
   glDisable(GL_CULL_FACE);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/quality.h"
 #include "engine/render/still.h"
 #include "engine/scene/object.h"
 
@@ -67,7 +68,7 @@ View::View(const Camera& camera, float aspect, const Sky* sky, const std::vector
     fogStart = std::min(sky->fogStart, 0.9f * fogEnd);
     fogPerMetre = 1 / (fogEnd - fogStart);
   }
-  if (camera.shadows && settings.shadowDistance > 0 && daylight.sun != Vec3{0}) {
+  if (camera.shadows && Quality::AllowsShadows() && settings.shadowDistance > 0 && daylight.sun != Vec3{0}) {
     shadow = FitShadowVolume(eye, camera.Owner().Forward(), daylight.toSun,
                              std::min(settings.shadowDistance, camera.farClip));
   }

@@ -68,6 +68,12 @@ inline constexpr char kVibration[] = "\ue62d";
 inline constexpr char kLanguage[] = "\ue894";
 inline constexpr char kPerson[] = "\ue7fd";
 inline constexpr char kShare[] = "\ue80d";
+inline constexpr char kWalk[] = "\ue536";
+inline constexpr char kPower[] = "\ue8ac";
+inline constexpr char kErase[] = "\ue14a";
+inline constexpr char kWheel[] = "\ue57b";
+inline constexpr char kShield[] = "\ue9e0";
+inline constexpr char kSwitch[] = "\ue9f6";
 inline constexpr char kMail[] = "\ue158";
 
 }  // namespace kb::icons

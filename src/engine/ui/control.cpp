@@ -12,15 +12,16 @@ constexpr TextStyle kBadgeStyle{.size = 12, .weight = FontWeight::kSemiBold, .al
 constexpr float kBadgeHeight = 20;
 constexpr float kBadgePadding = 6;
 
-void PaintBadge(Painter& painter, Vec2 centre, std::string_view text) {
+}  // namespace
+
+void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text) {
+  if (!painter.showsKeyBadges) return;
   const float width = std::max(painter.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
   const Rect rect = Rect::FromCentre(centre, {width, kBadgeHeight});
   painter.Box(rect, theme::kInk, kBadgePadding);
   painter.Outline(rect, theme::kMuted.WithAlpha(0.6f), kBadgePadding, 1);
   painter.Text(rect, text, kBadgeStyle, theme::kText);
 }
-
-}  // namespace
 
 bool Control::Holds(std::int64_t finger) const {
   return std::ranges::find(fingers, finger, &Pointer::finger) != fingers.end();
@@ -65,10 +66,17 @@ void Control::OnDisable() {
 }
 
 void Control::PaintOver(Painter& painter) const {
-  if (!showsKeys || !painter.showsKeyBadges) return;
+  if (!showsKeys || keys.empty()) return;
+  // The badges stay where they are while the control turns.
+  const glm::mat2 unturn(glm::mat3_cast(FromEuler({0, 0, -rotation})));
+  const Vec2 turnsAbout = Bounds().min + Bounds().Size() * pivot;
+  glm::mat3 upright(unturn);
+  upright[2] = Vec3(turnsAbout - unturn * turnsAbout, 1);
+  painter.placement.matrix *= upright;
+  painter.placement.rotation -= rotation;
   for (size_t i = 0; i < keys.size(); ++i) {
     const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / keys.size());
-    PaintBadge(painter, {x, Bounds().min.y}, BadgeText(keys[i].role));
+    PaintKeyBadge(painter, {x, Bounds().min.y}, BadgeText(keys[i].role));
   }
 }
 

@@ -24,8 +24,13 @@ struct Pointer {
 struct KeyFinger {
   KeyRole role = KeyRole::kBack;
   Vec2 landing{0.5f};  ///< Where it goes down, as fractions of the control's size.
-  Vec2 drag{0};        ///< How far it then slides, in the same fractions: to turn a wheel or push a lever.
+  Vec2 drag{0};        ///< How far it then slides, in the same fractions: to push a lever.
+  Degrees circling =
+      0;  ///< Clockwise round the control's centre, each frame that it is held: to turn a wheel.
 };
+
+/// The small badge that names a key, unless the interface shows none.
+void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text);
 
 /// On its own, a touch area that is invisible until given a colour.
 class Control : public Image {

@@ -19,6 +19,10 @@ const KeyFinger* KeyOf(const Control& control, KeyRole role) {
   return found == control.keys.end() ? nullptr : &*found;
 }
 
+Vec2 Circled(Vec2 point, Vec2 centre, Degrees clockwise) {
+  return centre + Vec2(FromEuler({0, 0, -clockwise}) * Vec3(point - centre, 0));
+}
+
 bool FadedOut(const Widget& widget) {
   Placement placement;
   for (const Object* object = &widget.Owner(); object; object = object->Parent()) {
@@ -122,7 +126,11 @@ void TouchRouter::OfferToScrollView(Capture& capture) {
 void TouchRouter::RouteKey(const Input& input, KeyRole role) {
   const FingerId finger = FingerOfKey(role);
   if (const auto found = captures.find(finger); found != captures.end()) {
-    if (found->second.holder && input.Held(role)) return;
+    if (Capture& capture = found->second; capture.holder && input.Held(role)) {
+      if (const KeyFinger* key = KeyOf(*capture.holder, role); key && key->circling != 0)
+        Move(capture, Circled(capture.pointer.position, capture.holder->Bounds().Centre(), key->circling));
+      return;
+    }
     Lift(finger, true);
   }
   // A pedal that appears under a held key is pressed, but leaving or pausing takes a fresh stroke.

@@ -43,6 +43,16 @@ void Vexa_Camera30::SetPlayerCar(Object& player) {
   Bind();
 }
 
+Vexa_CarControllerV30* Vexa_Camera30::FollowedCar() const {
+  return playerCar ? playerCar->GetInParents<Vexa_CarControllerV30>() : nullptr;
+}
+
+void Vexa_Camera30::Follow(Vexa_CarControllerV30& car) {
+  Object* target = car.Owner().Find("c");
+  SetPlayerCar(target ? *target : car.Owner());
+  SnapBehindCar();
+}
+
 void Vexa_Camera30::Bind() {
   if (!playerCar) return;
   Object& car = playerCar->Parent() ? *playerCar->Parent() : *playerCar;
@@ -118,7 +128,7 @@ Object* Vexa_Camera30::Anchor(CameraMode mode) const {
 
 void Vexa_Camera30::ChangeCamera() {
   do {
-    cameraSwitchCount = (cameraSwitchCount + 1) % kModeCount;
+    if (++cameraSwitchCount >= kModeCount) cameraSwitchCount = 0;
   } while (!InCycle(static_cast<CameraMode>(cameraSwitchCount)));
   ChangeCamera(static_cast<CameraMode>(cameraSwitchCount));
 }

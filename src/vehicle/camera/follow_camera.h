@@ -79,6 +79,10 @@ class Vexa_Camera30 : public Component, public ChaseView, public TopView, public
   float speed = 0;  ///< km/h, smoothed; negative when the car moves backwards.
 
   void SetPlayerCar(Object& player);
+  /// Takes up the chase straight behind that car.
+  void Follow(Vexa_CarControllerV30& car);
+  /// The car that `playerCar` is a part of, or null.
+  Vexa_CarControllerV30* FollowedCar() const;
   /// On to the next mode that is available.
   void ChangeCamera();
   /// A mode whose anchor is missing gives TPS.

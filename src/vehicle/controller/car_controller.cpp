@@ -36,6 +36,11 @@ void Vexa_CarControllerV30::PreviewSmokeParticle(bool state) {
   canControl = permanentGas = rigid->isKinematic = state;
 }
 
+void Vexa_CarControllerV30::SetEngineTorque(float torque) {
+  engineTorque = defaultEngineTorque = torque;
+  driftEngineTorque = kDriftTorqueFactor * torque;
+}
+
 void Vexa_CarControllerV30::AnnounceSpawn() {
   (AIController ? OnVexaAISpawned : OnVexaPlayerSpawned).Emit(*this);
 }
@@ -72,8 +77,7 @@ void Vexa_CarControllerV30::OnFirstFrame() {
   MakeSparks();
   if (useDamage) DamageInit();
   AnnounceSpawn();
-  defaultEngineTorque = engineTorque;
-  driftEngineTorque = kDriftTorqueFactor * engineTorque;
+  SetEngineTorque(engineTorque);
 }
 
 void Vexa_CarControllerV30::OnFrame() {

@@ -200,6 +200,8 @@ class Vexa_CarControllerV30 : public Component,
   /// For templates: gives each wheel model a physics wheel of its size, where it stands.
   void CreateWheelColliders();
 
+  /// Changes the torque for good: a plain write of `engineTorque` lasts one step.
+  void SetEngineTorque(float torque);
   void StartEngine();
   void KillEngine();
   void KillOrStartEngine();

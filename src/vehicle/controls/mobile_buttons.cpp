@@ -1,7 +1,9 @@
 #include "vehicle/controls/mobile_buttons.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/ui/slider.h"
+#include "vehicle/camera/follow_camera.h"
 #include "vehicle/controller/car_controller.h"
 
 namespace kb {
@@ -10,6 +12,10 @@ namespace {
 constexpr float kFullBoost = 2.5f;
 
 }  // namespace
+
+void Vexa_MobileButtons30::ChangeCamera() {
+  if (auto* camera = World::Current().FindComponent<Vexa_Camera30>()) camera->ChangeCamera();
+}
 
 void Vexa_MobileButtons30::ChangeController(int index) {
   if (index < 0 || index > 2) return;

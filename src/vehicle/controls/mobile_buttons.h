@@ -17,6 +17,8 @@ class Vexa_MobileButtons30 : public ControlPanelPart {
   Ref<Vexa_UISteeringWheelController30> steeringWheel;
   Ref<Object> gearButton;
 
+  /// On to the follow camera's next mode.
+  void ChangeCamera();
   /// Steers by arrows (0), tilt (1) or the wheel (2).
   void ChangeController(int index);
   static float GetInput(const Ref<Vexa_UIController30>& button) { return button ? button->input : 0; }

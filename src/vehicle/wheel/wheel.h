@@ -26,6 +26,7 @@ class Vexa_WheelCollider30 : public Component {
   float wheelRPMToSpeed = 0;                  ///< About the speed of the tread, in km/h.
   float tractionHelpedSidewaysStiffness = 1;  ///< Written by the controller's traction helper.
   float wheelSlipAmountForward = 0, wheelSlipAmountSideways = 0, totalSlip = 0;
+  std::vector<Ref<ParticleSystem>> allWheelParticles;  ///< By ground row; empty for a row without smoke.
 
   /// The physics wheel on the same object.
   WheelCollider& wheelCollider() const;
@@ -80,9 +81,8 @@ class Vexa_WheelCollider30 : public Component {
   int lastSkidmark = -1;
   Ref<AudioSource> audioSource;
   Vexa_Settings30::Clip audioClip;
-  std::vector<Ref<ParticleSystem>> allWheelParticles;  ///< By ground row; empty for a row without smoke.
-  Seconds waitTime = 0;                                ///< Until the smoke's objects are hidden.
-  bool ap = true;                                      ///< They are shown.
+  Seconds waitTime = 0;  ///< Until the smoke's objects are hidden.
+  bool ap = true;        ///< They are shown.
 };
 
 }  // namespace kb

@@ -85,8 +85,10 @@ void Vexa_WheelCollider30::Smoke(const Footing& footing) {
   audioClip = onRims ? car.VexaSettings().rimSparkleAudio : ground.groundSound;
   if (car.VexaSettings().dontUseAnyParticleEffects) return;
 
-  const float slip = std::max(wheelSlipAmountSideways, wheelSlipAmountForward);
-  const bool drifting = car.InDriftMode() || (!car.standsAlone && TheManager::driftExtremeMode);
+  // A car that is held still with its throttle open is showing off its smoke.
+  const bool preview = car.permanentGas && car.rigid->isKinematic && IsRear();
+  const float slip = preview ? 1 : std::max(wheelSlipAmountSideways, wheelSlipAmountForward);
+  const bool drifting = preview || car.InDriftMode() || (!car.standsAlone && TheManager::driftExtremeMode);
   const bool scraping = drifting && slip > ground.slip;
   const bool sparks = onRims && footing.kind == Footing::Kind::kMaterial;
   SetEmitting(car.rimSparkleRL, scraping && sparks);

@@ -1,0 +1,74 @@
+#include "content/track/demo_cars.h"
+
+#include "art/car/wheels.h"
+#include "content/cars/car_template.h"
+#include "content/scenery/car_materials.h"
+#include "content/scenery/display_car.h"
+#include "content/scenery/model.h"
+#include "vehicle/assembly/lens_flares_array.h"
+#include "vehicle/controller/car_controller.h"
+#include "vehicle/demo/flare_lamps.h"
+#include "vehicle/wheel/changable_wheels.h"
+
+namespace kb::track {
+namespace {
+
+constexpr DemoCar kDemoCars[]{
+    {"Muscle", "120", Color::Hex(0xFFB627)},
+    {"Rally", "140", Color::Hex(0x2FBF71)},
+    {"Pick-up", "050", Color::Hex(0xE9EDF4)},
+    {"Supercar", "190", Color::Hex(0x8A4DF0)},
+};
+
+void WireDemoCar(Object& root, const DemoCar& demo) {
+  const StockCar stock = StockCar::Of(demo.body);
+  Vexa_CarControllerV30& car =
+      WireStandaloneCar(root, stock, std::make_shared<Material>(car_material::Paint(demo.paint)));
+  car.engineTorque = stock.stockTorque / 1.3f;
+  car.maxspeed = stock.stockTopSpeed / 1.2f;
+  car.gearShiftingDelay = stock.stockGearDelay;
+  car.brakeTorque = 5000;
+  car.useTurbo = true;
+  root.Get<RigidBody>()->drag = 0.11f;
+
+  using enum Vexa_Light30::LightType;
+  const LensFlaresArray& flares = *root.Get<LensFlaresArray>();
+  FlareLamp::Fit(*flares.headlights, HeadLight);
+  FlareLamp::Fit(*flares.brakelights, BrakeLight);
+  FlareLamp::Fit(*flares.reverselights, ReverseLight);
+  FlareLamp::Fit(*flares.indicators, Indicator);
+}
+
+void DefineWheelCatalogue(Resources& resources) {
+  auto catalogue = std::make_shared<Vexa_ChangableWheels30>();
+  for (const std::string_view id : kRimIds) {
+    const std::string rim(id), path = "Wheels/Catalogue/" + rim;
+    catalogue->wheels.push_back({path});
+    resources.DefineTemplate(path, [rim](Object& wheel) {
+      LoadWheelModel(rim, "030")->ShowOn(wheel);
+      wheel.Find("Caliper")->SetActive(false);  // It would spin with the wheel.
+    });
+  }
+  resources.Define<Vexa_ChangableWheels30>(Vexa_ChangableWheels30::kResourcePath, [=] { return catalogue; });
+}
+
+}  // namespace
+
+std::span<const DemoCar> DemoCars() { return kDemoCars; }
+
+void DefineDemoCars(Resources& resources) {
+  for (const DemoCar& demo : kDemoCars)
+    resources.DefineTemplate(demo.Path(), [&demo](Object& root) { WireDemoCar(root, demo); });
+  DefineWheelCatalogue(resources);
+}
+
+void ParkDemoCars() {
+  constexpr Vec3 kBays[]{{-6.5f, 0.2f, 9}, {-12, 0.2f, 9}};
+  for (size_t i = 0; i < std::size(kBays); ++i) {
+    const Ref<Object> car = Instantiate(kDemoCars[i].Path(), {.position = kBays[i]});
+    car->Get<Vexa_CarControllerV30>()->canControl = false;
+    car->Get<Vexa_CarControllerV30>()->runEngineAtAwake = false;
+  }
+}
+
+}  // namespace kb::track

@@ -1,0 +1,30 @@
+// The test track's own cars, which no career owns, and the wheels that can be tried on there.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/math/color.h"
+
+namespace kb {
+class Resources;
+}
+
+namespace kb::track {
+
+struct DemoCar {
+  const char* name;
+  const char* body;  ///< The id of the car whose shape it has.
+  Color paint;
+
+  std::string Path() const { return std::string("DemoCars/") + name; }
+};
+
+std::span<const DemoCar> DemoCars();
+
+/// Their templates, and the wheel catalogue.
+void DefineDemoCars(Resources& resources);
+/// Leaves two of them beside the start, for whoever walks up to them.
+void ParkDemoCars();
+
+}  // namespace kb::track
