@@ -2,11 +2,6 @@
 # A new player's first drive in the open world, with and without advertisements, and the next launch.
 source "$(dirname "$0")/common.bash"
 
-clean='expect stats errors_logged 0 0
-expect stats skipped_steps 0 0
-expect stats missing_resources 0 0
-expect stats missing_glyphs 0 0'
-
 enter='until scene Menu
 tap Menu_Control.Back_DailyRW
 tap Menu_Control.Play
@@ -20,37 +15,30 @@ ads $ads
 $enter
 expect stats master_volume 1 1
 
-# Up the seafront, and through a trail of cash.
-press GasButton.OnPress
-wait 3
-expect car speed 40 120
-teleport -534.7 0.3 -135 0
-wait 2.5
-expect record cash 200
+# Across the city and on to the airport, through two trails of cash.
+drive "-538,-182 30,-183 222,-183 222,-520 330,-520" 80
+expect record cash 3200
 
-# A slide on the airport's apron, and then its ramp.
-teleport 400 0.3 -450 0
-wait 5
+# A slide on the apron, and then its ramp.
+press GasButton.OnPress
 press HandBrakeButton.OnPress
-key down D
-wait 0.5
+press ArrowsControlButton.OnPress(left)
+wait 0.9
 release HandBrakeButton.OnPress
 until text 好漂移 8
-key up D
-teleport 400 0.3 -400 0
+release ArrowsControlButton.OnPress(left)
+release GasButton.OnPress
+drive "350,-470 400,-420 400,-322" 90
 until text 跳得好 10
 wait 3
 
-# Into the sea, twice.
-teleport -590 0.5 -230 270
+# Over the runway and into the sea, twice.
+drive "430,-220 730,-220" 90
 wait 7
-expect car x -539 -537
-expect car z -301 -250
-teleport -590 0.5 -230 270
+expect car x 611 613
+drive "640,-220 730,-220" 90
 wait 7
-expect car x -539 -537
-expect car z -301 -250
-release GasButton.OnPress
+expect car x 611 613
 
 tap GameUI_GamePlay.Pause
 until control GameUI_GamePlay.PlayGame
@@ -75,7 +63,7 @@ $clean
 print record
 END
   cash=$(grep -o '"cash":[0-9]*' "$scratch/answers" | cut -d: -f2)
-  ((cash > 250)) || fail "the drift and the jump paid nothing: $cash"
+  ((cash > 3250)) || fail "the drift and the jump paid nothing: $cash"
 
   play --data "$scratch/$ads" <<END
 $enter

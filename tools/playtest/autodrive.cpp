@@ -1,6 +1,7 @@
 #include "autodrive.h"
 
 #include "controls.h"
+#include "road_course.h"
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -36,19 +37,28 @@ Json Drive(Rig& rig, Course& course, long frames) {
   return course.Outcome();
 }
 
+Json DriveAndLetGo(Rig& rig, Course& course, long frames) {
+  try {
+    const Json outcome = Drive(rig, course, frames);
+    course.LetGo(rig.hands);
+    return outcome;
+  } catch (const std::exception&) {
+    course.LetGo(rig.hands);
+    throw;
+  }
+}
+
 Json Autodrive(Rig& rig, Arguments arguments) {
   const long frames = ToFrames(arguments.empty() ? kUsualLimit : arguments[0]);
   rig.driver.RequireRunning();
   rig.driver.Step();  // A scene that has only just loaded has yet to start.
-  const std::unique_ptr<Course> course = FindCourse();
-  try {
-    const Json outcome = Drive(rig, *course, frames);
-    course->LetGo(rig.hands);
-    return outcome;
-  } catch (const std::exception&) {
-    course->LetGo(rig.hands);
-    throw;
-  }
+  return DriveAndLetGo(rig, *FindCourse(), frames);
+}
+
+Json DriveThrough(Rig& rig, Arguments arguments) {
+  rig.driver.RequireRunning();
+  Errand errand(arguments[0], static_cast<float>(ToNumber(arguments[1], 1, 400)));
+  return DriveAndLetGo(rig, errand, ToFrames(kUsualLimit));
 }
 
 }  // namespace
@@ -60,6 +70,8 @@ void Hold(Hands& hands, const std::string& control, bool held) {
     hands.Put(control, found.position);
 }
 
-std::vector<Command> AutodriveCommands() { return {{"autodrive", "[S]", Autodrive}}; }
+std::vector<Command> AutodriveCommands() {
+  return {{"autodrive", "[S]", Autodrive}, {"drive", "PLACES KMH", DriveThrough}};
+}
 
 }  // namespace kb::playtest

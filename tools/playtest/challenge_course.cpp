@@ -1,12 +1,12 @@
 // Drives a challenge of the open world, or up to the nearest speed camera, with the pedals and the arrows.
 
-#include "autodrive.h"
 #include "content/challenges/challenge_list.h"
 #include "controls.h"
 #include "core/the_manager.h"
 #include "engine/storage/prefs.h"
 #include "freeroam/controller/freeroam_controller.h"
 #include "freeroam/world/car_collision.h"
+#include "road_course.h"
 #include "vehicle/controller/car_controller.h"
 
 namespace kb::playtest {
@@ -15,17 +15,11 @@ namespace {
 using challenges::Challenge;
 
 constexpr float kCornering = 8, kDeckCornering = 5.5f, kDriftCornering = 9;  // m/s^2 sideways.
-constexpr RouteFollower::Style kStyle{.nearestAim = 5, .aimTime = 0.4f, .braking = 6};
-constexpr float kArrowSlack = 0.02f, kSlideFrom = 0.05f;
+constexpr float kSlideFrom = 0.05f;
 constexpr float kFastestSlide = 78;  // km/h
-constexpr float kRunOut = 200;       // Metres past the route's end, so that it does not brake for the finish.
 constexpr float kCameraReach = 30;   // Metres from a camera's run-up.
 constexpr float kPointsPerMetre = 10;
 constexpr int kTimedDriftLaps = 5;
-
-constexpr const char *kGas = "GasButton.OnPress", *kBrake = "BrakeButton.OnPress";
-constexpr const char *kLeft = "ArrowsControlButton.OnPress(left)",
-                     *kRight = "ArrowsControlButton.OnPress(right)";
 
 size_t NearestPoint(const challenges::CoursePlan& plan, Vec3 place) {
   const auto distance = [place](const challenges::RoutePoint& point) {
@@ -34,7 +28,7 @@ size_t NearestPoint(const challenges::CoursePlan& plan, Vec3 place) {
   return std::ranges::min_element(plan.route, {}, distance) - plan.route.begin();
 }
 
-class ChallengeCourse : public Course {
+class ChallengeCourse : public RoadCourse {
  public:
   ChallengeCourse(FreeroamController& controller, const Challenge& driven)
       : rules(controller), challenge(driven) {}
@@ -81,18 +75,9 @@ class ChallengeCourse : public Course {
 
   void Apply(const DrivingWish& wish, Hands& hands) override {
     driven += Time().delta;
+    if (!NeedsDriftPoints() || std::abs(wish.steer) <= kSlideFrom) return RoadCourse::Apply(wish, hands);
     // A slide needs full lock and full throttle.
-    const bool slides = NeedsDriftPoints() && std::abs(wish.steer) > kSlideFrom;
-    const float steer = slides ? std::copysign(2.f, wish.steer) : wish.steer;
-    Hold(hands, kGas, slides ? Car().speed < kFastestSlide : wish.gas);
-    Hold(hands, kBrake,
-         wish.brake && !slides && Car().speed > 20);  // Any slower, and the brake would select reverse.
-    Hold(hands, kRight, steer > kArrowSlack && Car().steerInput < steer);
-    Hold(hands, kLeft, steer < -kArrowSlack && Car().steerInput > steer);
-  }
-
-  void LetGo(Hands& hands) override {
-    for (const char* finger : {kGas, kBrake, kLeft, kRight}) hands.Put(finger, std::nullopt);
+    RoadCourse::Apply({.steer = std::copysign(2.f, wish.steer), .gas = Car().speed < kFastestSlide}, hands);
   }
 
  private:
