@@ -94,6 +94,20 @@ $(start "-540 0.5 95 0")
 wait 15
 $won
 
+# The boosts that a video buys.
+$(start "-30 9 331 80")
+tap $ui.ExtraTime
+until text 02:1
+$pause
+tap $ui.CancelEvent
+until control $ui.BTN_Drift
+$(start "440 0.5 -550 0")
+tap $ui.DoubleDrift
+wait 4
+expect no control $ui.DoubleDrift
+until control $ui.DoubleDrift 10
+$won
+
 $(start "-255 0.5 -152 0")
 wait 25
 $won

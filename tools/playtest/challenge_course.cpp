@@ -14,7 +14,7 @@ namespace {
 
 using challenges::Challenge;
 
-constexpr float kCornering = 8, kDeckCornering = 5.5f, kDriftCornering = 9;  // m/s^2 sideways.
+constexpr float kCornering = 8, kDeckCornering = 4.5f, kDriftCornering = 9;  // m/s^2 sideways.
 constexpr float kSlideFrom = 0.05f;
 constexpr float kFastestSlide = 78;  // km/h
 constexpr float kCameraReach = 30;   // Metres from a camera's run-up.

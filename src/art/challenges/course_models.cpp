@@ -52,6 +52,15 @@ class Span {
   float nearHalf, farHalf;
 };
 
+/// On the run up to a gap, or on the landing beyond it.
+bool IsByGap(const CoursePlan& plan, size_t index) {
+  constexpr size_t kBefore = 8, kAfter = 3;  // Route points.
+  const auto route = plan.route.begin();
+  return std::any_of(route + (index - std::min(index, kAfter)),
+                     route + std::min(index + kBefore, plan.route.size()),
+                     [](const RoutePoint& point) { return point.overGap; });
+}
+
 void AddPier(Prop& piers, const Span& span, Color color) {
   constexpr float kInset = 0.9f, kSeaBed = -4, kLegSide = 0.8f;
   const Vec3 left = span.Near({-1, kInset, -kDeckThickness}), right = span.Near({1, kInset, -kDeckThickness});
@@ -94,9 +103,9 @@ Prop MakeDecks(const CoursePlan& plan, Color color) {
     if (!plan.route[i].onDeck) continue;
     const Span span(plan, i);
     const bool first = i == 0 || !plan.route[i - 1].onDeck, last = !plan.route[i + 1].onDeck;
-    const bool byGap = plan.route[i + 1].overGap || (i > 0 && plan.route[i - 1].overGap);
     const Color kerb = i % 2 == 0 ? color : kOffWhite;
-    const Color top = byGap ? Color::Hex(0xFFC53D) : Shaded(kDeckTop, i / 2 % 2 == 0 ? 1 : 1.06f);
+    const Color top =
+        IsByGap(plan, i) && i % 2 == 0 ? Color::Hex(0xFFC53D) : Shaded(kDeckTop, i / 2 % 2 == 0 ? 1 : 1.06f);
     span.AddFace(decks, {-1, kKerbWidth}, {1, kKerbWidth}, top);
     span.AddFace(decks, {-1, 0, rail}, {-1, kKerbWidth, rail}, kerb);
     span.AddFace(decks, {1, kKerbWidth, rail}, {1, 0, rail}, kerb);
@@ -136,7 +145,7 @@ MeshData MakeChevrons(const CoursePlan& plan, const Land& land) {
   return chevrons;
 }
 
-Prop MakeBendBoards(const CoursePlan& plan, const Land& land, Color color) {
+BendBoards MakeBendBoards(const CoursePlan& plan, const Land& land) {
   constexpr size_t kEvery = 3;  // Route points.
   constexpr float kHeight = 1.7f;
   Prop board;  // Points to +x.
@@ -144,7 +153,7 @@ Prop MakeBendBoards(const CoursePlan& plan, const Land& land, Color color) {
   for (const float x : {-0.8f, 0.8f}) board.Beam({x, 0, 0.1f}, {x, kHeight, 0.1f}, 0.1f, kSteel);
   const MeshData arrow = Chevron({0.7f, kHeight, -0.07f}, kRight * 0.8f, -kUp * 0.62f, -kForward, 0.7f);
 
-  Prop boards;
+  BendBoards made;
   for (size_t i = kEvery; i + kEvery < plan.route.size(); i += kEvery) {
     const float bend = plan.BendAt(i), inwards = bend > 0 ? 1 : -1;
     if (std::abs(bend) < kSharpBend || plan.route[i].onDeck) continue;
@@ -152,16 +161,15 @@ Prop MakeBendBoards(const CoursePlan& plan, const Land& land, Color color) {
     const Vec2 place = OnMap(spot.position - RightOf(spot) * inwards * (plan.route[i].width / 2 + 3));
     const Vec3 foot = Raised(place, land.SurfaceHeight(place));
     const Degrees yaw = spot.yaw - inwards * 50;  // Towards whoever is coming into the bend.
-    boards.Include(board, foot, yaw);
-    boards.Use(Finish::kPlain, Reach::kMiddle)
-        .Add(arrow, shape::Place(foot, {0, yaw, 0}, {inwards, 1, 1}), color);
+    made.boards.Include(board, foot, yaw);
+    made.arrows.Append(arrow, shape::Place(foot, {0, yaw, 0}, {inwards, 1, 1}));
   }
-  return boards;
+  return made;
 }
 
 MeshData MakeHoop(float radius) {
-  constexpr float kBand = 0.45f, kGlow = 1.6f, kRise = 0.35f;
-  const float inner = radius - kBand;
+  constexpr float kGlow = 1.6f, kRise = 0.35f;
+  const float inner = 0.91f * radius;
   MeshData band = shape::Lathe({{inner - kGlow, 0}, {inner, 0}, {inner + 0.01f, 0}, {radius, 0}}, 40);
   for (Vertex& vertex : band.vertices) {
     const float out = glm::length(vertex.position) - inner;

@@ -13,7 +13,11 @@ Prop MakeDecks(const CoursePlan& plan, Color color);
 /// White chevrons that lie along the route, closer together before and in a bend.
 MeshData MakeChevrons(const CoursePlan& plan, const outdoors::Land& land);
 /// Boards that stand round the outside of each sharp bend and point into it.
-Prop MakeBendBoards(const CoursePlan& plan, const outdoors::Land& land, Color color);
+struct BendBoards {
+  Prop boards;
+  MeshData arrows;  ///< White, and apart so that they can shine at night.
+};
+BendBoards MakeBendBoards(const CoursePlan& plan, const outdoors::Land& land);
 
 /// A white hoop of that radius across the z axis, with a shaft of light above it.
 MeshData MakeHoop(float radius);

@@ -108,6 +108,21 @@ Spot CoursePlan::SpotAt(size_t index) const {
   return {route[index].position, HeadingOf(OnMap(after - before))};
 }
 
+std::vector<Spot> CoursePlan::Verges(float offset, size_t every) const {
+  std::vector<Spot> verges;
+  for (size_t i = every; i < route.size(); i += every) {
+    const Spot middle = SpotAt(i);
+    for (const float side : {-offset, offset}) {
+      const Vec3 place = middle.position + FromEuler({0, middle.yaw, 0}) * kRight * side;
+      const auto crowds = [&](const RoutePoint& point) {
+        return glm::distance(point.position, place) < 0.9f * offset;
+      };
+      if (std::ranges::none_of(route, crowds)) verges.push_back({place, middle.yaw});
+    }
+  }
+  return verges;
+}
+
 float CoursePlan::BendAt(size_t index) const {
   constexpr size_t kReach = 3;  // Points each way, which smooths over a road's own corners.
   const size_t first = index - std::min(index, kReach), last = std::min(index + kReach, route.size() - 1);

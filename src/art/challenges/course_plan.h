@@ -34,6 +34,8 @@ struct CoursePlan {
 
   /// A point of the route, looking along it.
   Spot SpotAt(size_t index) const;
+  /// Places on both sides of the route, `offset` metres from it and nowhere nearer to another part of it.
+  std::vector<Spot> Verges(float offset, size_t every) const;
   /// Degrees a metre by which the route turns there, to the right if positive.
   float BendAt(size_t index) const;
 };

@@ -115,9 +115,8 @@ MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color) {
   return renderer;
 }
 
-void AddIcon(Object& point, const EventRecord& record) {
+void BuildIcon(Object& icon, const EventRecord& record) {
   const Look look = LookOf(record.Kind());
-  Object& icon = point.AddChild("Icon").SetLocalPosition(kUp * kIconHeight);
   icon.Add<EventIconRotator>();
   auto& keeper = icon.Add<EventIconKeeper>();
   const auto badge =
@@ -132,7 +131,8 @@ void AddIcon(Object& point, const EventRecord& record) {
   const auto captions = kit::Column({kit::Text(look.name, kTagText).Bind(keeper.eventNameLabel), terms})
                             .Gap(0)
                             .Align(anchor::kLeft);
-  AddTag(icon, kit::Chip({badge, captions, kit::Space(4)}).Padding(6));
+  AddTag(icon.AddChild("Caption").SetLocalPosition(kUp * kIconHeight),
+         kit::Chip({badge, captions, kit::Space(4)}).Padding(6));
 }
 
 void DefineMarkers(Resources& resources) {

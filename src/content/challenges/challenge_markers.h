@@ -17,8 +17,8 @@ Color ColorOf(EventKind kind);
 /// Shows a white mesh in a colour that no light changes, on a new child.
 MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color);
 
-/// The icon that belongs over a challenge point or a speed camera, as its child.
-void AddIcon(Object& point, const EventRecord& record);
+/// The icon that belongs over a challenge point or a speed camera.
+void BuildIcon(Object& icon, const EventRecord& record);
 
 /// The three checkpoint markers.
 void DefineMarkers(Resources& resources);

@@ -1,6 +1,7 @@
 #include "content/challenges/challenge_templates.h"
 
 #include "art/challenges/course_models.h"
+#include "art/world/pickups.h"
 #include "content/challenges/challenge_list.h"
 #include "content/challenges/challenge_markers.h"
 #include "content/world/world_art.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "freeroam/challenges/markers.h"
 #include "freeroam/challenges/timer_object.h"
 #include "freeroam/scenery/debris.h"
 #include "freeroam/world/volumes.h"
@@ -17,6 +19,8 @@ namespace kb::challenges {
 namespace {
 
 using namespace outdoors;
+
+constexpr Color kChevronColor = Color::Hex(0x35C4F0, 0.85f);
 
 // Metres.
 constexpr float kPointRadius = 8;
@@ -60,7 +64,7 @@ void AddBoxes(Object& course, const std::vector<Spot>& spots, bool plus) {
 
 /// Its eighths, which fly apart.
 void BuildLooseBox(Object& loose, bool plus) {
-  constexpr float kPieceMass = 2, kPieceSide = 0.36f;
+  constexpr float kPieceMass = 2, kPieceSide = 0.22f;
   loose.Add<Debris>();
   loose.Add<TimedDestroyer>().time = 4;
   const Meshes look = ToMeshes(MakeSmashBox(plus).meshes);
@@ -71,6 +75,21 @@ void BuildLooseBox(Object& loose, bool plus) {
     piece.Add<BoxCollider>();
     piece.Add<RigidBody>().mass = kPieceMass;
     ShowMeshes(piece, look);
+  }
+}
+
+/// They mark a lane wide enough to slide in, across open ground.
+void AddCones(Object& course, const CoursePlan& plan) {
+  constexpr float kHalfLane = 10, kScale = 1.4f;
+  constexpr size_t kEvery = 4;  // Route points.
+  Breakable cone = MakeTrafficCone();
+  const Meshes look = ToMeshes(std::move(cone.whole.meshes));
+  for (const Spot& spot : plan.Verges(kHalfLane, kEvery)) {
+    Object& prop = PutOn(course.AddChild("Cone"), spot).SetLocalScale(Vec3{kScale});
+    prop.tag = "destructibleProp";
+    prop.Add<DestructibleProp>().objectToInstantiate = "Debris/cone";
+    prop.Add<BoxCollider>(cone.size, kUp * (cone.size.y / 2)).isTrigger = true;
+    ShowMeshes(prop, look);
   }
 }
 
@@ -108,10 +127,15 @@ void BuildCourse(Object& course, const Challenge& challenge) {
   for (const Spot& spot : challenge.record.HasCheckpoints() ? plan.checkpoints : std::vector{plan.SpotAt(0)})
     keeper.checkpoints.emplace_back(PutOn(course.AddChild("Checkpoint"), spot));
 
-  AddGlowing(course, MakeChevrons(plan, land), ColorOf(kind).WithAlpha(0.85f)).material->decal = true;
+  AddGlowing(course, MakeChevrons(plan, land), kChevronColor).material->decal = true;
   AddBoxes(course, plan.pointBoxes, true);
   AddBoxes(course, plan.penaltyBoxes, false);
-  if (kind == EventKind::kTimeTrial) ShowProp(course, MakeBendBoards(plan, land, ColorOf(kind)));
+  if (kind == EventKind::kTimeTrial) {
+    BendBoards bends = MakeBendBoards(plan, land);
+    ShowProp(course, std::move(bends.boards));
+    AddGlowing(course, std::move(bends.arrows), ColorOf(kind));
+  }
+  if (kind == EventKind::kDriftExtreme) AddCones(course, plan);
   if (kind == EventKind::kParkour) {
     AddDecks(course, plan, ColorOf(kind));
     AddFallVolumes(course, plan);
@@ -120,6 +144,7 @@ void BuildCourse(Object& course, const Challenge& challenge) {
 
 void BuildEvents(Object& events) {
   const ChallengeList& list = ChallengeList::Get();
+  Resources& resources = World::Current().resources;
   events.Add<EventKeeper>().eventLevel = list.eventLevel;
   for (const Challenge& challenge : list.challenges) {
     Object& point = events.AddChild(challenge.Name());
@@ -128,11 +153,12 @@ void BuildEvents(Object& events) {
       BuildSpeedCamera(point, challenge);
     } else {
       BuildPoint(point, challenge);
-      World::Current().resources.DefineTemplate(
-          challenge.record.CoursePath(list.eventLevel),
-          [&challenge](Object& course) { BuildCourse(course, challenge); });
+      resources.DefineTemplate(challenge.record.CoursePath(list.eventLevel),
+                               [&challenge](Object& course) { BuildCourse(course, challenge); });
     }
-    AddIcon(point, challenge.record);
+    resources.DefineTemplate("Events/Icons/" + challenge.Name(),
+                             [&challenge](Object& icon) { BuildIcon(icon, challenge.record); });
+    point.Add<EventIconSpawner>().iconNameToSpawn = challenge.Name();
   }
 }
 

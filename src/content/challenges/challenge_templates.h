@@ -7,7 +7,7 @@ class Resources;
 
 namespace challenges {
 
-/// "Events/EventsParent", which defines the courses when it is made; the markers, icons, boxes and clock.
+/// "Events/EventsParent", which defines the courses and icons when it is made; the markers, boxes and clock.
 void DefineChallenges(Resources& resources);
 
 }  // namespace challenges

@@ -119,7 +119,7 @@ kit::Element Results(ResultWidgets& w, const ChallengeActions& actions) {
       kit::Panel({Verdict(icons::kTrophy, theme::kGood, "You win!").Bind(w.finishedTextParent),
                   Verdict(icons::kFlag, theme::kBad, "Challenge failed").Bind(w.eventFailedParent), total})
           .Size(480, 192)
-          .At(anchor::kTop, {0, -56})
+          .At(anchor::kTop, {0, -24})
           .With(Springing(0.6f))
           .Bind(w.eventFinishedScalePivot);
   const auto choices =
@@ -128,7 +128,7 @@ kit::Element Results(ResultWidgets& w, const ChallengeActions& actions) {
   const auto onwards =
       Doing(kit::PrimaryButton("Continue", icons::kForward).Width(280), actions.finishedContinue);
   const auto below = [](kit::Element buttons, Ref<Object>& handle) -> kit::Element {
-    return kit::Stack({std::move(buttons)}).At(anchor::kBottom, {0, 72}).FadeIn().Bind(handle);
+    return kit::Stack({std::move(buttons)}).At(anchor::kTop, {0, -232}).FadeIn().Bind(handle);
   };
   return kit::Stack(
              {frame, below(choices, w.finalButtonsParent), below(onwards, w.continueButtonWidgetObject)})
