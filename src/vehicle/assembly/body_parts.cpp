@@ -17,7 +17,8 @@ namespace kb {
 namespace {
 
 constexpr int kCarPartsLayer = 9;
-constexpr float kDamper = 3000;  // N s/m
+constexpr float kDamper = 3000;            // N s/m
+constexpr float kUnderglowSpread = 1.15f;  // Its size over the shadow's.
 
 bool IsLeft(size_t wheel) { return wheel % 2 == 0; }
 
@@ -98,9 +99,17 @@ void FitUnderglow(CarKeeper& keeper, std::shared_ptr<Material> glow) {
       shadow.Parent()->AddChild("LedProjector").SetPose(shadow.Position() - kUp * 0.1f, shadow.Rotation());
   auto& led = keeper.ledProjector->Add<Projector>();
   led.material = std::move(glow);
-  led.orthographicSize = patch.orthographicSize * 1.15f;
+  led.orthographicSize = patch.orthographicSize * kUnderglowSpread;
   led.aspect = patch.aspect;
   led.farClip = patch.farClip;
+}
+
+void SwitchUnderglow(CarKeeper& keeper, bool on) {
+  Show(keeper.ledProjector, on);
+  const float glow = keeper.ledProjector->Get<Projector>()->orthographicSize;
+  Projector& shadow = *keeper.shadowProjector->Get<Projector>();
+  shadow.orthographicSize = on ? glow * 0.7f : glow / kUnderglowSpread;
+  shadow.material->opacity = on ? 0.5f : 0.9f;
 }
 
 void TheManager::InstantiateBodyParts(bool menuForm) {

@@ -22,5 +22,7 @@ FourWheels FitTires(const FourWheels& anchors, std::string_view tireType, std::s
 void FitCalipers(Vexa_CarControllerV30& car);
 /// Makes `keeper.ledProjector` from the car's shadow.
 void FitUnderglow(CarKeeper& keeper, std::shared_ptr<Material> glow);
+/// Shows or hides a fitted underglow. The car's shadow shrinks and pales to let it be seen.
+void SwitchUnderglow(CarKeeper& keeper, bool on);
 
 }  // namespace kb
