@@ -28,9 +28,11 @@ void ShowAll(const TrackScreens::Objects& objects, bool shown) {
 
 void SetUpCamera(Vexa_Camera30& camera) {
   camera.useCinematicCameraMode = camera.useTopCameraMode = camera.useOrbitCameraMode = true;
-  camera.minOrbitY = 8;  // Above the ground.
+  camera.minOrbitY = 11;  // Above the ground.
   camera.topCameraDistance = 40;
   camera.minimumOrtSize = 8;
+  camera.maximumOrtSize = 16;
+  camera.maximumZDistanceOffset = 4;  // Any more, and the car slips under the gauge.
 }
 
 /// What each of the demo panel's kinds of handling means on this track.
