@@ -1,11 +1,12 @@
 // The test track's dashboards, tuning store, customizer and changes of car.
-#include "app/proving_ground.h"
+#include "proving_ground.h"
 #include "core/prefs/prefs_x303.h"
 #include "engine/storage/prefs.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/dashboard/dashboard_buttons.h"
 #include "vehicle/dashboard/dashboard_displays.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
+#include "vehicle/demo/character_controller.h"
 #include "vehicle/demo/demo.h"
 #include "vehicle/demo/enter_exit.h"
 #include "vehicle/demo/track_visit.h"
@@ -197,6 +198,15 @@ TEST_F(TestTrack, AHeldKeyWindsEitherWheelToFullLock) {
       LetGo(key);
       Run(1.2f);
     }
+  }
+}
+
+TEST_F(TestTrack, TheDriverLooksBackUntilTheCarHasNearlyStopped) {
+  const Animator& driver = *Car().Owner().Get<Vexa_CharacterController30>()->animator;
+  for (const auto& [speed, looksBack] : {std::pair(-1.5f, false), {-2.5f, true}, {-1.5f, true}, {-0.5f, false}}) {
+    Body().velocity = kForward * speed;
+    world.Frame();
+    EXPECT_EQ(driver.GetBool("Reversing"), looksBack) << speed;
   }
 }
 

@@ -127,6 +127,7 @@ Vexa_CarControllerV30& WireDrivable(Object& root, const StockCar& stock,
     anchor->Find("Caliper")->tag = "caliper";
 
   auto& keeper = root.Add<CarKeeper>();
+  keeper.bodyID = stock.carID;
   keeper.wheelTransforms = hubs[0]->Parent();
   keeper.shadowProjector = root.AddChild("Shadow");
   WireCarShadow(*keeper.shadowProjector, stock.carID);

@@ -9,6 +9,7 @@ namespace kb {
 
 class CarKeeper : public Component {
  public:
+  std::string bodyID;  ///< Whose shape the car has, such as "010".
   Ref<Object> hoodCameraTransform, insideCameraTransform;
   Ref<Object> wheelTransforms;  ///< The parent of the wheel models.
   Ref<Object> shadowProjector;  ///< The dark patch on the ground under the car.

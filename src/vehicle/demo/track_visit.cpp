@@ -2,8 +2,8 @@
 
 #include "core/loading/scene_loader_manager.h"
 #include "core/the_manager.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "vehicle/camera/camera_config.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
 #include "vehicle/demo/demo.h"
@@ -65,14 +65,14 @@ void TrackVisit::OnFirstFrame() {
   for (Car* other : std::vector(World::Current().Active<Car>())) {
     if (!other->AIController) MakeEnterable(*other);
   }
-  outfitCareerCar(*careerCar);
   careerCar->Owner().Get<Vexa_EnterExitCar30>()->Act(figure->Owner());
 }
 
-void TrackVisit::MakeEnterable(Car& other) {
+void TrackVisit::MakeEnterable(Car& other) const {
   other.Owner().Add<FactorySetup>(other);
   other.Owner().Add<Vexa_EnterExitCar30>();
   ApplyHandling(other);
+  outfit(other);
 }
 
 void TrackVisit::TakeOver(Car& spawned) {
@@ -89,9 +89,12 @@ void TrackVisit::OnFrame() {
 }
 
 void TrackVisit::FollowPlayersCar() {
-  car = camera->FollowedCar();
-  seat = car->Owner().Get<Vexa_EnterExitCar30>();
-  TheManager::vexa_controller = panel->carController = customizer->car = car;
+  if (car != camera->FollowedCar()) {
+    car = camera->FollowedCar();
+    seat = car->Owner().Get<Vexa_EnterExitCar30>();
+    TheManager::vexa_controller = panel->carController = customizer->car = car;
+    if (const auto* view = car->Owner().Get<Vexa_CameraConfig30>()) view->SetCameraSettings();
+  }
   // A parked car announces itself to the dashboard as well.
   if (dashboard->carController != car) dashboard->GetVehicle(*car);
 }

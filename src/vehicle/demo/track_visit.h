@@ -42,7 +42,8 @@ class TrackVisit : public Component {
   Ref<Vexa_CustomizerExample30> customizer;
   Ref<Vexa_Demo30> demo;
   Ref<Vexa_EnterExitPlayer30> figure;
-  std::function<void(Vexa_CarControllerV30&)> outfitCareerCar;
+  /// Adds the models that a car needs once it can be entered.
+  std::function<void(Vexa_CarControllerV30&)> outfit;
 
   void UseFullDashboard(bool full);
   void ToggleSwitches() { Show(screens.switches, !screens.switches->ActiveSelf()); }
@@ -57,7 +58,7 @@ class TrackVisit : public Component {
   void OnDestroy() override;
 
  private:
-  static void MakeEnterable(Vexa_CarControllerV30& other);
+  void MakeEnterable(Vexa_CarControllerV30& other) const;
   void TakeOver(Vexa_CarControllerV30& spawned);
   void FollowPlayersCar();
   void ShowScreens();

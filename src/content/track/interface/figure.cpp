@@ -1,4 +1,4 @@
-// The test driver: a jointed figure who walks about the track, and sits at the wheel of the career's car.
+// The test driver: a jointed figure who walks about the track, and sits at the wheel.
 #include "art/car/car_model.h"
 #include "art/track/figure_model.h"
 #include "content/common/interface_sounds.h"
@@ -6,7 +6,10 @@
 #include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
 #include "content/track/interface/parts.h"
-#include "core/the_manager.h"
+#include "art/shapes.h"
+#include "vehicle/assembly/car_keeper.h"
+#include "vehicle/assembly/part_keeper_simple.h"
+#include "vehicle/camera/camera_mounts.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -121,12 +124,14 @@ kit::Element WalkingScreen(TrackVisit& visit, Walker& walker) {
       .Bind(visit.screens.walking);
 }
 
-/// Shows the driver only while the player is in the car.
-class Occupant : public Component {
+class Occupancy : public Component {
  public:
-  Ref<Object> driver;
+  Ref<Object> figure, driver, marker;
 
-  void OnFrame() override { Show(driver, Owner().Get<Vexa_EnterExitCar30>()->isPlayerIn); }
+  void OnFrame() override {
+    Show(driver, figure->IsWithin(Owner()));
+    Show(marker, figure->Active());
+  }
 };
 
 void Sit(const Joints& joints, const Animator& animator) {
@@ -140,6 +145,35 @@ void Sit(const Joints& joints, const Animator& animator) {
   ease(joints.arms[0], {-50 - 15 * steering, 10, 0});
   ease(joints.arms[1], {shifting ? -20 : -50 + 15 * steering, shifting ? 25 : -10, 0});
   for (Object* forearm : joints.forearms) ease(forearm, {alarmed ? -100 : -40, 0, 0});
+}
+
+Object& AddDriver(Vexa_CarControllerV30& car, Vec3 eye) {
+  constexpr float kScale = 0.72f;  // The cabins are lower than life.
+  Object& driver = car.Owner().Get<PartKeeperSimple>()->partsParentPosition->AddChild("Driver");
+  driver.SetLocalPosition(eye - figure::kEyes * kScale).SetLocalScale(Vec3(kScale));
+  auto& animator = driver.Add<Animator>();
+  animator.states = {{"Sit",
+                      0,
+                      true,
+                      [joints = AddFigure(driver, false), &animator](Seconds) { Sit(joints, animator); },
+                      {}}};
+
+  auto& feed = car.Owner().Add<Vexa_CharacterController30>();
+  feed.animator = animator;
+  feed.driverSteeringParameter = "Steering";
+  feed.driverShiftingGearParameter = "ShiftingGear";
+  feed.driverDangerParameter = "Danger";
+  feed.driverReversingParameter = "Reversing";
+  return driver;
+}
+
+Object& AddMarker(Object& car, float roofHeight) {
+  Model pointer;
+  pointer.Add("Pointer", shape::Faceted(shape::Lathe({{0, 0}, {0.3f, 0.45f}, {0, 0.62f}}, 4)), Glossy(theme::kAmber, 0.7f), Shadow::kNone);
+  Object& marker = car.AddChild("Marker").SetLocalPosition(kUp * (roofHeight + 0.5f));
+  pointer.ShowOn(marker);
+  marker.Add<GRCamRotate30>();
+  return marker;
 }
 
 }  // namespace
@@ -158,25 +192,12 @@ void BuildFigure(TrackVisit& visit) {
   WalkingScreen(visit, walker).Build();
 }
 
-void SeatDriver(Vexa_CarControllerV30& car) {
-  constexpr float kScale = 0.72f;  // The cabins are lower than life.
-  const Vec3 eye = LoadCarModel(TheManager::currentCarID)->driverEye;
-  Object& driver = TheManager::currentPartsPosition->AddChild("Driver");
-  driver.SetLocalPosition(eye - figure::kEyes * kScale).SetLocalScale(Vec3(kScale));
-  auto& animator = driver.Add<Animator>();
-  animator.states = {{"Sit",
-                      0,
-                      true,
-                      [joints = AddFigure(driver, false), &animator](Seconds) { Sit(joints, animator); },
-                      {}}};
-
-  auto& feed = car.Owner().Add<Vexa_CharacterController30>();
-  feed.animator = animator;
-  feed.driverSteeringParameter = "Steering";
-  feed.driverShiftingGearParameter = "ShiftingGear";
-  feed.driverDangerParameter = "Danger";
-  feed.driverReversingParameter = "Reversing";
-  car.Owner().Add<Occupant>().driver = driver;
+void Outfit(Vexa_CarControllerV30& car, Object& figure) {
+  const auto model = LoadCarModel(car.Owner().Get<CarKeeper>()->bodyID);
+  auto& occupancy = car.Owner().Add<Occupancy>();
+  occupancy.figure = figure;
+  occupancy.driver = AddDriver(car, model->driverEye);
+  occupancy.marker = AddMarker(car.Owner(), model->collider.max.y);
 }
 
 }  // namespace kb::track

@@ -42,7 +42,7 @@ kit::Element DemoPanel(TrackVisit& visit, Vexa_DashboardColors30& colors);
 kit::Element TuningScreen(TrackVisit& visit);
 /// The figure, hidden until it gets out of a car, and the screen that walks it.
 void BuildFigure(TrackVisit& visit);
-/// Puts the same figure behind the wheel of the career's car.
-void SeatDriver(Vexa_CarControllerV30& car);
+/// Gives a car a marker, which shows while `figure` is on foot, and a driver, who shows while it sits there.
+void Outfit(Vexa_CarControllerV30& car, Object& figure);
 
 }  // namespace kb::track

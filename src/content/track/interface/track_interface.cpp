@@ -113,7 +113,7 @@ void BuildInterface() {
   visit.panel->SetEnabled(false);
   visit.customizer = rules.Add<Vexa_CustomizerExample30>();
   visit.demo = rules.Add<Vexa_Demo30>();
-  visit.outfitCareerCar = SeatDriver;
+  visit.outfit = [&visit](Vexa_CarControllerV30& car) { Outfit(car, visit.figure->Owner()); };
   rules.Add<Vexa_ResetScene30>();
   auto& colors = rules.Add<Vexa_DashboardColors30>();
   colors.hudColor = theme::kCyan;
