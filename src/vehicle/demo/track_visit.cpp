@@ -3,6 +3,7 @@
 #include "core/loading/scene_loader_manager.h"
 #include "core/the_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 #include "vehicle/camera/camera_config.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/dashboard/dashboard_inputs.h"
@@ -24,6 +25,12 @@ constexpr Vec3 kClearOfTheMenus{1.75f, 0.45f, -0.4f};  // m by which that view m
 
 void ShowAll(const TrackScreens::Objects& objects, bool shown) {
   for (const Ref<Object>& object : objects) Show(object, shown);
+}
+
+Degrees NoNarrowerThanOnAWideScreen(Degrees verticalView) {
+  const Vec2 screen(Service<Interface>().ScreenSize());
+  const float stretch = std::max(1.f, 16.f / 9 * screen.y / screen.x);
+  return 2 * glm::degrees(std::atan(stretch * std::tan(glm::radians(verticalView) / 2)));
 }
 
 void SetUpCamera(Vexa_Camera30& camera) {
@@ -147,6 +154,7 @@ void TrackVisit::Tune(bool on) {
     camera->orbitX = car->Owner().Euler().y + kShowYaw;
     camera->orbitY = kShowPitch;
     camera->pivot->SetLocalPosition(kClearOfTheMenus);
+    camera->targetFieldOfView = NoNarrowerThanOnAWideScreen(camera->orbitCameraFOV);
   } else {
     camera->SnapBehindCar();
   }
