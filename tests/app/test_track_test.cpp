@@ -1,7 +1,7 @@
 // The test track's dashboards, tuning store, customizer and changes of car.
-#include "proving_ground.h"
 #include "core/prefs/prefs_x303.h"
 #include "engine/storage/prefs.h"
+#include "proving_ground.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/dashboard/dashboard_buttons.h"
 #include "vehicle/dashboard/dashboard_displays.h"
@@ -90,8 +90,13 @@ TEST_F(TestTrack, LoadingClampsSkipsBiasedAndLeavesWhatIsNotStored) {
 
 TEST_F(TestTrack, TheCustomizerRefusesWhatMakesNoSense) {
   auto& screen = The<Vexa_CustomizerExample30>();
-  for (const auto& [typed, taken] : std::vector<std::pair<std::string, std::string>>{
-           {"1000", "300"}, {"2", "10"}, {"87.5", "87.5"}, {"", "200"}, {"1.2.3", "200"}, {"nan", "200"}, {"inf", "200"}}) {
+  for (const auto& [typed, taken] : std::vector<std::pair<std::string, std::string>>{{"1000", "300"},
+                                                                                     {"2", "10"},
+                                                                                     {"87.5", "87.5"},
+                                                                                     {"", "200"},
+                                                                                     {"1.2.3", "200"},
+                                                                                     {"nan", "200"},
+                                                                                     {"inf", "200"}}) {
     screen.maxSpeed->SetText(typed);
     screen.SetMaximumSpeedByInputField();
     EXPECT_EQ(screen.maxSpeed->Text(), taken) << typed;
@@ -203,7 +208,8 @@ TEST_F(TestTrack, AHeldKeyWindsEitherWheelToFullLock) {
 
 TEST_F(TestTrack, TheDriverLooksBackUntilTheCarHasNearlyStopped) {
   const Animator& driver = *Car().Owner().Get<Vexa_CharacterController30>()->animator;
-  for (const auto& [speed, looksBack] : {std::pair(-1.5f, false), {-2.5f, true}, {-1.5f, true}, {-0.5f, false}}) {
+  for (const auto& [speed, looksBack] :
+       {std::pair(-1.5f, false), {-2.5f, true}, {-1.5f, true}, {-0.5f, false}}) {
     Body().velocity = kForward * speed;
     world.Frame();
     EXPECT_EQ(driver.GetBool("Reversing"), looksBack) << speed;

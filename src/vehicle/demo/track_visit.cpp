@@ -163,6 +163,8 @@ void TrackVisit::Tune(bool on) {
 
 void TrackVisit::GetOut() { seat->Leave(); }
 
-void TrackVisit::BackToGarage() { SceneLoaderManager::Open("MainGarage"); }
+void TrackVisit::BackToGarage() {
+  SceneLoaderManager::Open(World::Current().HasScene("MainGarage") ? "MainGarage" : "Menu");
+}
 
 }  // namespace kb

@@ -1,20 +1,20 @@
 // The test driver: a jointed figure who walks about the track, and sits at the wheel.
 #include "art/car/car_model.h"
+#include "art/shapes.h"
 #include "art/track/figure_model.h"
 #include "content/common/interface_sounds.h"
 #include "content/hud/driving_controls.h"
 #include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
 #include "content/track/interface/parts.h"
-#include "art/shapes.h"
-#include "vehicle/assembly/car_keeper.h"
-#include "vehicle/assembly/part_keeper_simple.h"
-#include "vehicle/camera/camera_mounts.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "vehicle/assembly/car_keeper.h"
+#include "vehicle/assembly/part_keeper_simple.h"
+#include "vehicle/camera/camera_mounts.h"
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/demo/character_controller.h"
 #include "vehicle/demo/enter_exit.h"
@@ -169,7 +169,8 @@ Object& AddDriver(Vexa_CarControllerV30& car, Vec3 eye) {
 
 Object& AddMarker(Object& car, float roofHeight) {
   Model pointer;
-  pointer.Add("Pointer", shape::Faceted(shape::Lathe({{0, 0}, {0.3f, 0.45f}, {0, 0.62f}}, 4)), Glossy(theme::kAmber, 0.7f), Shadow::kNone);
+  pointer.Add("Pointer", shape::Faceted(shape::Lathe({{0, 0}, {0.3f, 0.45f}, {0, 0.62f}}, 4)),
+              Glossy(theme::kAmber, 0.7f), Shadow::kNone);
   Object& marker = car.AddChild("Marker").SetLocalPosition(kUp * (roofHeight + 0.5f));
   pointer.ShowOn(marker);
   marker.Add<GRCamRotate30>();

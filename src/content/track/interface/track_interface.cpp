@@ -7,6 +7,7 @@
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/dashboard/dashboard_displays.h"
 #include "vehicle/demo/demo.h"
+#include "vehicle/demo/enter_exit.h"
 #include "vehicle/tuning/customizer.h"
 
 namespace kb::track {
