@@ -16,8 +16,6 @@
 namespace kb {
 namespace {
 
-constexpr int kRimPriceStep = 500;
-
 template <size_t kCount>
 std::string OneOf(const AssetValue& value, const std::array<std::string_view, kCount>& ids) {
   if (std::ranges::count(ids, value.Text()) == 0) value.Fail("is not the id of such a part");
@@ -117,10 +115,10 @@ void DefineWheelPart(Resources& resources, const std::string& path, std::string_
 }
 
 void DefineWheelsAndVinyls(Resources& resources) {
-  int price = 0;
+  const AssetValue prices = AssetValue::Load("garage/catalogue.json")["rimPrices"];
   for (const std::string_view id : kRimIds) {
-    DefineWheelPart(resources, fmt::format("Wheels/Rims/{}", id), id, price += kRimPriceStep, MakeRim,
-                    "CarMaterials/rim");
+    DefineWheelPart(resources, fmt::format("Wheels/Rims/{}", id), id,
+                    static_cast<int>(prices[id].Float(0, 1e7f)), MakeRim, "CarMaterials/rim");
   }
   for (const std::string_view id : kTyreIds) {
     DefineWheelPart(resources, fmt::format("Wheels/Tires/Standard/{}_Tire", id), id, 0, MakeTyre,

@@ -1,0 +1,125 @@
+// The tuning shop's rows of tiles, and its sounds.
+#include "content/garage/tuning_screens.h"
+
+#include "content/common/interface_sounds.h"
+#include "content/garage/tuning_pictures.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/world.h"
+
+namespace kb::garage {
+namespace {
+
+using theme::kGap;
+using tuning::Family;
+using tuning::kOffers;
+using tuning::Offer;
+
+std::string CaptionOf(const Offer& offer) {
+  switch (offer.family) {
+    case Family::kWindowTint:
+      return "Window tint";
+    case Family::kLeds:
+      return "Underglow";
+    case Family::kRims:
+      return "Wheels";
+    case Family::kStance:
+      return "Stance";
+    default:
+      break;
+  }
+  if (offer.subject == "Body") return "Full body";
+  return std::string(offer.subject) + (offer.subject == "Rim" || offer.subject == "Caliper" ? "s" : "");
+}
+
+kit::Node<Button> OfferTile(const Offer& pictured, const std::string& caption) {
+  constexpr Color kTop = Color::Hex(0x4A5A7A);
+  auto glow = kit::Box(Color::Hex(0x3CF0B0), theme::kRound)
+                  .Size(128, 24)
+                  .At(anchor::kBottom, {0, 6})
+                  .Set(&Image::softness, 14.f);
+  auto picture = kit::Stack(
+      {glow.Hidden(pictured.family != Family::kLeds), kit::Picture(OfferPicture(pictured)).Size(144, 81)});
+  return kit::Tile({picture, kit::Text(caption, {.size = 18, .weight = FontWeight::kSemiBold})})
+      .Name(caption)
+      .Size(160, 128)
+      .Tint(kTop)
+      .Padding(kGap)
+      .Gap(2);
+}
+
+kit::Element PanelTile(TuningShop& shop, const Offer& offer) {
+  return Clicking(OfferTile(offer, CaptionOf(offer)), TuningHandler(offer.handler),
+                  Calling(Ref(&shop), &TuningShop::OpenPanel, &offer));
+}
+
+kit::Node<Widget> TileRow(kit::Elements tiles) {
+  return kit::Row(std::move(tiles)).Gap(kGap).At(anchor::kBottom, {0, kGap}).SlideIn({0, -32}).Hidden();
+}
+
+kit::Element VisualPage(TuningShop& shop) {
+  tuning::ShopWidgets& widgets = shop.shop;
+  const struct {
+    Family family;
+    std::string name;
+    Ref<Object>& page;
+  } lists[]{{Family::kPaint, "Paint", widgets.paintButtonsParent},
+            {Family::kMetal, "Metal", widgets.metalButtonsParent},
+            {Family::kVinyls, "Vinyls", widgets.vinylButtonsParent}};
+
+  kit::Elements pages, first;
+  for (const auto& list : lists) {
+    kit::Elements tiles;
+    for (const Offer& offer : kOffers) {
+      if (offer.family == list.family) tiles.push_back(PanelTile(shop, offer));
+    }
+    pages.push_back(TileRow(std::move(tiles)).Bind(list.page));
+    first.push_back(Clicking(OfferTile(*std::ranges::find(kOffers, list.family, &Offer::family), list.name),
+                             TuningHandler("Open" + list.name),
+                             Calling(Ref(&shop), &TuningShop::OpenList, list.family)));
+  }
+  for (const Offer& offer : kOffers) {
+    if (offer.family > Family::kVinyls) first.push_back(PanelTile(shop, offer));
+  }
+  pages.push_back(TileRow(std::move(first)).Bind(widgets.visualButtonsParent));
+  pages.push_back(TuningPanel(shop));
+  return kit::Stack(std::move(pages))
+      .Name("Customize")
+      .Fill()
+      .FadeIn(0.1f)
+      .Bind(widgets.visualParent)
+      .Hidden();
+}
+
+void LoadClips(TuningShop& shop) {
+  const auto load = [](const std::string& name) {
+    return World::Current().resources.Load<AudioClip>("Audios/" + name);
+  };
+  shop.installPartClips = {load("Wrench"), load("Repair")};
+  shop.upgradeClip = load("Purchase");
+  shop.visualPaintClip = load("Spray");
+  shop.bodyPartsSelectorClip = load("Wrench");
+  shop.visualSelectorClip = load("Tick");
+}
+
+}  // namespace
+
+std::string TuningHandler(std::string_view method) {
+  const bool direct = method.starts_with("Upgrade") || method == "OpenSpoilerMetal" ||
+                      (method.ends_with("Paint") && method != "OpenPaint");
+  return fmt::format("{}.{}", direct ? "MainGarageManager" : "GameUI", method);
+}
+
+kit::Node<Widget> PriceTag(Ref<Label>& label, const TextStyle& style) {
+  constexpr char kBanknotesIcon[] = "\uef63";
+  return kit::Row(
+             {kit::Icon(kBanknotesIcon, style.size).Tint(theme::kGood), kit::Text("", style).Bind(label)})
+      .Gap(kGap);
+}
+
+void BuildTuningScreens(TuningShop& shop, const Workshop& workshop) {
+  LoadClips(shop);
+  kit::Screen("Tuning", {VisualPage(shop), UpgradePage(shop)}).Build();
+  workshop.framing->sidePanels.push_back(shop.shop.panelParent);
+}
+
+}  // namespace kb::garage
