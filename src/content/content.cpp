@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cars/car_resources.h"
+#include "content/classic/classic_scene.h"
 #include "content/freeroam/freeroam_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/parking/parking_scenes.h"
@@ -25,6 +26,7 @@ void RegisterContent(World& world) {
   RegisterRace(world);
   RegisterTestTrack(world);
   RegisterFreeroam(world);
+  RegisterClassic(world);
 }
 
 }  // namespace kb

@@ -41,6 +41,7 @@ struct TheManager {
   static inline bool driftExtremeMode = false;  ///< The drift challenge is running.
   static inline bool dontApplyDownforce = false;
   static inline bool burnedTires = false;
+  static inline bool rewardedGameplayWatched = false;  ///< The classic map pays for one video in a run.
   static inline int mainGarageOpenedCount = 0;
   static inline double lastWatchedRewarded = -1800;  ///< Game seconds.
 
@@ -64,6 +65,7 @@ struct TheManager {
   static inline Ref<Object> carStartTransform, carPartsSimple, currentPartsPosition;
   static inline Ref<Object> cinematicCameraPositionsParent;
   static inline Ref<Object> currentEventParent;  ///< Holds the open world's challenges.
+  static inline Ref<Object> marketParent;        ///< The diamond market, which is kept from scene to scene.
   /// Front left, front right, rear left, rear right.
   static inline std::array<Ref<Object>, 4> currentWheelPositions, rims, tires;
   static inline Ref<AudioSource> offroadAudioSource;

@@ -136,6 +136,14 @@ AudioClip Cry(int variant) {
   return Clip(Shaped(cry, 0.07f, 0.3f), 0.3f);
 }
 
+AudioClip GravityLoopUp() { return Clip(Shaped(Glide(1, 70, 330), 0.4f, 0.6f), 0.3f); }
+
+// Whole numbers of hertz, so that a second of it loops.
+AudioClip GravityLoop() {
+  return Clip(Render(1, [](double t) { return Sine(330 * t) + 0.7f * Sine(333 * t) + Sine(165 * t); }),
+              0.15f);
+}
+
 AudioClip GravityDown() { return Clip(Shaped(Glide(0.8f, 620, 70), 0.03f, 0.4f), 0.3f); }
 
 }  // namespace kb::sound

@@ -38,6 +38,8 @@ AudioClip Wrench();
 AudioClip Spray();
 AudioClip Shutter();
 AudioClip Cry(int variant);  ///< A startled driver.
+AudioClip GravityLoopUp();
+AudioClip GravityLoop();
 AudioClip GravityDown();
 
 // The interface, all in the key of the tunes.

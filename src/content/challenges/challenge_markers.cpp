@@ -23,27 +23,6 @@ constexpr float kIconHeight = 9;  // Metres.
 /// The marker's tints are faint, the red of the last checkpoint most of all.
 constexpr float kMarkerOpacity = 7;
 
-struct Look {
-  const char* name;
-  const char* icon;
-  Color color;
-};
-
-Look LookOf(EventKind kind) {
-  switch (kind) {
-    case EventKind::kTimeTrial:
-      return {"Time trial", icons::kTimer, theme::kCyan};
-    case EventKind::kParkour:
-      return {"Parkour", icons::kFlag, Color::Hex(0xA970FF)};
-    case EventKind::kStreetShow:
-      return {"Smash", icons::kBolt, Color::Hex(0xFF8A3D)};
-    case EventKind::kDriftExtreme:
-      return {"Drift", icons::kFlame, theme::kGood};
-    default:
-      return {"", icons::kPhoto, theme::kAmber};
-  }
-}
-
 WorldTag& AddTag(Object& place, kit::Node<Image> face) {
   auto& tag = place.Add<WorldTag>();
   kit::Screen("Tag", {face.Floating().Set(&Widget::blocksTouches, false).Bind(tag.tag).Hidden()}, kTagOrder)
@@ -51,8 +30,8 @@ WorldTag& AddTag(Object& place, kit::Node<Image> face) {
   return tag;
 }
 
-/// Floats over the car and points at the marker.
-void AddPointer(Object& marker) {
+/// Floats over the car and points at a target.
+void BuildNavArrow(Object& pointer) {
   constexpr Vec3 kAboveCar{0, 1.95f, 0};
   MeshData dart;
   const Vec3 tip{0, 0, 0.34f}, ridge{0, 0.08f, -0.1f}, keel{0, -0.04f, -0.1f}, wing{0.22f, 0, -0.24f};
@@ -64,11 +43,8 @@ void AddPointer(Object& marker) {
   paint->color = theme::kAmber;
   paint->emission = Color::Hex(0x7A5408);
 
-  Object& pointer = marker.AddChild("Pointer");
   pointer.Add<MeshRenderer>(std::make_shared<Mesh>(shape::Mirrored(dart)), paint).castsShadows = false;
   auto& arrow = pointer.Add<NavArrow>();
-  arrow.target = marker;
-  arrow.carTransform = TheManager::carObject;
   arrow.above = kAboveCar;
   arrow.lean = 35;
 }
@@ -98,10 +74,28 @@ void BuildMarker(Object& marker, float radius) {
   tag.distanceLabel = distance;
   tag.nearest = 35;
   tag.farthest = 600;
-  AddPointer(marker);
+
+  auto& arrow = *Instantiate("Misc/NavArrow", {.parent = &marker})->Get<NavArrow>();
+  arrow.target = marker;
+  arrow.carTransform = TheManager::carObject;
 }
 
 }  // namespace
+
+Look LookOf(EventKind kind) {
+  switch (kind) {
+    case EventKind::kTimeTrial:
+      return {"Time trial", icons::kTimer, theme::kCyan};
+    case EventKind::kParkour:
+      return {"Parkour", icons::kFlag, Color::Hex(0xA970FF)};
+    case EventKind::kStreetShow:
+      return {"Smash", icons::kBolt, Color::Hex(0xFF8A3D)};
+    case EventKind::kDriftExtreme:
+      return {"Drift", icons::kFlame, theme::kGood};
+    default:
+      return {"Speed camera", icons::kPhoto, theme::kAmber};
+  }
+}
 
 Color ColorOf(EventKind kind) { return LookOf(kind).color; }
 
@@ -136,6 +130,7 @@ void BuildIcon(Object& icon, const EventRecord& record) {
 }
 
 void DefineMarkers(Resources& resources) {
+  resources.DefineTemplate("Misc/NavArrow", BuildNavArrow);
   for (const auto& [path, radius] : {std::pair{"Events/CheckpointCollider", 7.f},
                                      {"Events/CheckpointColliderParkour", 4.6f},
                                      {"Events/DriftCheckpoint", 10.f}})

@@ -12,6 +12,14 @@ struct MeshData;
 
 namespace challenges {
 
+/// How a kind of event is marked, in the world and on the map.
+struct Look {
+  const char* name;
+  const char* icon;
+  Color color;
+};
+
+Look LookOf(EventKind kind);
 Color ColorOf(EventKind kind);
 
 /// Shows a white mesh in a colour that no light changes, on a new child.
@@ -20,7 +28,7 @@ MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color);
 /// The icon that belongs over a challenge point or a speed camera.
 void BuildIcon(Object& icon, const EventRecord& record);
 
-/// The three checkpoint markers.
+/// The three checkpoint markers, and "Misc/NavArrow".
 void DefineMarkers(Resources& resources);
 
 }  // namespace challenges

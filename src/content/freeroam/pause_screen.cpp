@@ -2,6 +2,7 @@
 
 #include "content/common/money_chips.h"
 #include "content/freeroam/front_binding.h"
+#include "freeroam/classic/menu_controller.h"
 
 namespace kb::freeroam {
 namespace {
@@ -120,6 +121,19 @@ void BuildPauseScreen(FreeroamController& controller, GameUI_GamePlay& front) {
       controller, bind,
       {bind(kit::Button("Main menu", icons::kHome).Width(356), "Back_Garage", &GameUI_GamePlay::Back_Garage)},
       {DiamondChip(controller.diamondLabel), CoinChip(controller.cashLabel)});
+}
+
+void BuildPauseScreen(MenuController& controller) {
+  using Rules = MenuController;
+  const Binding<Rules> bind{controller};
+  BuildPause(
+      controller, bind,
+      {bind(kit::Button("Garage", icons::kGarage).Width(232), "BackToGarageButton",
+            &Rules::BackToGarageButton),
+       bind(kit::Button("End drive", icons::kFinish).Width(232), "EndDriveButton", &Rules::EndDriveButton)},
+      {bind(kit::IconButton(icons::kCart), "OpenMarket", &Rules::OpenMarket)
+           .Bind(controller.openMarketButton),
+       DiamondChip(controller.diamondLabel), CoinChip(controller.cashLabel)});
 }
 
 }  // namespace kb::freeroam

@@ -4,11 +4,13 @@
 namespace kb {
 class FreeroamController;
 class GameUI_GamePlay;
+class MenuController;
 }  // namespace kb
 
 namespace kb::freeroam {
 
 /// Builds it hidden, and fills in the controller's PauseWidgets.
 void BuildPauseScreen(FreeroamController& controller, GameUI_GamePlay& front);
+void BuildPauseScreen(MenuController& controller);
 
 }  // namespace kb::freeroam

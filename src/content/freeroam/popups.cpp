@@ -11,29 +11,6 @@ namespace {
 
 constexpr TextStyle kScore{.size = 52, .weight = FontWeight::kBlack, .evenFigures = true};
 
-/// Makes a widget fade in, stay and fade out each time it is replayed.
-auto Fleeting(Seconds rise, Seconds stay, Seconds fall, Clock clock = Clock::kGame) {
-  return [=](Widget& widget) {
-    auto& fade = widget.Owner().Add<Tweener>();
-    fade.duration = rise + stay + fall;
-    fade.clock = clock;
-    fade.ease = Ease::kLinear;
-    fade.apply = [&widget, rise, fall, length = fade.duration](float share) {
-      widget.alpha = Clamp01(std::min(share * length / rise, (1 - share) * length / fall));
-    };
-  };
-}
-
-kit::Node<Image> Notice(kit::Elements content, Vec2 offset, Ref<Object>& handle) {
-  return kit::Chip(std::move(content))
-      .Padding(24, 12)
-      .At(anchor::kTop, offset)
-      .PopIn()
-      .With(Fleeting(0.1f, 1.5f, 0.4f))
-      .Bind(handle)
-      .Hidden();
-}
-
 kit::Element Pickup(const char* icon, Color color, std::string text, Ref<Object>& handle) {
   return Notice({kit::Icon(icon, 36).Tint(color), kit::Text(std::move(text), theme::kHeading)}, {-290, -150},
                 handle);
@@ -88,6 +65,28 @@ kit::Element ShopPrompt(FreeroamController& controller) {
 kit::Node<Image> Veil(Color color) { return kit::Backdrop(color, color); }
 
 }  // namespace
+
+std::function<void(Widget&)> Fleeting(Seconds rise, Seconds stay, Seconds fall, Clock clock) {
+  return [=](Widget& widget) {
+    auto& fade = widget.Owner().Add<Tweener>();
+    fade.duration = rise + stay + fall;
+    fade.clock = clock;
+    fade.ease = Ease::kLinear;
+    fade.apply = [&widget, rise, fall, length = fade.duration](float share) {
+      widget.alpha = Clamp01(std::min(share * length / rise, (1 - share) * length / fall));
+    };
+  };
+}
+
+kit::Node<Image> Notice(kit::Elements content, Vec2 offset, Ref<Object>& handle) {
+  return kit::Chip(std::move(content))
+      .Padding(24, 12)
+      .At(anchor::kTop, offset)
+      .PopIn()
+      .With(Fleeting(0.1f, 1.5f, 0.4f))
+      .Bind(handle)
+      .Hidden();
+}
 
 kit::Elements Popups(FreeroamController& controller) {
   return {

@@ -9,6 +9,11 @@ class FreeroamController;
 
 namespace kb::freeroam {
 
+/// Makes a widget fade in, stay and fade out each time it is replayed.
+std::function<void(Widget&)> Fleeting(Seconds rise, Seconds stay, Seconds fall, Clock clock = Clock::kGame);
+/// A hidden chip, at that offset from the top of the screen, which shows for a moment when replayed.
+kit::Node<Image> Notice(kit::Elements content, Vec2 offset, Ref<Object>& handle);
+
 /// To lie among the driving controls, and be hidden with them.
 kit::Elements Popups(FreeroamController& controller);
 /// To lie over them.

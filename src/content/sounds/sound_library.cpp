@@ -42,6 +42,8 @@ constexpr std::pair<const char*, AudioClip (*)()> kSounds[] = {
     {"Wrench", sound::Wrench},
     {"Spray", sound::Spray},
     {"Shutter", sound::Shutter},
+    {"GravityLoopUp", sound::GravityLoopUp},
+    {"GravityLoop", sound::GravityLoop},
     {"GravityDown", sound::GravityDown},
     {"Click", sound::Click},
     {"GeneralClick", sound::Click},

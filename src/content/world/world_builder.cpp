@@ -56,15 +56,20 @@ void BuildColliders(const WorldArt& art) {
 
 std::map<Zone, Object*> BuildZones(const WorldArt& art) {
   std::map<Zone, Object*> zones;
+  Object& skyline = NewObject("Skyline");
   for (const auto& [zone, meshes] : art.standing) {
     zones[zone] = &NewObject(kZoneNames[static_cast<int>(zone)]);
-    ShowMeshes(*zones[zone], meshes);
+    // What is seen from afar stays when its area is hidden, which then leaves no hole in the view.
+    Meshes near, far;
+    for (const auto& mesh : meshes) (mesh.first.reach < Reach::kLong ? near : far).push_back(mesh);
+    ShowMeshes(*zones[zone], near);
+    ShowMeshes(skyline, far);
   }
   auto& motion = NewObject("IdleMotion").Add<IdleMotion>();
   motion.flows.push_back({MaterialOf(Finish::kSea), kSeaDrift});
   for (const auto& [zone, rotor, meshes] : art.turning) {
     Object& turning =
-        zones[zone]->AddChild("Hub").SetPose(rotor.hub, FromEuler({0, rotor.yaw, 0})).AddChild("Rotor");
+        skyline.AddChild("Hub").SetPose(rotor.hub, FromEuler({0, rotor.yaw, 0})).AddChild("Rotor");
     ShowMeshes(turning, meshes);
     motion.spins.push_back({turning, kForward, rotor.speed});
   }

@@ -18,7 +18,8 @@ struct OpenWorld {
   Ref<Object> start;  ///< On the road, facing a long clear street.
   Ref<Sky> sky;       ///< Its hour runs by itself.
 
-  // What is seen of each area and of the roads between them. Colliders stand outside these parents.
+  // What is seen from nearby of each area and of the roads between them. Colliders, the ground and the
+  // skyline stand outside these parents.
   Ref<Object> cityParent, offroadParent, airportParent, portParent;
   Ref<Object> cityAirportConnection, cityOffroadConnection, airportOffroadConnection, portCityConnection;
   Ref<Object> cityDetailsParent;

@@ -53,6 +53,7 @@ inline constexpr char kTune[] = "\ue429";
 inline constexpr char kPalette[] = "\ue40a";
 inline constexpr char kPaint[] = "\ue243";
 inline constexpr char kCamera[] = "\ue04b";
+inline constexpr char kFilm[] = "\ue02c";
 inline constexpr char kPhoto[] = "\ue412";
 inline constexpr char kMap[] = "\ue55b";
 inline constexpr char kPlace[] = "\ue55f";

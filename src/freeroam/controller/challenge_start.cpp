@@ -144,8 +144,12 @@ Routine FreeroamController::StartRun() {
   countdownCo = StartRoutine(CountDownChallenge());
 }
 
+void FreeroamController::ShowTraffic(bool shown) {
+  if (gpm->trafficSpawnerObject) Show(gpm->trafficSpawnerObject->Get<TrafficSpawner>()->carsParent, shown);
+}
+
 void FreeroamController::ShowFreeRoam(bool roaming) {
-  if (gpm->trafficSpawnerObject) Show(gpm->trafficSpawnerObject->Get<TrafficSpawner>()->carsParent, roaming);
+  ShowTraffic(roaming);
   Show(TheManager::currentEventParent, roaming);
   Show(freeroamParent, roaming);
   Show(pauseFreeroamParent, roaming);

@@ -210,6 +210,11 @@ class FreeroamController : public Component,
   /// Adds to the player's stored count of that name.
   void AddToTally(std::string_view name, int amount);
 
+  /// Stops the game and the picture under a panel, and sets them going again.
+  void HoldDriving();
+  void ReleaseDriving();
+  void ShowTraffic(bool shown);
+
   /// Makes the HUD show the state of the head lamps, ABS, ESP and the drift switch.
   virtual void ShowSwitches() = 0;
   virtual void ShowLayout(SteeringLayout layout);

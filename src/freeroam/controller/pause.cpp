@@ -32,38 +32,45 @@ void FreeroamController::PauseButton() {
 void FreeroamController::PauseGame() {
   if (Wired(gpm)) TheManager::theGameHour = gpm->todSky->hour;
   paused = true;
-  PauseButton();
-  TheManager::EnableCarSounds(false);
+  HoldDriving();
   if (Wired(musicAudioSource)) musicAudioSource->volume = 0;
   SaveCurrentValues();
 
-  Hide(gamePlayParent);
   Hide(eventTriggerParent);
   Show(pauseParent);
   Show(topBarParent);
   UpdateTopBar();
   LoadSliders();
   ShowDistances();
-  freezeFrameCo.Stop();
-  freezeFrameCo = StartRoutine(FreezeFrame());
 }
 
 void FreeroamController::PlayGame() {
   paused = false;
+  Hide(pauseParent);
+  Show(TheManager::carObject);
+  ReleaseDriving();
+  if (Wired(musicAudioSource)) musicAudioSource->volume = musicVolume;
+  UpdateDriveKM();
+  ApplyViewDistance();
+  UseTPSCamera();
+}
+
+void FreeroamController::HoldDriving() {
+  PauseButton();
+  TheManager::EnableCarSounds(false);
+  Hide(gamePlayParent);
+  freezeFrameCo.Stop();
+  freezeFrameCo = StartRoutine(FreezeFrame());
+}
+
+void FreeroamController::ReleaseDriving() {
   vexaController->SetEnabled(true);
   Time().scale = 1;
   Hide(topBarParent);
-  Hide(pauseParent);
   Show(gamePlayParent);
-
-  Show(TheManager::carObject);
   TheManager::EnableCarSounds(true);
-  if (Wired(musicAudioSource)) musicAudioSource->volume = musicVolume;
-  UpdateDriveKM();
   ResetCarInputs();
-  ApplyViewDistance();
   DisableBlur();
-  UseTPSCamera();
 }
 
 void FreeroamController::OpenPauseGeneral() { ShowPausePage(false); }

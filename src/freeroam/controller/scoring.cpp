@@ -42,7 +42,6 @@ constexpr float kJumpShownFrom = 5, kJumpHiddenBelow = 3;
 constexpr float kDriftShownFrom = 3, kDriftHiddenBelow = 2;
 
 constexpr float kCashPerJumpMetre = 3;
-constexpr float kPointsPerDriftMetre = 10;
 constexpr float kExtremePopupScale = 1.2f;
 constexpr Seconds kDriftGrace = 1;  // A slide that resumes within this is the same drift.
 constexpr Seconds kPayoutTime = 1;

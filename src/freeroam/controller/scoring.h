@@ -9,6 +9,7 @@
 namespace kb {
 
 inline constexpr float kMetresPerKilometre = 1000;
+inline constexpr float kPointsPerDriftMetre = 10;
 
 struct Rank {
   std::string_view text;
