@@ -2,6 +2,7 @@
 
 #include "content/cars/car_resources.h"
 #include "content/classic/classic_scene.h"
+#include "content/common/market_panel.h"
 #include "content/freeroam/freeroam_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/parking/parking_scenes.h"
@@ -19,6 +20,7 @@ void RegisterContent(World& world) {
   DefineSounds(world.resources);
   DefineVehicleResources(world.resources);
   DefineCarResources(world.resources);
+  DefineMarket(world.resources);
   RegisterParking(world);
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});

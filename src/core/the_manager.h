@@ -20,6 +20,7 @@ class Label;
 class Light;
 class Material;
 class PartKeeperSimple;
+class ShopManager;
 class Vexa_Camera30;
 class Vexa_CarControllerV30;
 
@@ -66,6 +67,7 @@ struct TheManager {
   static inline Ref<Object> cinematicCameraPositionsParent;
   static inline Ref<Object> currentEventParent;  ///< Holds the open world's challenges.
   static inline Ref<Object> marketParent;        ///< The diamond market, which is kept from scene to scene.
+  static inline Ref<ShopManager> shopManager;
   /// Front left, front right, rear left, rear right.
   static inline std::array<Ref<Object>, 4> currentWheelPositions, rims, tires;
   static inline Ref<AudioSource> offroadAudioSource;

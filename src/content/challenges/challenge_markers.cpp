@@ -119,7 +119,7 @@ void BuildIcon(Object& icon, const EventRecord& record) {
       kit::Row({kit::Text("", kTagText)
                     .Bind(keeper.eventPurposeLabel)
                     .Hidden(record.Kind() != EventKind::kSpeedCamera),
-                CoinIcon(18),
+                PrizeIcon(18),
                 kit::Text(Grouped(record.winCash), kTagText).Tint(theme::kAmber).Bind(keeper.eventCashLabel)})
           .Gap(6);
   const auto captions = kit::Column({kit::Text(look.name, kTagText).Bind(keeper.eventNameLabel), terms})

@@ -155,7 +155,7 @@ void BuildHud(MenuController& c) {
                      {controls.Pedals(false), Booster(c, controls), Condition(c), Commands(c, bind),
                       freeroam::Gears(c, bind).At(anchor::kBottomLeft, {120, 248})},
                      {RoamingButtons(c, bind), Message(c), TooSlow(c),
-                      freeroam::Notice({CoinIcon(), reward}, {0, -136}, c.rewardAdSuccessParent)});
+                      freeroam::Notice({CashIcon(), reward}, {0, -136}, c.rewardAdSuccessParent)});
 }
 
 }  // namespace kb::classic

@@ -93,7 +93,7 @@ kit::Element InfoCard(const Binding& bind) {
   const auto card =
       kit::Panel(
           {kit::Row(
-               {kit::Text("", theme::kButton).Bind(TheManager::mapChallengeNameLabel), CoinIcon(26),
+               {kit::Text("", theme::kButton).Bind(TheManager::mapChallengeNameLabel), CashIcon(26),
                 kit::Text("", theme::kButton).Tint(theme::kAmber).Bind(TheManager::mapChallengeBetLabel)})
                .Gap(theme::kGap),
            bind(kit::PrimaryButton("Show the way", icons::kNavigation).Width(kFill), "GuideToChallenge",

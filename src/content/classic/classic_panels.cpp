@@ -13,7 +13,7 @@ constexpr float kCardWidth = 248;
 kit::Element Sum(const char* name, Color color, Ref<Label>& sum) {
   return kit::Card(
              {kit::Text(name, theme::kButton).Tint(theme::kMuted),
-              kit::Row({CoinIcon(40), kit::Text("", theme::kTitle).Tint(color).Bind(sum)}).Gap(theme::kGap)})
+              kit::Row({CashIcon(40), kit::Text("", theme::kTitle).Tint(color).Bind(sum)}).Gap(theme::kGap)})
       .Size(kCardWidth, 136);
 }
 

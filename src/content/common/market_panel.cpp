@@ -21,16 +21,19 @@ kit::Element Heap(int rows) {
   kit::Elements pieces;
   for (int row = 0; row < rows; ++row) {
     for (int i = 0; i <= row; ++i)
-      pieces.push_back(CashIcon(kSide).Offset((i - row / 2.f) * kSide, ((rows - 1) / 2.f - row) * 0.6f * kSide));
+      pieces.push_back(
+          CashIcon(kSide).Offset((i - row / 2.f) * kSide, ((rows - 1) / 2.f - row) * 0.6f * kSide));
   }
   return kit::Stack(std::move(pieces)).Size(kFill, 144);
 }
 
 kit::Element Offer(ShopManager& shop, const AssetValue& offer, int rank) {
   const int diamonds = offer["diamonds"].Int(1, 10'000), cash = offer["cash"].Int(1, 10'000'000);
-  const auto price = kit::Chip({kit::Icon(icons::kDiamond, 30).Tint(theme::kCyan), kit::Text(Grouped(diamonds), theme::kFigures)})
+  const auto price = kit::Chip({kit::Icon(icons::kDiamond, 30).Tint(theme::kCyan),
+                                kit::Text(Grouped(diamonds), theme::kFigures)})
                          .Size(kFill, 56);
-  const auto tile = kit::Tile({Heap(rank), kit::Text(Grouped(cash), theme::kTitle), kit::Text("Cash").Tint(theme::kMuted), kit::Space(4), price})
+  const auto tile = kit::Tile({Heap(rank), kit::Text(Grouped(cash), theme::kTitle),
+                               kit::Text("Cash").Tint(theme::kMuted), kit::Space(4), price})
                         .Gap(4)
                         .Padding(24)
                         .Width(256)
@@ -40,30 +43,37 @@ kit::Element Offer(ShopManager& shop, const AssetValue& offer, int rank) {
 }
 
 kit::Elements Dialogs(ShopManager& shop) {
-  const auto doing = [&shop](kit::Node<Button> button, const std::string& name, void (ShopManager::*method)()) {
+  const auto doing = [&shop](kit::Node<Button> button, const std::string& name,
+                             void (ShopManager::*method)()) {
     return Clicking(button.Width(232), "ShopManager." + name, Calling(Ref<ShopManager>(shop), method));
   };
   const auto backing = [](kit::Node<Button> button) -> kit::Node<Button> {
     return button.Key(KeyRole::kBack).Set(&Control::showsKeys, false);
   };
   const auto yes = doing(kit::PrimaryButton("Yes", icons::kCheck), "Confirm", &ShopManager::Confirm)
-                       .OnClick("ShopManager.TransactionCompleted", Calling(Ref<ShopManager>(shop), &ShopManager::TransactionCompleted));
+                       .OnClick("ShopManager.TransactionCompleted",
+                                Calling(Ref<ShopManager>(shop), &ShopManager::TransactionCompleted));
   const auto swirling = [](Widget& heap) {
     heap.Owner().Add<RotationTween>(-180.0f, 0.0f, Clock::kReal).duration = 0.4f;
     AddFlatSound(heap.Owner(), "Purchase").playOnEnable = true;
   };
   return {
       kit::Modal({kit::Text("", theme::kHeading).Wrap(kDialogWidth).Centred().Bind(shop.confirmationLabel),
-                  kit::Row({doing(backing(kit::Button("No", icons::kClose)), "CloseConfirmation", &ShopManager::CloseConfirmation), yes})})
+                  kit::Row({doing(backing(kit::Button("No", icons::kClose)), "CloseConfirmation",
+                                  &ShopManager::CloseConfirmation),
+                            yes})})
           .Bind(shop.confirmationParent)
           .Hidden(),
-      kit::Modal({kit::Icon(icons::kDiamond, 72).Tint(theme::kCyan), kit::Text("Not enough diamonds", theme::kHeading),
+      kit::Modal({kit::Icon(icons::kDiamond, 72).Tint(theme::kCyan),
+                  kit::Text("Not enough diamonds", theme::kHeading),
                   kit::Text("They are hidden all over the open world.").Tint(theme::kMuted),
-                  doing(backing(kit::PrimaryButton("OK")), "CloseNotEnoughDiamonds", &ShopManager::CloseNotEnoughDiamonds)})
+                  doing(backing(kit::PrimaryButton("OK")), "CloseNotEnoughDiamonds",
+                        &ShopManager::CloseNotEnoughDiamonds)})
           .Bind(shop.notEnoughDiamondParent)
           .Hidden(),
-      kit::Modal({CashIcon(88).With(swirling).PopIn(), kit::Text("Exchange completed", theme::kHeading),
-                  doing(backing(kit::PrimaryButton("Continue")), "ContinueButton", &ShopManager::ContinueButton)})
+      kit::Modal(
+          {CashIcon(88).With(swirling).PopIn(), kit::Text("Exchange completed", theme::kHeading),
+           doing(backing(kit::PrimaryButton("Continue")), "ContinueButton", &ShopManager::ContinueButton)})
           .Bind(shop.transactionCompletedParent)
           .Hidden(),
   };
@@ -75,16 +85,21 @@ void BuildMarket(Object& root) {
   const Ref<CloseMarketButton> closer = root.Add<CloseMarketButton>();
   const AssetValue file = AssetValue::Load("market.json");
   kit::Elements offers;
-  for (const AssetValue& offer : file["offers"].Items()) offers.push_back(Offer(shop, offer, std::ssize(offers) + 1));
+  for (const AssetValue& offer : file["offers"].Items())
+    offers.push_back(Offer(shop, offer, std::ssize(offers) + 1));
 
-  kit::Screen("Market",
-              {kit::Backdrop(theme::kRaised, theme::kInk).Bind(shop.background),
-               kit::Backdrop(theme::kInk.WithAlpha(0.45f), theme::kScrim).Set(&Widget::blocksTouches, true),
-               Clicking(kit::BackButton(), "CloseMarketButton.OnClick", Calling(closer, &CloseMarketButton::OnClick))
-                   .With([&shop](Button& button) { shop.allButtons.emplace_back(button); }),
-               kit::Row({DiamondChip(shop.diamondLabel), CashChip(shop.cashLabel)}).At(anchor::kTopRight),
-               kit::Panel({kit::Text("Diamond market", theme::kTitle), kit::Row(std::move(offers))}).Padding(32).Gap(24).PopIn()},
-              kOrder)
+  kit::Screen(
+      "Market",
+      {kit::Backdrop(theme::kRaised, theme::kInk).Bind(shop.background),
+       kit::Backdrop(theme::kInk.WithAlpha(0.45f), theme::kScrim).Set(&Widget::blocksTouches, true),
+       Clicking(kit::BackButton(), "CloseMarketButton.OnClick", Calling(closer, &CloseMarketButton::OnClick))
+           .With([&shop](Button& button) { shop.allButtons.emplace_back(button); }),
+       kit::Row({DiamondChip(shop.diamondLabel), CashChip(shop.cashLabel)}).At(anchor::kTopRight),
+       kit::Panel({kit::Text("Diamond market", theme::kTitle), kit::Row(std::move(offers))})
+           .Padding(32)
+           .Gap(24)
+           .PopIn()},
+      kOrder)
       .Children(Dialogs(shop))
       .FadeIn(0.1f)
       .Build(root);

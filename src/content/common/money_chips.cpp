@@ -1,7 +1,9 @@
 #include "content/common/money_chips.h"
 
 #include "content/common/interface_sounds.h"
+#include "core/market/shop_manager.h"
 #include "core/rewards/diamond_effect.h"
+#include "engine/scene/world.h"
 #include "engine/ui/kit.h"
 
 namespace kb {
@@ -10,6 +12,8 @@ namespace {
 constexpr Color kCoinTop = Color::Hex(0xFFD969);
 constexpr Color kCoinBottom = Color::Hex(0xF59E0B);
 constexpr Color kCoinStamp = Color::Hex(0xB86E00);
+constexpr Color kCashTop = Color::Hex(0x7BE8A4), kCashBottom = Color::Hex(0x2FB565);
+constexpr Color kCashStamp = Color::Hex(0x11572E);
 constexpr int kFlyingCoins = 10;
 constexpr int kFlightOrder = 80;  // Over every panel of the game.
 
@@ -49,6 +53,22 @@ kit::Node<Image> CoinChip(Ref<Label>& amount) {
 
 kit::Node<Image> DiamondChip(Ref<Label>& amount) {
   return MoneyChip(kit::Icon(icons::kDiamond, 30).Tint(theme::kCyan), amount).Name("DiamondChip");
+}
+
+kit::Node<Image> CashIcon(float size) {
+  const TextStyle sign{
+      .size = 0.66f * size, .weight = FontWeight::kBlack, .align = TextAlign::kCentre, .lineHeight = 1};
+  return kit::Box(kCashTop, 0.28f * size)
+      .Name("Cash")
+      .Gradient(kCashTop, kCashBottom)
+      .Size(size, size)
+      .Children({kit::Text("$", sign).Tint(kCashStamp)});
+}
+
+kit::Node<Image> CashChip(Ref<Label>& amount) { return MoneyChip(CashIcon(30), amount).Name("CashChip"); }
+
+kit::Node<Image> PrizeIcon(float size) {
+  return World::Current().FindComponent<MarketHost>() ? CashIcon(size) : CoinIcon(size);
 }
 
 void BuildCoinFlyIn() {

@@ -9,6 +9,11 @@ kit::Node<Image> CoinIcon(float size = 32);
 /// The rules write the sum into `amount`. A reward's coins fly to the chip that is on show.
 kit::Node<Image> CoinChip(Ref<Label>& amount);
 kit::Node<Image> DiamondChip(Ref<Label>& amount);
+/// The garage's money, which is kept apart from the coins.
+kit::Node<Image> CashIcon(float size = 32);
+kit::Node<Image> CashChip(Ref<Label>& amount);
+/// Whichever of the two the open world pays in this scene: cash where it has a market, otherwise coins.
+kit::Node<Image> PrizeIcon(float size = 32);
 
 /// The kept DiamondEffect and the template of its flights.
 void BuildCoinFlyIn();

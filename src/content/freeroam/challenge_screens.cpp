@@ -37,7 +37,7 @@ kit::Element Flash(Ref<Object>& handle) {
 }
 
 kit::Node<Widget> Prize(Ref<Label>& sum, const TextStyle& style = theme::kFigures) {
-  return kit::Row({CoinIcon(style.size + 4), kit::Text("", style).Tint(theme::kAmber).Bind(sum)})
+  return kit::Row({PrizeIcon(style.size + 4), kit::Text("", style).Tint(theme::kAmber).Bind(sum)})
       .Gap(theme::kGap);
 }
 

@@ -133,7 +133,7 @@ void BuildPauseScreen(MenuController& controller) {
        bind(kit::Button("End drive", icons::kFinish).Width(232), "EndDriveButton", &Rules::EndDriveButton)},
       {bind(kit::IconButton(icons::kCart), "OpenMarket", &Rules::OpenMarket)
            .Bind(controller.openMarketButton),
-       DiamondChip(controller.diamondLabel), CoinChip(controller.cashLabel)});
+       DiamondChip(controller.diamondLabel), CashChip(controller.cashLabel)});
 }
 
 }  // namespace kb::freeroam

@@ -33,7 +33,7 @@ kit::Element Bonus(ScoreWidgets& widgets) {
     pivot.Owner().Add<PositionTween>(Vec2{0}, Vec2{0, 60}).duration = 1;
   };
   const auto sum = kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(widgets.bonusCashLabel);
-  return kit::Stack({kit::Chip({CoinIcon(), sum}).With(flyingOff).Bind(widgets.bonusCashPivot)})
+  return kit::Stack({kit::Chip({PrizeIcon(), sum}).With(flyingOff).Bind(widgets.bonusCashPivot)})
       .At(anchor::kTop, {0, -136})
       .Bind(widgets.cashBonusParent)
       .Hidden();
@@ -93,7 +93,7 @@ kit::Elements Popups(FreeroamController& controller) {
       Score(controller),
       Bonus(controller),
       Notice(
-          {CoinIcon(), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(controller.generalCashLabel)},
+          {PrizeIcon(), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(controller.generalCashLabel)},
           {-290, -88}, controller.generalCashParent),
       Pickup(icons::kDiamond, theme::kCyan, "+1", controller.diamondCollectParent),
       Pickup(icons::kMap, theme::kAmber, "Map found", controller.mapCollectedParent),

@@ -1,4 +1,5 @@
-// The diamond market: one overlay, kept from scene to scene, in which the stored "Diamond" buys stored "Cash".
+// The diamond market: one overlay, kept from scene to scene, in which the stored "Diamond" buys stored
+// "Cash".
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 // buttons call it directly.
 #pragma once
 
+#include "core/market/shop_manager.h"
 #include "core/singleton.h"
 #include "freeroam/classic/classic_screens.h"
 #include "freeroam/controller/freeroam_controller.h"
@@ -22,7 +23,8 @@ struct CarWear {
 
 class MenuController : public Singleton<MenuController, FreeroamController>,
                        public ClassicWidgets,
-                       public CarWear {
+                       public CarWear,
+                       public MarketHost {
  public:
   static constexpr int kVideoCash = 500;
 
@@ -90,7 +92,7 @@ class MenuController : public Singleton<MenuController, FreeroamController>,
   void BackToGarageButton();
   void LeaveForGarage() override { BackToGarageButton(); }
   void OpenMarket();
-  void CloseMarket();
+  void CloseMarket() override;
   void WatchGameplayVideo();
   void HandleShowResult();
 

@@ -3,7 +3,6 @@
 #include "core/loading/scene_loader_manager.h"
 #include "core/the_manager.h"
 #include "engine/math/format.h"
-#include "engine/scene/resources.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/handlers.h"
 #include "freeroam/classic/menu_controller.h"
@@ -87,15 +86,14 @@ Routine MenuController::LeaveFor(std::string sceneName) {
 
 void MenuController::OpenMarket() {
   HoldDriving();
-  if (!TheManager::marketParent) TheManager::marketParent = Instantiate("MenuObjects/MarketParent");
-  Replay(TheManager::marketParent);
+  ShowMarket(map);
   Hide(topBarParent);
   Hide(pauseParent);
   Hide(acceptBetParent);
 }
 
 void MenuController::CloseMarket() {
-  if (TheManager::marketParent) Hide(TheManager::marketParent);
+  HideMarket();
   if (!paused && !eventMenu && !map) {
     SetActiveAllButtons(true);
     return ReleaseDriving();
