@@ -28,7 +28,8 @@ kit::Element Heap(int rows) {
 }
 
 kit::Element Offer(ShopManager& shop, const AssetValue& offer, int rank) {
-  const int diamonds = offer["diamonds"].Int(1, 10'000), cash = offer["cash"].Int(1, 10'000'000);
+  const int diamonds = offer["diamonds"].Int(), cash = offer["cash"].Int();
+  if (diamonds <= 0 || cash <= 0) offer.Fail("must cost diamonds and give cash");
   const auto price = kit::Chip({kit::Icon(icons::kDiamond, 30).Tint(theme::kCyan),
                                 kit::Text(Grouped(diamonds), theme::kFigures)})
                          .Size(kFill, 56);
