@@ -92,6 +92,11 @@ void FitCalipers(Vexa_CarControllerV30& car) {
   }
 }
 
+void SettleSuspension(Vexa_CarControllerV30& car) {
+  Lower(car);
+  MatchSprings(car);
+}
+
 void FitUnderglow(CarKeeper& keeper, std::shared_ptr<Material> glow) {
   const Object& shadow = *keeper.shadowProjector;
   const Projector& patch = *shadow.Get<Projector>();
@@ -128,10 +133,9 @@ void TheManager::InstantiateBodyParts(bool menuForm) {
     FitHeadLight();
     FitCinematicPositions();
     FitCalipers(*vexa_controller);
-    Lower(*vexa_controller);
+    SettleSuspension(*vexa_controller);
   }
   currentPartsPosition->Add<LayerEditor>(kCarPartsLayer, true).EditLayers();
-  if (vexa_controller) MatchSprings(*vexa_controller);
   carInstantiated = true;
 }
 

@@ -20,6 +20,10 @@ FourWheels FitRims(const FourWheels& anchors, std::string_view rimID, std::strin
 FourWheels FitTires(const FourWheels& anchors, std::string_view tireType, std::string_view tireSizeID);
 /// Hands each wheel the caliper that the template hung on it.
 void FitCalipers(Vexa_CarControllerV30& car);
+/// Halves the template's travel, and gives all four wheels the same spring.
+void SettleSuspension(Vexa_CarControllerV30& car);
+/// Gives TheManager's car the camber and ride height stored for it, or its factory ones.
+void WearStoredStance();
 /// Makes `keeper.ledProjector` from the car's shadow.
 void FitUnderglow(CarKeeper& keeper, std::shared_ptr<Material> glow);
 /// Shows or hides a fitted underglow. The car's shadow shrinks and pales to let it be seen.

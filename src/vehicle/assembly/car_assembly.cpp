@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
+#include "vehicle/assembly/body_parts.h"
 #include "vehicle/assembly/car_keeper.h"
 #include "vehicle/assembly/lens_flares_array.h"
 #include "vehicle/assembly/part_keeper_simple.h"
@@ -39,10 +40,9 @@ void FitOffroadEffects(Vexa_CarControllerV30& car) {
   TheManager::skidMat = World::Current().resources.Load<Material>("Misc/SkidMat");
 }
 
-void ApplyStoredStance() {
-  const Vexa_CarControllerV30& car = *TheManager::vexa_controller;
-  TheManager::stockFrontPositionX = car.FrontRightWheelCollider->Owner().LocalPosition().x;
-  TheManager::stockRearPositionX = car.RearRightWheelCollider->Owner().LocalPosition().x;
+}  // namespace
+
+void WearStoredStance() {
   const std::string& id = TheManager::currentCarID;
   const StockCar stock = StockCar::Of(id);
   const Prefs& prefs = Service<Prefs>();
@@ -51,8 +51,6 @@ void ApplyStoredStance() {
   TheManager::SetSuspension(std::clamp(camber, 0.f, kMostCamber),
                             std::clamp(height, kLeastSuspension, kMostSuspension));
 }
-
-}  // namespace
 
 void TheManager::CreateCarForGamePlay(Object& start) {
   GetMaterials();
@@ -64,7 +62,9 @@ void TheManager::CreateCarForGamePlay(Object& start) {
   SetCarPerformance();
   carObject->SetRotation(start.Rotation());
   vexa_camera->SnapBehindCar();
-  ApplyStoredStance();
+  stockFrontPositionX = vexa_controller->FrontRightWheelCollider->Owner().LocalPosition().x;
+  stockRearPositionX = vexa_controller->RearRightWheelCollider->Owner().LocalPosition().x;
+  WearStoredStance();
   carKeeper->headLensPivot =
       currentPartsPosition->AddChild("HeadLensPivot").SetLocalPosition({0, 1, kLensPivotReach});
   carKeeper->rearLensPivot =

@@ -1,0 +1,83 @@
+// Buying a car, the confirmation that every purchase shares, and the two ways to more cash.
+#include <limits>
+
+#include "core/ads/ads_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/math/format.h"
+#include "engine/storage/prefs.h"
+#include "garage/main_garage_manager.h"
+#include "garage/manager/owned_cars.h"
+#include "garage/panels/rewarded_ad_timer.h"
+#include "vehicle/assembly/stock_car_properties.h"
+
+namespace kb {
+namespace {
+
+constexpr int kVideoReward = 500;
+constexpr Seconds kLoadingTime = 0.4f;
+
+int Cash() { return Service<Prefs>().GetInt("Cash"); }
+
+}  // namespace
+
+void MainGarageManager::BuyCar() { Offer(scp->price); }
+
+void MainGarageManager::Offer(int price) { Cash() < price ? OpenMarket() : AskToBuy(price); }
+
+void MainGarageManager::AskToBuy(int price) {
+  SetText(dialogs.buyPriceLabel, Grouped(price));
+  SetText(dialogs.buyBankLabel, Grouped(Cash()));
+  Show(dialogs.buyConfirmationParent);
+}
+
+void MainGarageManager::ConfirmYes() {
+  Hide(dialogs.buyConfirmationParent);
+  if (currentMenu == "Garage") BuyCarYes();
+  if (currentMenu == "Visual") ApplyChanges();
+  if (currentMenu == "Maps") UnlockMapYes();
+}
+
+bool MainGarageManager::Charge(int price) {
+  if (Cash() < price) return false;
+  Service<Prefs>().SetInt("Cash", Cash() - price);
+  return true;
+}
+
+void MainGarageManager::BuyCarYes() {
+  if (garage::Owns(currentCarID) || !Charge(scp->price)) return;
+  Service<Prefs>().SetInt(currentCarID, 1);
+  Service<Prefs>().SetString("CurrentCarID", currentCarID);
+  garage::SetCarPrefs(*scp);
+  garage::ShareOwnership();
+  PutOnShow();
+  Show(dialogs.purchasedCarParent);
+  effectAudioSource->PlayOneShot(carPurchasedClip);
+}
+
+void MainGarageManager::ClosePurchased() { Hide(dialogs.purchasedCarParent); }
+
+void MainGarageManager::OpenMarket() {
+  FreezeFrame();
+  ShowMarket(currentMenu == "Maps");
+  Hide(menus.mainMenuParent);
+}
+
+void MainGarageManager::CloseMarket() {
+  HideMarket();
+  if (currentMenu != "Maps") DisableBlur();
+  Show(menus.mainMenuParent);
+}
+
+Routine MainGarageManager::PlayRewardedVideo() {
+  Show(dialogs.adLoadingParent);
+  co_await Wait(kLoadingTime, Clock::kReal);
+  Hide(dialogs.adLoadingParent);
+  const auto reward = [panel = dialogs.rewardAdSuccesParent] {
+    Service<Prefs>().SetInt("Cash", std::min(Cash(), std::numeric_limits<int>::max() - kVideoReward) + kVideoReward);
+    RewardedAdTimer::Restart();
+    if (panel) Show(panel);
+  };
+  if (Wired(AdsManager::instance)) AdsManager::instance->ShowRewardVideo(reward, "garage_cash");
+}
+
+}  // namespace kb
