@@ -72,6 +72,9 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void BackToCarsButton();
   void ClickedMapArrowRight() { CentreMap(currentMapArrayNo + 1); }
   void ClickedMapArrowLeft() { CentreMap(currentMapArrayNo - 1); }
+  /// The card in the middle of the strip, if there is any.
+  MapKeeper* CurrentMap() const;
+  void ShowMapActions();
   void UnlockMap();
   void SelectMap();
   void OpenMapsButton();
@@ -147,7 +150,6 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void DriveOff(bool withTraffic);
   Routine LeaveFor(std::string scene);
 
-  MapKeeper* CurrentMap() const;
   void CentreMap(int index);
   void ShowMapCard(MapKeeper& card) const;
   void UnlockMapYes();
@@ -163,6 +165,7 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   static void Reveal(const Ref<Object>& step, const Ref<Object>& before);
 
   RoutineHandle titleChange;
+  bool mapsOpened = false;
 };
 
 }  // namespace kb

@@ -38,6 +38,7 @@ struct DialogWidgets {
 
 struct MapWidgets {
   Ref<MapParentSizeSetter> mapScroll;
+  Ref<Object> selectButton, unlockButton;
 };
 
 struct SettingsWidgets {

@@ -9,6 +9,7 @@
 #include "engine/ui/tweens.h"
 #include "garage/main_garage_manager.h"
 #include "garage/manager/owned_cars.h"
+#include "vehicle/assembly/stock_car_properties.h"
 
 namespace kb {
 namespace {

@@ -1,0 +1,49 @@
+#include "garage/panels/permission_gate.h"
+
+#include "engine/services/storage_permission.h"
+#include "engine/storage/prefs.h"
+#include "garage/main_garage_manager.h"
+
+namespace kb {
+
+void CheckPermission::OnFirstFrame() {
+  const bool readable = World::Current().resources.Has("Misc/TestObject");
+  Show(PermissionRequiredParent, !readable);
+  if (readable) return;
+  Hide(mgm->menus.mainButtonsParent);
+  Hide(mgm->menus.upBarParent);
+}
+
+Routine AskPermissionButton::AskPermissionCoroutine() {
+  co_await Wait(0.3f);
+  AskPermission(0);
+}
+
+void AskPermissionButton::AskPermission(int askTime) {
+  Outside<StoragePermission>().Request([self = Ref(this), askTime](bool granted) {
+    if (self) granted ? self->PermissionGranted() : self->PermissionDenied(askTime);
+  });
+}
+
+void AskPermissionButton::PermissionGranted() {
+  if (!Outside<StoragePermission>().IsGranted()) return PermissionDenied(1);
+  StartRoutine(PermissionGrantedCoroutine());
+}
+
+void AskPermissionButton::PermissionDenied(int askedTime) {
+  Service<Prefs>().SetInt("DeniedPermission", Service<Prefs>().GetInt("DeniedPermission") + 1);
+  Show(permissionAskParent, askedTime == 0);
+  Show(permissionDeniedParent, askedTime == 1);
+  Show(permissionRequiredWindowParent);
+}
+
+Routine AskPermissionButton::PermissionGrantedCoroutine() {
+  Show(thanksForPermissionParent);
+  Hide(permissionRequiredWindowParent);
+  co_await Wait(0.2f);
+  Show(restartSceneFirstFader);
+  co_await Wait(0.5f);
+  World::Current().LoadScene("MainGarage");
+}
+
+}  // namespace kb
