@@ -4,6 +4,7 @@
 #include "content/classic/classic_scene.h"
 #include "content/common/market_panel.h"
 #include "content/freeroam/freeroam_scene.h"
+#include "content/garage/garage_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/parking/parking_scenes.h"
 #include "content/race/race_scenes.h"
@@ -26,6 +27,7 @@ void RegisterContent(World& world) {
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
   world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});
   RegisterRace(world);
+  RegisterGarage(world);
   RegisterTestTrack(world);
   RegisterFreeroam(world);
   RegisterClassic(world);

@@ -101,6 +101,6 @@ tap "Get out"
 expect control Walk
 
 tap TrackVisit.BackToGarage
-until scene Menu
+until scene MainGarage
 $clean
 END

@@ -56,9 +56,7 @@ kit::Element ShopPrompt(FreeroamController& controller) {
     button.onClick.Add("SceneOpenerButton.OnClick", Calling(opener, &SceneOpenerButton::OnClick));
   };
   return Prompt(controller.shopEnterTitle, controller.shopEnterDescriptionLabel)
-      .Children({kit::PrimaryButton("Enter", icons::kGarage)
-                     .With(opening)
-                     .Disabled(!World::Current().HasScene("MainGarage"))})
+      .Children({kit::PrimaryButton("Enter", icons::kGarage).With(opening)})
       .Bind(controller.shopEnterParent);
 }
 

@@ -1,7 +1,7 @@
 // The top bar, the showroom, and the small menus that take its place.
-#include "content/startup/car_catalogue.h"
 #include "content/common/money_chips.h"
 #include "content/garage/garage_screens.h"
+#include "content/startup/car_catalogue.h"
 #include "garage/panels/rewarded_ad_timer.h"
 
 namespace kb::garage {
@@ -37,8 +37,10 @@ kit::Element UpBar(Garage& garage, GameUI& front) {
   auto title = kit::Text("GARAGE", theme::kTitle).Set(&Label::shadow, true).Bind(garage.menus.mainTitleLabel);
   auto wallet = kit::Row({DiamondChip(garage.menus.diamondLabel), CashChip(garage.menus.cashLabel),
                           Bound(kit::IconButton(icons::kPlus), garage, "OpenMarket", &Garage::OpenMarket)});
-  return kit::Stack({Bound(kit::BackButton().Bind(garage.backButtonObject).Hidden(), front, "BackButton", &GameUI::BackButton),
-                     title.At(anchor::kTopLeft, {theme::kTouchTarget + 2 * kGap, -4}), wallet.Gap(kGap).At(anchor::kTopRight)})
+  return kit::Stack({Bound(kit::BackButton().Bind(garage.backButtonObject).Hidden(), front, "BackButton",
+                           &GameUI::BackButton),
+                     title.At(anchor::kTopLeft, {theme::kTouchTarget + 2 * kGap, -4}),
+                     wallet.Gap(kGap).At(anchor::kTopRight)})
       .Fill()
       .Bind(garage.menus.upBarParent);
 }
@@ -56,55 +58,71 @@ kit::Element CarArrow(Garage& garage, bool right) {
 
 kit::Element CarName(Garage& garage) {
   const auto follow = [&garage](Label& label) {
-    garage.carShown.Connect(label, [&label, cars = ReadCarCatalogue()](int car) { label.text = cars.at(car).name; });
+    garage.carShown.Connect(label,
+                            [&label, cars = ReadCarCatalogue()](int car) { label.text = cars.at(car).name; });
   };
   auto driven = kit::Row({kit::Icon(icons::kSpeed, 22).Tint(theme::kCyan),
                           kit::Text("", kCaption).Bind(garage.showroom.totalDriveLabel), UnitLabel(garage)});
   auto locked = kit::Icon(icons::kLock, 26).Tint(theme::kAmber).With([&garage](Label& icon) {
-    garage.carShown.Connect(icon, [&](int) { icon.Owner().SetActive(garage.showroom.carLockedParent->ActiveSelf()); });
+    garage.carShown.Connect(
+        icon, [&](int) { icon.Owner().SetActive(garage.showroom.carLockedParent->ActiveSelf()); });
   });
-  return kit::Chip({locked, kit::Text("", theme::kHeading).With(follow), driven.Gap(kGap).Bind(garage.showroom.carDashboardParent)})
+  return kit::Chip({locked, kit::Text("", theme::kHeading).With(follow),
+                    driven.Gap(kGap).Bind(garage.showroom.carDashboardParent)})
       .Gap(2 * kGap)
       .At(anchor::kTop, {0, -88});
 }
 
 kit::Element VideoButton(Garage& garage) {
   auto& timer = garage.Owner().Add<RewardedAdTimer>();
-  auto wait = kit::ProgressBar(1, theme::kGood).Size(72, 6).Floating().At(anchor::kBottom, {0, 6}).Bind(timer.sprite);
+  auto wait =
+      kit::ProgressBar(1, theme::kGood).Size(72, 6).Floating().At(anchor::kBottom, {0, 6}).Bind(timer.sprite);
   auto button = kit::Button("+500", icons::kVideo).Children({wait}).Bind(timer.button);
   return Bound(button, garage, "ShowRewardedVideo", &Garage::ShowRewardedVideo);
 }
 
 kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
-  auto tools = kit::Row({Bound(kit::IconButton(icons::kSettings), garage, "OpenSettings", &Garage::OpenSettings),
-                         Bound(kit::IconButton(icons::kCamera), garage, "LookButton", &Garage::LookButton),
-                         Clicking(kit::IconButton(icons::kHelp), "QuestionMarkButton.OnClick", Calling(Ref(&help), &QuestionMarkButton::OnClick))});
-  auto bar = kit::Row({Bound(BarButton("Customise", icons::kPalette), front, "BTN_Customize", &GameUI::BTN_Customize),
-                       Bound(BarButton("Upgrade", icons::kWrench), garage, "OpenUpgrade", &Garage::OpenUpgrade),
-                       Bound(BarButton("Maps", icons::kMap), garage, "OpenMaps", &Garage::OpenMaps),
-                       Bound(BarButton("Select", icons::kCheck), garage, "SelectCarButton", &Garage::SelectCarButton)});
-  auto owned = kit::Stack({bar.Gap(kGap).At(anchor::kBottomLeft, {0, kGap}),
-                           Bound(MainAction("DRIVE", icons::kPlay).Offset(0, kGap), front, "BTN_Drive", &GameUI::BTN_Drive)});
+  auto tools =
+      kit::Row({Bound(kit::IconButton(icons::kSettings), garage, "OpenSettings", &Garage::OpenSettings),
+                Bound(kit::IconButton(icons::kCamera), garage, "LookButton", &Garage::LookButton),
+                Clicking(kit::IconButton(icons::kHelp), "QuestionMarkButton.OnClick",
+                         Calling(Ref(&help), &QuestionMarkButton::OnClick))});
+  auto bar = kit::Row(
+      {Bound(BarButton("Customise", icons::kPalette), front, "BTN_Customize", &GameUI::BTN_Customize),
+       Bound(BarButton("Upgrade", icons::kWrench), garage, "OpenUpgrade", &Garage::OpenUpgrade),
+       Bound(BarButton("Maps", icons::kMap), garage, "OpenMaps", &Garage::OpenMaps),
+       Bound(BarButton("Select", icons::kCheck), garage, "SelectCarButton", &Garage::SelectCarButton)});
+  auto owned = kit::Stack(
+      {bar.Gap(kGap).At(anchor::kBottomLeft, {0, kGap}),
+       Bound(MainAction("DRIVE", icons::kPlay).Offset(0, kGap), front, "BTN_Drive", &GameUI::BTN_Drive)});
   auto price = kit::Chip({CashIcon(36), kit::Text("", theme::kFigures).Bind(garage.showroom.priceLabel)});
   auto locked = kit::Row({price, Bound(MainAction("BUY", icons::kCart), front, "BuyCar", &GameUI::BuyCar)});
-  auto page = kit::Stack({Bound(kit::IconButton(icons::kHome).Key(KeyRole::kBack).At(anchor::kTopLeft), garage, "Home", &Garage::Home),
-                          tools.Gap(kGap).At(anchor::kTopLeft, {0, -80}), kit::Stack({VideoButton(garage)}).At(anchor::kTopRight, {0, -80}),
-                          CarName(garage), CarArrow(garage, false), CarArrow(garage, true),
+  auto page = kit::Stack({Bound(kit::IconButton(icons::kHome).Key(KeyRole::kBack).At(anchor::kTopLeft),
+                                garage, "Home", &Garage::Home),
+                          tools.Gap(kGap).At(anchor::kTopLeft, {0, -80}),
+                          kit::Stack({VideoButton(garage)}).At(anchor::kTopRight, {0, -80}), CarName(garage),
+                          CarArrow(garage, false), CarArrow(garage, true),
                           owned.Fill().Bind(garage.showroom.customizationButtonsParent),
-                          locked.Gap(2 * kGap).At(anchor::kBottomRight, {0, kGap}).FadeIn(0.1f).Bind(garage.showroom.carLockedParent)});
+                          locked.Gap(2 * kGap)
+                              .At(anchor::kBottomRight, {0, kGap})
+                              .FadeIn(0.1f)
+                              .Bind(garage.showroom.carLockedParent)});
   return Menu("Cars", garage.menus.carsMenuParent, {page.Fill().Bind(garage.selectCarParent)});
 }
 
 kit::Node<Button> ModeTile(const char* icon, const char* title, const char* words) {
-  return kit::Tile({kit::Icon(icon, 56).Tint(theme::kAmber), kit::Text(title, theme::kHeading), kit::Text(words).Tint(theme::kMuted)})
+  return kit::Tile({kit::Icon(icon, 56).Tint(theme::kAmber), kit::Text(title, theme::kHeading),
+                    kit::Text(words).Tint(theme::kMuted)})
       .Name(title)
       .Size(296, 168)
       .Gap(4);
 }
 
 kit::Element DriveModes(Garage& garage, GameUI& front) {
-  auto modes = kit::Row({Bound(ModeTile(icons::kSun, "Free drive", "The island to yourself"), front, "BTN_FreeMode", &GameUI::BTN_FreeMode),
-                         Bound(ModeTile(icons::kCar, "With traffic", "Share the road"), front, "BTN_TrafficMode", &GameUI::BTN_TrafficMode)});
+  auto modes = kit::Row({Bound(ModeTile(icons::kSun, "Free drive", "The island to yourself"), front,
+                               "BTN_FreeMode", &GameUI::BTN_FreeMode),
+                         Bound(ModeTile(icons::kCar, "With traffic", "Share the road"), front,
+                               "BTN_TrafficMode", &GameUI::BTN_TrafficMode)});
   return Menu("Drive", garage.menus.driveParent,
               {Bound(kit::BackButton(), front, "BTN_BackSelectMode", &GameUI::BTN_BackSelectMode),
                modes.Gap(2 * kGap).At(anchor::kBottom, {0, 2 * kGap}).SlideIn({0, -48})})
@@ -112,12 +130,16 @@ kit::Element DriveModes(Garage& garage, GameUI& front) {
 }
 
 kit::Element FirstMenu(Garage& garage) {
-  auto bar = kit::Row({Bound(BarButton("Exit", icons::kExit), garage, "ExitGameButton", &Garage::ExitGameButton)});
+  auto bar =
+      kit::Row({Bound(BarButton("Exit", icons::kExit), garage, "ExitGameButton", &Garage::ExitGameButton)});
   return Menu("First", garage.menus.firstMenuParent,
               {Bound(kit::BackButton(), garage, "OpenCars", &Garage::OpenCars),
-               kit::Chip({kit::Icon(icons::kCheck).Tint(theme::kGood), kit::Text("This is your car", theme::kHeading)}).At(anchor::kTop, {0, -88}),
+               kit::Chip({kit::Icon(icons::kCheck).Tint(theme::kGood),
+                          kit::Text("This is your car", theme::kHeading)})
+                   .At(anchor::kTop, {0, -88}),
                bar.At(anchor::kBottomLeft, {0, kGap}),
-               Bound(MainAction("FREE ROAM", icons::kMap).Offset(0, kGap), garage, "OpenMapsButton", &Garage::OpenMapsButton)})
+               Bound(MainAction("FREE ROAM", icons::kMap).Offset(0, kGap), garage, "OpenMapsButton",
+                     &Garage::OpenMapsButton)})
       .Hidden();
 }
 
@@ -131,11 +153,14 @@ kit::Element LookMenu(Garage& garage) {
 }  // namespace
 
 kit::Node<Label> UnitLabel(Garage& garage) {
-  return kit::Text("KM", kCaption).Tint(theme::kMuted).With([&garage](Label& label) { garage.settings.KMLabels.push_back(label); });
+  return kit::Text("KM", kCaption).Tint(theme::kMuted).With([&garage](Label& label) {
+    garage.settings.KMLabels.push_back(label);
+  });
 }
 
 kit::Element MainMenu(Garage& garage, GameUI& front, QuestionMarkButton& help) {
-  auto menus = kit::Stack({Showroom(garage, front, help), DriveModes(garage, front), FirstMenu(garage), LookMenu(garage), MapsMenu(garage)});
+  auto menus = kit::Stack({Showroom(garage, front, help), DriveModes(garage, front), FirstMenu(garage),
+                           LookMenu(garage), MapsMenu(garage)});
   return kit::Stack({menus.Fill().Bind(garage.menus.mainButtonsParent), UpBar(garage, front)})
       .Fill()
       .Bind(garage.menus.mainMenuParent);

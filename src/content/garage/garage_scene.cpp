@@ -11,7 +11,8 @@ namespace garage {
 namespace {
 
 constexpr float kMusicVolume = 0.35f;
-constexpr int kMenuOrder = 5;  // Its top bar stays over the tuning shop.
+constexpr int kShadeOrder = -2;  // It keeps the top bar readable over the busy wall.
+constexpr int kMenuOrder = 5;    // Its top bar stays over the tuning shop.
 
 void AddSounds(MainGarageManager& garage) {
   const Data_User& player = Data_Manager::Instance->data;
@@ -39,9 +40,12 @@ void BuildScene() {
   auto& front = rules.Add<GameUI>();
   auto& help = rules.Add<QuestionMarkButton>();
   help.explanation =
-      "The garage takes cash, not coins. Earn it on the classic island, under Maps, or trade the diamonds that "
+      "The garage takes cash, not coins. Earn it on the classic island, under Maps, or trade the diamonds "
+      "that "
       "you find there for it.";
   BuildTuningScreens(garage, workshop);
+  auto shade = kit::Backdrop(theme::kPanel, theme::kInk.WithAlpha(0)).Height(176).At(anchor::kTop);
+  kit::Screen("Shade", {shade}, kShadeOrder).Build();
   kit::Screen("Garage", {MainMenu(garage, front, help)}, kMenuOrder).Build();
   BuildDialogs(garage, front, help);
 }

@@ -24,7 +24,8 @@ std::shared_ptr<Texture> AerialPicture(Vec3 eye, Vec3 focus, std::function<outdo
     sky->fogEnd = sky->vistaDistance = 3600;
     Still still{.eye = eye, .focus = focus, .fieldOfView = 34, .sky = sky};
     for (const auto& [coat, mesh] : scenery()) {
-      if (coat.finish != outdoors::Finish::kGlow) still.pieces.push_back({mesh, outdoors::MaterialOf(coat.finish)});
+      if (coat.finish != outdoors::Finish::kGlow)
+        still.pieces.push_back({mesh, outdoors::MaterialOf(coat.finish)});
     }
     return still;
   });
@@ -33,7 +34,8 @@ std::shared_ptr<Texture> AerialPicture(Vec3 eye, Vec3 focus, std::function<outdo
 outdoors::Meshes IslandMeshes() {
   outdoors::Meshes all;
   for (const auto& [zone, meshes] : outdoors::WorldArt::Get().standing) {
-    std::ranges::copy_if(meshes, std::back_inserter(all), [](const auto& each) { return each.first.reach != outdoors::Reach::kNear; });
+    std::ranges::copy_if(meshes, std::back_inserter(all),
+                         [](const auto& each) { return each.first.reach != outdoors::Reach::kNear; });
   }
   return all;
 }
@@ -48,15 +50,21 @@ kit::Node<Button> Card(Garage& garage, const MapData& map) {
     auto& tap = button.Owner().Add<MapButton>();
     tap.mgm = garage;
     garage.maps.mapScroll->mapKeepers.push_back(card);
-    button.onClick.Add(fmt::format("MapButton.OnClick({})", map.mapID), Calling(Ref(&tap), &MapButton::OnClick));
+    button.onClick.Add(fmt::format("MapButton.OnClick({})", map.mapID),
+                       Calling(Ref(&tap), &MapButton::OnClick));
 
     const auto figure = [](Ref<Label>& label) { return kit::Text("", theme::kFigures).Bind(label); };
-    auto scores = kit::Row({Score("Best score", {figure(card.bestScoreLabel)}), Score("Total drift", {figure(card.totalDriftLabel), UnitLabel(garage)})});
-    auto price = kit::Row({kit::Icon(icons::kLock, 32).Tint(theme::kAmber), CashIcon(), kit::Text(Grouped(map.mapPrice), theme::kFigures)});
-    kit::Stack({scores.Gap(8 * kGap).Bind(card.unlockedParent), price.Gap(kGap).Bind(card.lockedParent)}).Height(64).Build(button.Owner());
+    auto scores = kit::Row({Score("Best score", {figure(card.bestScoreLabel)}),
+                            Score("Total drift", {figure(card.totalDriftLabel), UnitLabel(garage)})});
+    auto price = kit::Row({kit::Icon(icons::kLock, 32).Tint(theme::kAmber), CashIcon(),
+                           kit::Text(Grouped(map.mapPrice), theme::kFigures)});
+    kit::Stack({scores.Gap(8 * kGap).Bind(card.unlockedParent), price.Gap(kGap).Bind(card.lockedParent)})
+        .Height(64)
+        .Build(button.Owner());
   };
   const auto picture = World::Current().resources.Load<Texture>("MapTextures/" + map.mapID);
-  return kit::Tile({kit::Picture(picture).Size(kPictureSize.x, kPictureSize.y).Radius(kGap), kit::Text(map.mapTitle, theme::kHeading)})
+  return kit::Tile({kit::Picture(picture).Size(kPictureSize.x, kPictureSize.y).Radius(kGap),
+                    kit::Text(map.mapTitle, theme::kHeading)})
       .Name("Map" + map.mapID)
       .Padding(2 * kGap)
       .Gap(kGap)
@@ -67,8 +75,10 @@ kit::Node<Button> Card(Garage& garage, const MapData& map) {
 /// A drag anywhere on it, or on a card, slides the strip.
 template <class T>
 kit::Node<T> Dragging(kit::Node<T> control, Ref<MapParentSizeSetter> strip) {
-  return control.On(&Control::onDrag, "MapParentSizeSetter.OnDrag", Calling(strip, &MapParentSizeSetter::OnDrag))
-      .On(&Control::onPointerUp, "MapParentSizeSetter.OnRelease", Calling(strip, &MapParentSizeSetter::OnRelease));
+  return control
+      .On(&Control::onDrag, "MapParentSizeSetter.OnDrag", Calling(strip, &MapParentSizeSetter::OnDrag))
+      .On(&Control::onPointerUp, "MapParentSizeSetter.OnRelease",
+          Calling(strip, &MapParentSizeSetter::OnRelease));
 }
 
 }  // namespace
@@ -96,13 +106,21 @@ kit::Element MapsMenu(Garage& garage) {
   const auto action = [](const char* text, const char* icon, Ref<Object>& handle) {
     return kit::PrimaryButton(text, icon).Size(240, 72).At(anchor::kBottom, {0, 3 * kGap}).Bind(handle);
   };
-  parts.insert(parts.end(),
-               {Bound(kit::BackButton(), garage, "BackToCarsButton", &Garage::BackToCarsButton),
-                Bound(kit::IconButton(icons::kLeft, 72).At(anchor::kBottom, {-176, 3 * kGap}), garage, "ClickedMapArrowLeft", &Garage::ClickedMapArrowLeft),
-                Bound(kit::IconButton(icons::kRight, 72).At(anchor::kBottom, {176, 3 * kGap}), garage, "ClickedMapArrowRight", &Garage::ClickedMapArrowRight),
-                Bound(action("Drive", icons::kPlay, garage.maps.selectButton), garage, "SelectMap", &Garage::SelectMap),
-                Bound(action("Unlock", icons::kUnlock, garage.maps.unlockButton), garage, "UnlockMap", &Garage::UnlockMap)});
-  return kit::Stack(std::move(parts)).Name("Maps").Fill().FadeIn(0.1f).Bind(garage.menus.mapsMenuParent).Hidden();
+  parts.insert(parts.end(), {Bound(kit::BackButton(), garage, "BackToCarsButton", &Garage::BackToCarsButton),
+                             Bound(kit::IconButton(icons::kLeft, 72).At(anchor::kBottom, {-176, 3 * kGap}),
+                                   garage, "ClickedMapArrowLeft", &Garage::ClickedMapArrowLeft),
+                             Bound(kit::IconButton(icons::kRight, 72).At(anchor::kBottom, {176, 3 * kGap}),
+                                   garage, "ClickedMapArrowRight", &Garage::ClickedMapArrowRight),
+                             Bound(action("Drive", icons::kPlay, garage.maps.selectButton), garage,
+                                   "SelectMap", &Garage::SelectMap),
+                             Bound(action("Unlock", icons::kUnlock, garage.maps.unlockButton), garage,
+                                   "UnlockMap", &Garage::UnlockMap)});
+  return kit::Stack(std::move(parts))
+      .Name("Maps")
+      .Fill()
+      .FadeIn(0.1f)
+      .Bind(garage.menus.mapsMenuParent)
+      .Hidden();
 }
 
 }  // namespace kb::garage

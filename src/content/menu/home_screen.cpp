@@ -3,7 +3,9 @@
 #include "content/common/money_chips.h"
 #include "content/menu/menu_screens.h"
 #include "core/loading/scene_loader_manager.h"
+#include "core/the_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/storage/prefs.h"
 
 namespace kb::menu {
 namespace {
@@ -89,17 +91,19 @@ kit::Element PlayButton(Menu_Control& menu) {
   return Bound(play, menu, "Play", &Menu_Control::Play);
 }
 
-void OpenGarage() { SceneLoaderManager::Open("MainGarage"); }
+/// The garage opens on the player's car.
+void OpenGarage() {
+  TheManager::GetDataCar();
+  Service<Prefs>().SetString("CurrentCarID", TheManager::currentCarID);
+  SceneLoaderManager::Open("MainGarage");
+}
 
 kit::Node<Image> GarageBar(const char* icon, const char* title, const char* offer) {
-  const bool open = World::Current().HasScene("MainGarage");
   auto words = kit::Column({kit::Text(title, theme::kHeading), kit::Text(offer).Tint(theme::kMuted)})
                    .Gap(0)
                    .Align(anchor::kLeft);
   return kit::Panel({kit::Icon(icon, 48).Tint(theme::kCyan), words, kit::Space(4 * kGap),
-                     Clicking(kit::PrimaryButton("Garage", icons::kGarage).Hidden(!open), "open(MainGarage)",
-                              OpenGarage),
-                     kit::Text("The garage is closed").Hidden(open)})
+                     Clicking(kit::PrimaryButton("Garage", icons::kGarage), "open(MainGarage)", OpenGarage)})
       .Set(&Widget::flow, Flow::kRow)
       .Tint(theme::kInk)
       .Padding(3 * kGap, 2 * kGap)

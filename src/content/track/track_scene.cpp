@@ -79,6 +79,8 @@ void BuildTestTrack() {
 
 }  // namespace
 
+outdoors::Meshes TestTrackMeshes() { return SharedTrackArt().meshes; }
+
 void RegisterTestTrack(World& world) {
   track::DefineDemoCars(world.resources);
   world.AddScene({.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { SharedTrackArt(); }});

@@ -73,7 +73,8 @@ Routine MainGarageManager::PlayRewardedVideo() {
   co_await Wait(kLoadingTime, Clock::kReal);
   Hide(dialogs.adLoadingParent);
   const auto reward = [panel = dialogs.rewardAdSuccesParent] {
-    Service<Prefs>().SetInt("Cash", std::min(Cash(), std::numeric_limits<int>::max() - kVideoReward) + kVideoReward);
+    Service<Prefs>().SetInt("Cash",
+                            std::min(Cash(), std::numeric_limits<int>::max() - kVideoReward) + kVideoReward);
     RewardedAdTimer::Restart();
     if (panel) Show(panel);
   };

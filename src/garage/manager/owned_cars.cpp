@@ -38,7 +38,8 @@ std::vector<std::pair<std::string, Value>> FactoryBuild(const StockCar& car) {
       {"CurrentCarPointMultiplier", car.stockLevelPointMultiplier},
   };
   for (const std::string part : {"Body", "Hood", "Roof", "Spoiler", "Caliper"}) {
-    build.emplace_back("Current" + part + "Color", part == "Caliper" ? car.stockCaliperColor : car.stockColor);
+    build.emplace_back("Current" + part + "Color",
+                       part == "Caliper" ? car.stockCaliperColor : car.stockColor);
     build.emplace_back("Current" + part + "Softness", StockCar::kPaintSoftness);
     build.emplace_back("Current" + part + "Metallic", StockCar::kPaintMetallic);
   }

@@ -10,7 +10,8 @@ class MainGarageManager;
 class AskPermissionButton : public Component {
  public:
   Ref<Object> permissionRequiredWindowParent;
-  Ref<Object> permissionAskParent, permissionDeniedParent;  ///< After the first refusal, and after later ones.
+  Ref<Object> permissionAskParent,
+      permissionDeniedParent;  ///< After the first refusal, and after later ones.
   Ref<Object> thanksForPermissionParent, restartSceneFirstFader;
 
   void OnClick() { AskPermission(1); }

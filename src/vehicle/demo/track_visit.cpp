@@ -163,8 +163,6 @@ void TrackVisit::Tune(bool on) {
 
 void TrackVisit::GetOut() { seat->Leave(); }
 
-void TrackVisit::BackToGarage() {
-  SceneLoaderManager::Open(World::Current().HasScene("MainGarage") ? "MainGarage" : "Menu");
-}
+void TrackVisit::BackToGarage() { SceneLoaderManager::Open("MainGarage"); }
 
 }  // namespace kb
