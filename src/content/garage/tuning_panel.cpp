@@ -162,13 +162,14 @@ kit::Element Checkout(TuningShop& shop) {
           .Size(184, kFill)
           .At(anchor::kRight)
           .Children({kit::Text("", theme::kButton).Tint(theme::kInk).Bind(widgets.installTextLabel)});
-  return kit::Stack({PriceTag(widgets.customizationCostLabel, theme::kFigures)
-                         .At(anchor::kLeft)
-                         .Bind(widgets.customizationCostParent),
-                     Clicking(install.Bind(widgets.installButton).PopIn(),
-                              TuningHandler("ConfirmationAskCustomization"),
-                              Calling(Ref(&shop), &TuningShop::ConfirmationAskCustomization)),
-                     kit::Text("Try it on the car first").Tint(theme::kMuted).Bind(widgets.paintedSprite)})
+  return kit::Stack(
+             {PriceTag(widgets.customizationCostLabel, theme::kFigures)
+                  .At(anchor::kLeft)
+                  .Bind(widgets.customizationCostParent),
+              Clicking(install.Bind(widgets.installButton).PopIn(),
+                       TuningHandler("ConfirmationAskCustomization"),
+                       Calling(Ref(&shop), &TuningShop::ConfirmationAskCustomization)),
+              kit::Text("Make a change to see its price").Tint(theme::kMuted).Bind(widgets.paintedSprite)})
       .Size(kWidth, theme::kTouchTarget);
 }
 

@@ -119,7 +119,7 @@ kit::Node<Widget> PriceTag(Ref<Label>& label, const TextStyle& style) {
 void BuildTuningScreens(TuningShop& shop, const Workshop& workshop) {
   LoadClips(shop);
   kit::Screen("Tuning", {VisualPage(shop), UpgradePage(shop)}).Build();
-  workshop.framing->sidePanels.push_back(shop.shop.panelParent);
+  workshop.framing->sidePanels = {shop.shop.panelParent, shop.upgrades.upgradeParent};
 }
 
 }  // namespace kb::garage

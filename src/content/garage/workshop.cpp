@@ -3,9 +3,10 @@
 #include "art/garage/workshop_model.h"
 #include "art/garage/workshop_props.h"
 #include "art/garage/workshop_textures.h"
+#include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
-#include "content/scenery/simple_car.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
@@ -15,7 +16,7 @@
 namespace kb::garage {
 namespace {
 
-constexpr Vec3 kFocus{0, 0.7f, 0};
+constexpr Vec3 kFocus{0, 0.55f, 0};
 constexpr Vec3 kFirstView{9, 236, 0};  // The car's right front corner, before the workbench.
 constexpr float kCameraDistance = 6.9f;
 
@@ -62,7 +63,7 @@ void BuildRoom() {
   room->model.ShowOn(root);
   root.Add<BoxCollider>(Vec3(workshop::kRoomSize.x, 1, workshop::kRoomSize.z), -kUp / 2.f);
   for (const Mat4& place : room->liftedCars)
-    ShowSimpleCar(PlaceAt(root, "Repair", place), "120", Color::Hex(0xFFB627));
+    BuildDisplayCar("100", {.paint = Color::Hex(0xE9EDF4)}).SetParent(&PlaceAt(root, "Repair", place), false);
   for (const Mat4& place : room->fans) {
     Object& fan = PlaceAt(root, "Fan", place);
     fan.Add<MeshRenderer>(std::make_shared<Mesh>(workshop::MakeFanBlades()),
@@ -80,6 +81,14 @@ Sky& BuildSky() {
   sky.noonHeading = 70;
   sky.cloudCover = 0;
   sky.shadowDistance = 0;
+  sky.sunStrength = 0.8f;
+  // Over two corners of the bay, so that some highlight runs along the paint from every side.
+  for (const Vec3& place : {Vec3(4.5f, 2.6f, -2.5f), Vec3(-3.5f, 3, 4.5f)}) {
+    auto& lamp = NewObject("Lamp").SetPosition(place).Add<Light>();
+    lamp.color = Color::Hex(0xFFE9CC);
+    lamp.intensity = 0.6f;
+    lamp.range = 10;
+  }
   return sky;
 }
 
@@ -107,7 +116,7 @@ Object& BuildPressArea(Ref<CameraRotateAroundObject> orbit) {
 void WorkshopFraming::OnFrame() {
   constexpr Seconds kMoveTime = 0.35f;
   constexpr float kFocalLength = 1050, kAsideFocalLength = 960;  // Interface units.
-  constexpr float kShift = 1.4f;                                 // Metres.
+  constexpr float kShift = 1.7f;                                 // Metres.
   const bool covered =
       std::ranges::any_of(sidePanels, [](const Ref<Object>& panel) { return panel->Active(); });
   aside = MoveTowards(aside, covered ? 1 : 0, Time().realDelta / kMoveTime);
