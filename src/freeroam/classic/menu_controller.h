@@ -101,6 +101,7 @@ class MenuController : public Singleton<MenuController, FreeroamController>,
   void ActivateAcceptBetParent();
   void DisableAcceptBetParent();
   void WatchStakeVideo();
+  void WaiveStake();  ///< The reward for that video.
   void StartEvent() override;
   void CancelEvent() override;
   void RestartEventButton();
@@ -138,7 +139,6 @@ class MenuController : public Singleton<MenuController, FreeroamController>,
   void ResultsClosing(bool won) override;
   void PassedTooSlowly() override;
   void ShowStakeOffer();
-  void WaiveStake();
   Routine ReduceLoseText();
   void CloseStakePanel();
   void EnableResultButtons(bool enabled);
