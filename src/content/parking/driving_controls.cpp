@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/hud/control_faces.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
@@ -80,14 +81,9 @@ kit::Node<Face> Axis(kit::Node<Face> face, std::string name, Ref<Vexa_UIControll
 }
 
 kit::Element Wheel(Vexa_MobileButtons& panel) {
-  return kit::Node<Control>("steeringWheel")
-      .Size(220, 220)
-      .Tint(theme::kPanel)
-      .Radius(theme::kRound)
-      .Set(&Image::ringWidth, 30)
+  return hud::Wheel()
+      .Name("steeringWheel")
       .At(anchor::kBottomLeft)
-      .Set(&Control::keys, {{KeyRole::kLeft, {0.49f, 0.9f}, {-0.04f, -0.8f}},
-                            {KeyRole::kRight, {0.51f, 0.9f}, {0.04f, -0.8f}}})
       .With([&panel](Control& control) {
         panel.steeringWheel = control.Owner().Add<Vexa_UISteeringWheelController>();
         panel.steeringWheel->VexaSettingsInstance = &Vexa_Settings::instance();
@@ -105,11 +101,11 @@ Object& BuildDrivingControls(kit::Elements extras) {
   selector.mobileButtons = panel;
 
   auto arrows = kit::Row(
-      {Axis(kit::IconButton(icons::kLeft, 120).Key(KeyRole::kLeft), "leftButton", panel.leftButton),
-       Axis(kit::IconButton(icons::kRight, 120).Key(KeyRole::kRight), "rightButton", panel.rightButton)});
+      {Axis(hud::Arrow(KeyRole::kLeft), "leftButton", panel.leftButton),
+       Axis(hud::Arrow(KeyRole::kRight), "rightButton", panel.rightButton)});
   auto pedals = kit::Row(
-      {Axis(kit::IconButton(icons::kDown, 120).Key(KeyRole::kBrake), "brakeButton", panel.brakeButton),
-       Axis(kit::IconButton(icons::kUp, 120).Key(KeyRole::kGas), "gasButton", panel.gasButton)});
+      {Axis(hud::BrakePedal(), "brakeButton", panel.brakeButton),
+       Axis(hud::GasPedal(), "gasButton", panel.gasButton)});
   Object& canvas = kit::Screen(GameUI::kControlCanvas,
                                {Wheel(panel), arrows.At(anchor::kBottomLeft),
                                 pedals.Align(anchor::kBottom).At(anchor::kBottomRight), GearLever(selector)})

@@ -6,8 +6,9 @@
 #include "content/scenery/car_materials.h"
 #include "content/scenery/display_car.h"
 #include "content/startup/car_catalogue.h"
-#include "content/vehicle/running_gear.h"
+#include "content/cars/car_template.h"
 #include "core/record/data_manager.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,6 +16,7 @@
 #include "parking/cameras/cameras.h"
 #include "parking/car/parking_car.h"
 #include "parking/objects/car_side.h"
+#include "vehicle/assembly/lens_flares_array.h"
 #include "vehicle/controller/car_controller.h"
 
 namespace kb {
@@ -27,7 +29,6 @@ constexpr float kDrag = 0.7f;  // Off the pedal, it soon rolls to a stop.
 
 /// One low gear, sharp steering and no help that could surprise.
 void TuneForParking(Vexa_CarControllerV30& simulation) {
-  simulation.standsAlone = true;
   simulation.semiAutomaticGear = true;  // Or the brake held in the bay would select reverse.
   simulation.totalGears = 1;
   simulation.engineTorque = Tyre::kUsualTorque;
@@ -42,42 +43,26 @@ void TuneForParking(Vexa_CarControllerV30& simulation) {
   simulation.Owner().Get<RigidBody>()->drag = kDrag;
 }
 
-/// Hangs a display car's parts on the running gear.
-void Dress(Vexa_CarControllerV30& simulation, Object& display) {
-  const Ref<Object> hubs[] = {simulation.FrontLeftWheelTransform, simulation.FrontRightWheelTransform,
-                              simulation.RearLeftWheelTransform, simulation.RearRightWheelTransform};
-  const Ref<Object>* hub = hubs;
-  for (Object* part : std::vector(display.Children())) {
-    if (part->name == "Wheel") {
-      part->SetParent((hub++)->Get(), false);
-      part->SetLocalPosition(Vec3(0)).Find("Caliper")->SetActive(false);  // It would spin with the wheel.
-    } else {
-      part->SetParent(part->name == "ContactShadow" ? &simulation.Owner() : simulation.chassis.Get(), false);
-    }
-  }
-  display.Destroy();
-}
-
-/// A lamp's lit glass over its dark one, hidden until it is switched on.
-Object& AddLitGlass(Object& chassis, std::string name, const MeshData& glass, Material lit) {
+/// Puts a lamp's lit glass over its dark one, to be shown and hidden with its flares.
+Object& WithLitGlass(Object& flares, const MeshData& glass, Material lit) {
   lit.decal = true;
-  Object& lamp = chassis.AddChild(std::move(name));
-  lamp.Add<MeshRenderer>(std::make_shared<Mesh>(glass), std::make_shared<Material>(lit)).castsShadows = false;
-  lamp.SetActive(false);
-  return lamp;
+  flares.AddChild("LitGlass")
+      .Add<MeshRenderer>(std::make_shared<Mesh>(glass), std::make_shared<Material>(lit))
+      .castsShadows = false;
+  return flares;
 }
 
-Object& AddHeadLights(Object& car, const CarModel& model) {
-  Object& lamp =
-      car.AddChild("HeadLights").SetLocalPosition({0, 1.3f, model.collider.max.z}).SetLocalEuler({16, 0, 0});
-  auto& light = lamp.Add<Light>();
+Object& WithBeam(Object& flares, const CarModel& model) {
+  auto& light = flares.AddChild("Beam")
+                    .SetLocalPosition({0, 1.3f, model.collider.max.z})
+                    .SetLocalEuler({16, 0, 0})
+                    .Add<Light>();
   light.type = LightType::kSpot;
   light.spotAngle = 90;
   light.color = Color::Hex(0xFFF2D6);
   light.intensity = 1.6f;
   light.range = 24;
-  lamp.SetActive(false);
-  return lamp;
+  return flares;
 }
 
 Object& AddRearCamera(Object& car, const CarModel& model) {
@@ -95,22 +80,23 @@ Object& AddRearCamera(Object& car, const CarModel& model) {
 
 void WireParkingCar(Object& root, const std::string& id, int index) {
   const auto model = LoadCarModel(id);
-  root.tag = kPlayerTag;
+  StockCar stock = StockCar::Of(id);
+  stock.weight = kMass;
+  const Color paint = Data_Manager::Instance->data.data_car.at(index).color;
   auto& car = root.Add<Vexa_CarControllerV3>();
-  Vexa_CarControllerV30& simulation = FitRunningGear(root, *model, kMass);
+  Vexa_CarControllerV30& simulation =
+      WireStandaloneCar(root, stock, std::make_shared<Material>(car_material::Paint(paint)));
   TuneForParking(simulation);
-  Dress(simulation, BuildDisplayCar(id, {.paint = Data_Manager::Instance->data.data_car.at(index).color}));
 
+  const LensFlaresArray& flares = *root.Get<LensFlaresArray>();
   car.simulation = simulation;
   car.car_models = root;
   car.target = root.AddChild("Target").SetLocalPosition(kUp * 0.9f);
   car.sounds = root.AddChild("All Audio Sources");
   car.revers_camera = AddRearCamera(root, *model);
-  car.head_lights = AddHeadLights(root, *model);
-  car.brake_light =
-      AddLitGlass(*simulation.chassis, "BrakeLight", model->brakeLamps, car_material::BrakeLamp(true));
-  car.revers_light =
-      AddLitGlass(*simulation.chassis, "ReverseLight", model->reverseLamps, car_material::ReverseLamp(true));
+  car.head_lights = WithBeam(*flares.headlights, *model);
+  car.brake_light = WithLitGlass(*flares.brakelights, model->brakeLamps, car_material::BrakeLamp(true));
+  car.revers_light = WithLitGlass(*flares.reverselights, model->reverseLamps, car_material::ReverseLamp(true));
   root.Add<Checkpoints>();
   root.Add<col>();
   root.Add<blast>();
