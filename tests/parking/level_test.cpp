@@ -72,12 +72,13 @@ TEST(ParkingLevel, ABadStepIsNamed) {
 }
 
 TEST(ParkingLevel, NoShippedLevelHasSurroundingsInItsLane) {
-  for (const auto& file : std::filesystem::directory_iterator(AssetPath("parking/levels"))) {
-    const Level level = LoadLevel(file.path().stem().string());
+  for (const auto& file : std::filesystem::recursive_directory_iterator(AssetPath("parking/levels"))) {
+    if (file.is_directory()) continue;
+    const std::string name = file.path().lexically_relative(AssetPath("parking/levels")).replace_extension();
+    const Level level = LoadLevel(name);
     for (const Piece& piece : Surround(level).pieces) {
       if (piece.kind->role == Role::kScenery) continue;
-      EXPECT_GT(DistanceToRoute(level, piece.Footprint()), 2)
-          << file.path().stem() << " " << piece.kind->name;
+      EXPECT_GT(DistanceToRoute(level, piece.Footprint()), 2) << name << " " << piece.kind->name;
     }
   }
 }

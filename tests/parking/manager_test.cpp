@@ -77,8 +77,7 @@ void BuildScene() {
                             &m.border_camera})
     *part = Hidden();
   for (Ref<Object>& button : m.animted_butns) button = Hidden();
-  for (Ref<Label>* label : {&m.level_number, &m.levels_times, &m.total_coins, &m.gearhandle})
-    *label = Hidden().Add<Label>();
+  for (Ref<Label>* label : {&m.level_number, &m.levels_times, &m.total_coins}) *label = Hidden().Add<Label>();
   for (auto* source : {&m.cans, &m.traffice_sound, &m.reverse_beep, &m.gear_sound, &m.blast_sound})
     *source = NewObject("Sound").Add<AudioSource>();
   m.gearscrollbar = Hidden().Add<Slider>();

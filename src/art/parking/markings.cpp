@@ -96,12 +96,35 @@ PieceModel Hatching(int) {
   return Painted(lines, kYellow);
 }
 
+PieceModel Checkpoint(int) {
+  constexpr float kSquare = 0.4f;
+  PieceModel band;
+  for (int across = -5; across < 5; ++across) {
+    for (int along = -1; along < 2; ++along) {
+      const Vec2 corner = kSquare * Vec2(across, along - 0.5f);
+      band.paint.Append(shape::Floor(corner, corner + kSquare, kMarkHeight), Mat4(1),
+                        (across + along) % 2 ? kChalk : Color::Hex(0x2FB868));
+    }
+  }
+  return band;
+}
+
+/// A pressure plate.
+PieceModel Pad(int) {
+  PieceModel pad = Painted(shape::Floor({-1.8f, -0.6f}, {1.8f, 0.6f}, kMarkHeight), Color::Hex(0x2C313B));
+  for (float inset : {0.f, 0.35f})
+    pad.paint.Append(Border(Vec2(1.8f, 0.6f) - inset, 0.14f, kMarkHeight + 0.008f), Mat4(1), kYellow);
+  return pad;
+}
+
 }  // namespace
 
 std::vector<PieceMaker> MarkingMakers() {
   return {{"bay", Bay},
           {"crossing", Crossing},
           {"hatching", Hatching},
+          {"checkpoint", Checkpoint},
+          {"pad", Pad},
           {"drive mark", DriveMark},
           {"reverse mark", ReverseMark},
           {"arrow", [](int) { return Arrow(kChalk, kArrowHeight); }},

@@ -180,6 +180,15 @@ PieceModel Mine(int) {
   return mine;
 }
 
+/// An exclamation mark on a diamond, centred on the origin and alike on both faces.
+PieceModel Warning(int) {
+  PieceModel sign;
+  sign.glowing.Append(shape::Box({0.8f, 0.8f, 0.04f}), Place(Vec3(0), {0, 0, 45}), kRed);
+  AddBlock(sign.glowing, {0.12f, 0.38f, 0.08f}, {0, -0.06f, 0}, kChalk);
+  AddBlock(sign.glowing, {0.12f, 0.12f, 0.08f}, {0, -0.28f, 0}, kChalk);
+  return sign;
+}
+
 /// Its floor is level with the origin, and its ram reaches far below.
 PieceModel Lift(int) {
   PieceModel lift;
@@ -212,6 +221,7 @@ std::vector<PieceMaker> ObstacleMakers() {
           {"container", Container},
           {"posts", Posts},
           {"mine", Mine},
+          {"warning", Warning},
           {"lift", Lift},
           {"crate", [](int) { return PieceModel{Crate(1.3f, Color::Hex(0xDDA866), Color::Hex(0xA9743D))}; }},
           {"box", [](int) { return PieceModel{Crate(0.6f, Color::Hex(0xD8B584), Color::Hex(0xEFE0C0))}; }}};

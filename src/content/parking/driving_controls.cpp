@@ -35,27 +35,27 @@ class Lever : public Slider {
   }
 };
 
-kit::Element GearLetter(Selector& selector, int gear, const char* letter, Ref<Object>& on, Ref<Object>& off) {
-  const bool chosen = gear == selector.Selected();
-  const Color lit = gear == Selector::kReverse ? theme::kCyan
-                    : gear == Selector::kDrive ? theme::kGood
-                                               : theme::kText;
-  return kit::Node<Button>(fmt::format("gear{}", letter))
-      .Size(theme::kTouchTarget, theme::kTouchTarget)
-      .OnClick(fmt::format("Parking.Vexa_UIDashboardButton.Control({})", gear),
-               Calling(Ref(&selector), &Selector::Control, gear))
-      .Children({kit::Text(letter, theme::kFigures).Tint(theme::kMuted).Bind(off).Hidden(chosen),
-                 kit::Box(lit, 12)
-                     .Size(44, 44)
-                     .Children({kit::Text(letter, theme::kFigures).Tint(theme::kInk)})
-                     .Bind(on)
-                     .Hidden(!chosen)});
+kit::Node<Image> LitLetter(const char* letter, Color color) {
+  return kit::Box(color, 12).Size(44, 44).Children({kit::Text(letter, theme::kFigures).Tint(theme::kInk)});
 }
 
-kit::Element GearLever(Selector& selector) {
-  auto letters = kit::Column({GearLetter(selector, Selector::kReverse, "R", selector.R_on, selector.R_off),
-                              GearLetter(selector, Selector::kNeutral, "N", selector.N_on, selector.N_off),
-                              GearLetter(selector, Selector::kDrive, "D", selector.D_on, selector.D_off)});
+kit::Element GearLetter(Selector& selector, Gear gear, const char* letter, Ref<Object>& on,
+                        Ref<Object>& off) {
+  const bool chosen = gear == Gear::kDrive;
+  const Color lit = gear == Gear::kReverse ? theme::kCyan : chosen ? theme::kGood : theme::kText;
+  const int id = static_cast<int>(gear);
+  return kit::Node<Button>(fmt::format("gear{}", letter))
+      .Size(theme::kTouchTarget, theme::kTouchTarget)
+      .OnClick(fmt::format("Parking.Vexa_UIDashboardButton.Control({})", id),
+               Calling(Ref(&selector), &Selector::Control, id))
+      .Children({kit::Text(letter, theme::kFigures).Tint(theme::kMuted).Bind(off).Hidden(chosen),
+                 LitLetter(letter, lit).Bind(on).Hidden(!chosen)});
+}
+
+kit::Node<Image> ThreeWayLever(Selector& selector) {
+  auto letters = kit::Column({GearLetter(selector, Gear::kReverse, "R", selector.R_on, selector.R_off),
+                              GearLetter(selector, Gear::kNeutral, "N", selector.N_on, selector.N_off),
+                              GearLetter(selector, Gear::kDrive, "D", selector.D_on, selector.D_off)});
   auto stick =
       kit::Node<Lever>("gearLever")
           .Size(theme::kTouchTarget, 156)
@@ -64,9 +64,28 @@ kit::Element GearLever(Selector& selector) {
               Calling(Ref(&selector), &Selector::OnLeverLetGo))
           .Set(&Control::showsKeys, false)
           .Set(&Control::keys, {{KeyRole::kGearDown, {0.5f, 0.95f}}, {KeyRole::kGearUp, {0.5f, 0.05f}}});
-  return kit::Panel({kit::Row({letters.Gap(0), stick}).Gap(0)})
+  return kit::Panel({kit::Row({letters.Gap(0), stick}).Gap(0)}).Padding(theme::kGap, 4);
+}
+
+/// A tap anywhere on it throws it the other way.
+kit::Node<Image> TwoWayLever(Gmanager& manager) {
+  const auto lamp = [](const char* letter, Color lit, Ref<Object>& spot, bool on) {
+    return kit::Stack({kit::Text(letter, theme::kFigures).Tint(theme::kMuted),
+                       LitLetter(letter, lit).Bind(spot).Hidden(!on)})
+        .Size(theme::kTouchTarget, theme::kTouchTarget);
+  };
+  auto lamps = kit::Column({lamp("R", theme::kCyan, manager.blac_spot_R, false),
+                            lamp("D", theme::kGood, manager.blac_spot_D, true)});
+  auto stick = kit::Node<Lever>("Stick").Size(theme::kTouchTarget, 92).Bind(manager.gearscrollbar);
+  auto cover = kit::TouchArea()
+                   .Name("gear_btn")
+                   .Floating()
+                   .Key(KeyRole::kGearUp)
+                   .Key(KeyRole::kGearDown)
+                   .OnClick("Parking.Gmanager.gear_value", Calling(Ref(&manager), &Gmanager::gear_value));
+  return kit::Panel({kit::Row({lamps.Gap(0), stick}).Gap(0), cover})
       .Padding(theme::kGap, 4)
-      .At(anchor::kBottomRight, {0, 216});
+      .Bind(manager.gear_btn);
 }
 
 /// Makes a control the face of one of the panel's axes.
@@ -80,42 +99,62 @@ kit::Node<Face> Axis(kit::Node<Face> face, std::string name, Ref<Vexa_UIControll
   });
 }
 
-kit::Element Wheel(Vexa_MobileButtons& panel) {
-  return hud::Wheel()
-      .Name("steeringWheel")
-      .At(anchor::kBottomLeft)
-      .With([&panel](Control& control) {
-        panel.steeringWheel = control.Owner().Add<Vexa_UISteeringWheelController>();
-        panel.steeringWheel->VexaSettingsInstance = &Vexa_Settings::instance();
-        panel.steeringWheel->steeringWheelMaximumsteerAngle = kFullLock;
-      });
+kit::Node<Control> Wheel(Vexa_MobileButtons& panel) {
+  return hud::Wheel().Name("steeringWheel").At(anchor::kBottomLeft).With([&panel](Control& control) {
+    panel.steeringWheel = control.Owner().Add<Vexa_UISteeringWheelController>();
+    panel.steeringWheel->VexaSettingsInstance = &Vexa_Settings::instance();
+    panel.steeringWheel->steeringWheelMaximumsteerAngle = kFullLock;
+  });
 }
 
 }  // namespace
 
-Object& BuildDrivingControls(kit::Elements extras) {
+kit::Node<Image> Mirror() {
+  // The middle band of the rear camera's picture, turned left for right as in a real mirror.
+  return kit::Node<Image>("Mirror")
+      .Size(352, 128)
+      .Set(&Image::uvMin, {1, 0.18f})
+      .Set(&Image::uvMax, {0, 0.82f})
+      .Radius(28)
+      .Border(5, theme::kInk)
+      .Set(&Image::shadow, theme::kGap)
+      .At(anchor::kTop)
+      .Hidden();
+}
+
+Object& BuildDrivingControls(Gmanager& manager, LeverKind leverKind, kit::Elements extras) {
   Object& object = NewObject("Vexa_MobileButtons");
   auto& panel = object.Add<Vexa_MobileButtons>();
   panel.VexaSettingsInstance = &Vexa_Settings::instance();
-  auto& selector = object.Add<Selector>();
-  selector.mobileButtons = panel;
+  const auto lever = [&] {
+    if (leverKind == LeverKind::kTwoWay) return TwoWayLever(manager);
+    auto& selector = object.Add<Selector>();
+    selector.mobileButtons = panel;
+    return ThreeWayLever(selector);
+  };
+  const auto sided = [leverKind](Widget& widget) {
+    if (leverKind == LeverKind::kTwoWay) widget.Owner().Add<OnDriveSide>();
+  };
 
-  auto arrows = kit::Row(
-      {Axis(hud::Arrow(KeyRole::kLeft), "leftButton", panel.leftButton),
-       Axis(hud::Arrow(KeyRole::kRight), "rightButton", panel.rightButton)});
-  auto pedals = kit::Row(
-      {Axis(hud::BrakePedal(), "brakeButton", panel.brakeButton),
-       Axis(hud::GasPedal(), "gasButton", panel.gasButton)});
+  auto arrows = kit::Row({Axis(hud::Arrow(KeyRole::kLeft), "leftButton", panel.leftButton),
+                          Axis(hud::Arrow(KeyRole::kRight), "rightButton", panel.rightButton)});
+  auto brake = Axis(hud::BrakePedal(), "brakeButton", panel.brakeButton)
+                   .On(&Control::onPointerDown, "Parking.Gmanager.brake_on",
+                       Calling(Ref(&manager), &Gmanager::brake_on))
+                   .On(&Control::onPointerUp, "Parking.Gmanager.brake_of",
+                       Calling(Ref(&manager), &Gmanager::brake_of));
+  auto pedals = kit::Row({brake, Axis(hud::GasPedal(), "gasButton", panel.gasButton)});
   Object& canvas = kit::Screen(GameUI::kControlCanvas,
-                               {Wheel(panel), arrows.At(anchor::kBottomLeft),
-                                pedals.Align(anchor::kBottom).At(anchor::kBottomRight), GearLever(selector)})
+                               {Wheel(panel).With(sided), arrows.At(anchor::kBottomLeft).With(sided),
+                                pedals.Align(anchor::kBottom).At(anchor::kBottomRight).With(sided),
+                                lever().At(anchor::kBottomRight, {0, kLeverHeight}).With(sided)})
                        .Children(std::move(extras))
                        .Build();
   canvas.tag = Desi_vexa::kCanvasTag;
   return canvas;
 }
 
-ob& BuildCameras(Gmanager& manager) {
+ViewBlend& BuildCameras(Gmanager& manager) {
   auto& chase = NewObject("ChaseView").Add<came>();
   chase.FrameForMode(MainMenu::current_mode);
   chase.heightOffset = 1.8f;
@@ -144,7 +183,7 @@ ob& BuildCameras(Gmanager& manager) {
                                Calling(Ref(&manager), &Gmanager::on_up))
                            .On(&Control::onDrag, "ob.OnDrag", Calling(Ref(&orbit), &ob::OnDrag))})
       .Build();
-  return orbit;
+  return blend;
 }
 
 }  // namespace kb::Parking

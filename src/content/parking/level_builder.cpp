@@ -140,7 +140,7 @@ std::shared_ptr<Material> SlotMaterial(Color color) {
 
 void BuildSlot(Object& root, const Level& level) {
   // A little beyond the middle: the first touch wins, and by then most of the car should be in.
-  constexpr float kTriggerDepth = 0.9f;
+  constexpr float kTriggerDepth = 1.45f;
   constexpr Seconds kSpinTime = 4;
   Object& slot = root.AddChild("Slot").SetPose(level.Slot().position, level.Slot().Rotation());
   slot.tag = "Finish";

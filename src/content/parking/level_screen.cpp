@@ -6,22 +6,16 @@
 #include "content/common/money_chips.h"
 #include "content/common/settings_panel.h"
 #include "content/parking/driving_controls.h"
+#include "content/parking/screen_parts.h"
 #include "engine/ui/kit.h"
 #include "parking/hud/game_ui.h"
-#include "parking/objects/timed.h"
 
 namespace kb::Parking {
 namespace {
 
-constexpr Seconds kHintTime = 5;
-constexpr float kButtonWidth = 304;
-constexpr float kMirrorWidth = 352, kMirrorHeight = 128;
-
 kit::Node<Button> Bound(kit::Node<Button> button, GameUI& hud, const char* name, void (GameUI::*handler)()) {
   return Clicking(std::move(button), fmt::format("Parking.GameUI.{}", name), Calling(Ref(&hud), handler));
 }
-
-kit::Node<Button> Wide(kit::Node<Button> button) { return button.Width(kButtonWidth); }
 
 kit::Node<Button> HomeButton(GameUI& hud) {
   return Bound(Wide(kit::Button("Home", icons::kHome)), hud, "Home", &GameUI::Home);
@@ -29,49 +23,6 @@ kit::Node<Button> HomeButton(GameUI& hud) {
 
 kit::Node<Button> SkipButton(GameUI& hud) {
   return Bound(Wide(kit::Button("Skip level", icons::kVideo)), hud, "Skip_LV", &GameUI::Skip_LV);
-}
-
-kit::Element Badge(const char* icon, Color color) {
-  return kit::Box(color, theme::kRound).Size(72, 72).Children({kit::Icon(icon, 44).Tint(theme::kInk)});
-}
-
-/// A panel that leaves the middle of the screen to the car.
-kit::Node<Image> SidePanel(kit::Elements children) {
-  return kit::Panel(std::move(children))
-      .Set(&Image::shadow, 16)
-      .At(anchor::kRight, {0, -24})
-      .SlideIn({120, 0})
-      .FadeIn(0.1f)
-      .Hidden();
-}
-
-kit::Element Hint(const Level& level) {
-  return kit::Panel({kit::Text(level.title, theme::kHeading).Tint(theme::kAmber), kit::Text(level.hint)})
-      .Name("Hint")
-      .Gap(0)
-      .Padding(24, 12)
-      .Set(&Widget::blocksTouches, false)
-      .At(anchor::kTop, {0, -148})
-      .FadeIn()
-      .With([](Image& card) {
-        auto& timer = card.Owner().Add<Destroyer>();
-        timer.isDestructable = true;
-        timer.DestroyAfter = kHintTime;
-      });
-}
-
-kit::Element Mirror(GameUI& hud) {
-  // The middle band of the rear camera's picture, turned left for right as in a real mirror.
-  return kit::Node<Image>("Mirror")
-      .Size(kMirrorWidth, kMirrorHeight)
-      .Set(&Image::uvMin, {1, 0.18f})
-      .Set(&Image::uvMax, {0, 0.82f})
-      .Radius(28)
-      .Border(5, theme::kInk)
-      .Set(&Image::shadow, theme::kGap)
-      .At(anchor::kTop)
-      .Bind(hud.Mirror)
-      .Hidden();
 }
 
 kit::Element WinPanel(GameUI& hud) {
@@ -125,12 +76,14 @@ kit::Element PausePanel(GameUI& hud, const Level& level) {
 
 }  // namespace
 
-void BuildLevelScreen(GameUI& hud, const Level& level) {
+void BuildLevelScreen(Gmanager& manager, GameUI& hud, const Level& level) {
   auto pause = Bound(kit::IconButton(icons::kPause), hud, "BTN_Pause", &GameUI::BTN_Pause)
                    .Key(KeyRole::kPause)
                    .Key(KeyRole::kBack);
   auto settings = Bound(kit::IconButton(icons::kSettings), hud, "BTN_Settings", &GameUI::BTN_Settings);
-  BuildDrivingControls({kit::Row({pause, settings}).At(anchor::kTopLeft), Mirror(hud), Hint(level)});
+  BuildDrivingControls(
+      manager, LeverKind::kThreeWay,
+      {kit::Row({pause, settings}).At(anchor::kTopLeft), Mirror().Bind(hud.Mirror), Hint(level)});
 
   auto levelChip = kit::Chip(
       {kit::Icon(icons::kParking).Tint(theme::kCyan), kit::Text("", theme::kFigures).Bind(hud.txt_lv)});

@@ -6,7 +6,8 @@
 namespace kb::Parking {
 
 class GameUI;
+class Gmanager;
 
-void BuildLevelScreen(GameUI& hud, const Level& level);
+void BuildLevelScreen(Gmanager& manager, GameUI& hud, const Level& level);
 
 }  // namespace kb::Parking

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "art/car/car_model.h"
+#include "content/cars/car_template.h"
 #include "content/scenery/car_materials.h"
 #include "content/scenery/display_car.h"
 #include "content/startup/car_catalogue.h"
-#include "content/cars/car_template.h"
 #include "core/record/data_manager.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -96,7 +96,8 @@ void WireParkingCar(Object& root, const std::string& id, int index) {
   car.revers_camera = AddRearCamera(root, *model);
   car.head_lights = WithBeam(*flares.headlights, *model);
   car.brake_light = WithLitGlass(*flares.brakelights, model->brakeLamps, car_material::BrakeLamp(true));
-  car.revers_light = WithLitGlass(*flares.reverselights, model->reverseLamps, car_material::ReverseLamp(true));
+  car.revers_light =
+      WithLitGlass(*flares.reverselights, model->reverseLamps, car_material::ReverseLamp(true));
   root.Add<Checkpoints>();
   root.Add<col>();
   root.Add<blast>();

@@ -5,6 +5,7 @@
 #include "content/parking/driving_controls.h"
 #include "content/parking/level_builder.h"
 #include "content/parking/level_screen.h"
+#include "content/parking/mode_scenes.h"
 #include "content/parking/parking_cars.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sky.h"
@@ -28,7 +29,7 @@ void BuildLevelScene(const std::string& name) {
   manager.levels.front() = levels;
   manager.sky = BuildLevelSky(level.hour);
   BuildCameras(manager);
-  BuildLevelScreen(NewObject("GameUI").Add<GameUI>(), level);
+  BuildLevelScreen(manager, NewObject("GameUI").Add<GameUI>(), level);
 }
 
 }  // namespace
@@ -41,6 +42,7 @@ void RegisterParking(World& world) {
     if (!std::filesystem::exists(AssetPath(fmt::format("parking/levels/{}.json", name)))) break;
     world.AddScene({.name = name, .build = [name] { BuildLevelScene(name); }});
   }
+  AddModeScenes(world);
   world.sceneLoaded.Connect([](const std::string& scene) {
     if (scene == "Menu") MainMenu::ForgetLevel();
   });

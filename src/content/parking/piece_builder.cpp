@@ -14,6 +14,7 @@
 #include "parking/manager/gmanager.h"
 #include "parking/objects/car_side.h"
 #include "parking/objects/machines.h"
+#include "parking/objects/timed.h"
 
 namespace kb::Parking {
 namespace {
@@ -146,6 +147,13 @@ void AddRole(Object& object, const Piece& piece, int ordinal) {
     case Role::kTorqueZone:
       AddBox(object, kTorqueZoneTag, size).isTrigger = true;
       break;
+    case Role::kSign:
+      object.Add<AlertOFF>();
+      break;
+    case Role::kCue:
+      AddBox(object, "", size).isTrigger = true;
+      object.Add<Cue>();
+      break;
     case Role::kDeck:
     case Role::kScenery:
     case Role::kPaint:
@@ -165,8 +173,9 @@ std::shared_ptr<Material> AsphaltMaterial() {
 
 Object& BuildPiece(Object& parent, const Piece& piece, const PieceOptions& options) {
   const PieceKind& kind = *piece.kind;
-  Object& object =
-      parent.AddChild(kind.name).SetPose(piece.position, piece.rotation).SetLocalScale(piece.scale);
+  Object& object = parent.AddChild(piece.name.empty() ? kind.name : piece.name)
+                       .SetPose(piece.position, piece.rotation)
+                       .SetLocalScale(piece.scale);
   const PieceLook& look = LookOf(kind, options.ordinal);
   look.still.ShowOn(object);
   if (const Object* solid = object.Find("Solid"))

@@ -9,6 +9,7 @@
 #include "parking/car/parking_car.h"
 #include "parking/hud/game_ui.h"
 #include "parking/manager/gmanager.h"
+#include "parking/objects/car_side.h"
 
 namespace kb::Parking {
 namespace {
@@ -22,7 +23,10 @@ constexpr float kDrivingOffSpeed = 0.7f;
 
 constexpr Degrees kMostRoll = 10;
 constexpr float kLensSetback = 6;  // Metres from the rig's pivot back to the lens.
-constexpr Seconds kGlideTime = 0.6f;
+constexpr Seconds kGlideTime = 0.6f, kRiseTime = 0.9f, kOverviewTime = 1.4f;
+constexpr Degrees kOverheadPitch = 66;
+constexpr float kZoomDistance = 12, kMapMargin = 10;  // Metres.
+constexpr float kNarrowestScreen = 4.f / 3;
 
 Degrees LerpAngle(Degrees from, Degrees to, float t) {
   return from + (Repeat(to - from + 180, 360) - 180) * Clamp01(t);
@@ -95,6 +99,27 @@ void ViewBlend::OnAfterFrame() {
   const Vec3 focus = Lerp(from.Position() + from.Forward() * orbit->distance,
                           to.Position() + to.Forward() * orbit->distance, eased);
   Owner().SetPose(focus - rotation * kForward * orbit->distance, rotation);
+
+  if (Gmanager::gm->Ended()) ComeDown();
+  if (const Object* body = Gmanager::gm->player.Get())
+    RiseTo(body->Position(), body->Euler().y, kZoomDistance, zoomShare, overhead == Overhead::kZoom);
+  const Vec2 middle = mapArea.Centre(), size = mapArea.Size();
+  RiseTo({middle.x, 0, middle.y}, 0, std::max(size.y, size.x / kNarrowestScreen) + kMapMargin, mapShare,
+         overhead == Overhead::kMap);
+}
+
+void ViewBlend::StartOnMap() {
+  overhead = Overhead::kMap;
+  mapShare = 1;
+}
+
+void ViewBlend::RiseTo(Vec3 focus, Degrees yaw, float distance, float& risen, bool wanted) {
+  risen = MoveTowards(risen, wanted ? 1 : 0, Time().delta / kRiseTime);
+  if (risen == 0) return;
+  const float eased = Eased(Ease::kInOut, risen);
+  const Quat above = FromEuler({kOverheadPitch, yaw, 0});
+  Owner().SetPose(Lerp(Owner().Position(), focus - above * kForward * distance, eased),
+                  glm::slerp(Owner().Rotation(), above, eased));
 }
 
 void BackCamera::OnCreate() {
@@ -103,7 +128,9 @@ void BackCamera::OnCreate() {
   if (!camera) return;
   const ivec2 screen = Service<Interface>().ScreenSize();
   camera->target = Texture::RenderTarget(screen.x, screen.y);
-  if (hud && Wired(hud->Mirror)) hud->Mirror->texture = camera->target;
+  const Ref<Object> frame = Gmanager::gm ? Gmanager::gm->border_camera : nullptr;
+  if (Image* mirror = hud ? hud->Mirror.Get() : frame ? frame->Get<Image>() : nullptr)
+    mirror->texture = camera->target;
 }
 
 void Desi_vexa::OnFirstFrame() {
@@ -118,6 +145,23 @@ void Desi_vexa::end_point() {
   Show(main_canvas);
   if (Wired(main_2)) main_2->alpha = 1;
   if (!Service<Prefs>().HasKey("cameradone") && Gmanager::gm) Gmanager::gm->camera_trainning();
+}
+
+Routine LevelIntro::Play() {
+  if (!Wired(Desi_vexa::desi) || !Wired(Gmanager::gm) || !Wired(view)) co_return;
+  Desi_vexa::desi->start_point();
+  Show(Gmanager::gm->ins_level);
+  view->StartOnMap();
+  co_await Wait(kOverviewTime / 2);
+  if (Wired(col::cl)) col::cl->Red();
+  co_await Wait(kOverviewTime / 2);
+  view->ComeDown();
+  co_await Wait(kRiseTime);
+  Hide(Gmanager::gm->ins_level);
+  Desi_vexa::desi->end_point();
+  if (!hasBriefing) co_return;
+  Show(Gmanager::gm->next_panel);
+  Gmanager::gm->FreezeCar(true);
 }
 
 }  // namespace kb::Parking

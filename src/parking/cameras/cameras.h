@@ -44,10 +44,24 @@ class ViewBlend : public Component {
   Ref<came> chase;
   Ref<ob> orbit;
 
+  /// Views from above: of the whole level, and of the ground close round the car.
+  enum class Overhead { kNone, kMap, kZoom };
+  Rect mapArea;  ///< In (x, z).
+
+  /// Glides to that view, or back if it is on show.
+  void Toggle(Overhead view) { overhead = overhead == view ? Overhead::kNone : view; }
+  /// Cuts to the map.
+  void StartOnMap();
+  void ComeDown() { overhead = Overhead::kNone; }
+
   void OnFirstFrame() override;
   void OnAfterFrame() override;
 
  private:
+  void RiseTo(Vec3 focus, Degrees yaw, float distance, float& risen, bool wanted);
+
+  Overhead overhead = Overhead::kNone;
+  float mapShare = 0, zoomShare = 0;
   Degrees restingPitch = 0;
   bool lookingRound = false;
   float share = 0;  ///< The orbit's.
@@ -74,6 +88,18 @@ class Desi_vexa : public Component {
 
  private:
   Ref<Object> main_canvas;
+};
+
+/// Shows the level from above, comes down behind the car, and hands it over.
+class LevelIntro : public Component {
+ public:
+  Ref<ViewBlend> view;
+  bool hasBriefing = false;  ///< The manager's `next_panel` then holds the car until it is closed.
+
+  void OnFirstFrame() override { StartRoutine(Play()); }
+
+ private:
+  Routine Play();
 };
 
 }  // namespace kb::Parking

@@ -34,7 +34,6 @@ void Vexa_CarControllerV3::OnFrame() {
   const bool reversing = simulation->direction < 0;
   simulation->maxspeed = reversing ? kTopReverseSpeed : kTopSpeed;
   Show(revers_light, reversing);
-  Show(brake_light, simulation->brakeInput > 0);
 }
 
 void Vexa_CarControllerV3::OnCollisionEnter(const Collision& collision) {

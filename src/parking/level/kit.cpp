@@ -21,6 +21,8 @@ Role ReadRole(const AssetValue& value) {
                                                           {"deck", Role::kDeck},
                                                           {"lift", Role::kLift},
                                                           {"mine", Role::kMine},
+                                                          {"sign", Role::kSign},
+                                                          {"cue", Role::kCue},
                                                           {"torque", Role::kTorqueZone},
                                                           {"checkpoint", Role::kCheckpoint}};
   for (const auto& [name, role] : kRoles) {
@@ -68,6 +70,7 @@ Piece ReadFirstPiece(const AssetValue& entry, const Frame& frame) {
     piece.scale = {size.x / piece.kind->size.x, piece.scale.y, size.y / piece.kind->size.z};
   }
   if (entry.Has("phase")) piece.phase = entry["phase"].Float(0, 60);
+  if (entry.Has("name")) piece.name = entry["name"].Text();
   return piece;
 }
 

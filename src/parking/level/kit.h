@@ -15,6 +15,7 @@ namespace kb::Parking {
 /// What a piece does to the car.
 enum class Role {
   kScenery,     ///< Nothing.
+  kSign,        ///< Nothing: it hangs in the air and faces the camera.
   kPaint,       ///< Nothing: it lies flat on the road.
   kObstacle,    ///< Touching it is a crash.
   kCar,         ///< The same, for a parked car.
@@ -24,6 +25,7 @@ enum class Role {
   kLift,        ///< Takes it up or down.
   kMine,        ///< Blows it up.
   kCheckpoint,  ///< Is where it is put back to.
+  kCue,         ///< Sets something off as it passes.
   kTorqueZone,  ///< Gives it the strength to climb.
 };
 
@@ -48,6 +50,7 @@ struct Piece {
   Vec3 scale{1};
   float travel = 0;   ///< Metres that a lift rises.
   Seconds phase = 0;  ///< How far into its cycle a hurdle starts.
+  std::string name;   ///< Of its object, if the scene has to find it.
 
   Vec3 Size() const { return kind->size * scale; }
   /// The upright rectangle round it, in (x, z).

@@ -67,7 +67,8 @@ void ReadStep(const AssetValue& step, RoutePen& pen, std::vector<Piece>& pieces)
     const Piece& lift = pieces.emplace_back(Piece{.kind = &KindNamed("lift"),
                                                   .position = pen.Here().position,
                                                   .rotation = pen.Here().Rotation(),
-                                                  .travel = step["lift"].Float(-20, 20)});
+                                                  .travel = step["lift"].Float(-20, 20),
+                                                  .name = step.Has("name") ? step["name"].Text() : ""});
     if (pen.Drawn().back().reverse) step["lift"].Fail("must be entered in drive");
     pen.Ride(lift.travel, lift.Size().z / 2);
   } else if (step.Has("put")) {
@@ -86,6 +87,9 @@ Level ReadLevel(const AssetValue& file) {
   level.hint = file["hint"].Text();
   level.setting = file["setting"].Text();
   if (file.Has("hour")) level.hour = file["hour"].Float(0, 24);
+  if (file.Has("briefing")) level.briefing = file["briefing"].Text();
+  if (file.Has("timeLimit")) level.timeLimit = file["timeLimit"].Float(5, 600);
+  if (file.Has("barrierClock")) level.barrierClock = file["barrierClock"].Float(1, 120);
 
   RoutePoint start;
   if (file.Has("height")) start.position.y = file["height"].Float(0, 20);

@@ -13,6 +13,9 @@ struct Level {
   std::string hint;     ///< One line that tells the player what is new here.
   std::string setting;  ///< The name of a file in assets/parking/settings.
   float hour = 15;
+  std::string briefing;      ///< If there is one, the car waits until it has been read.
+  Seconds timeLimit = 0;     ///< In the timed mode.
+  Seconds barrierClock = 0;  ///< Until the hurdle named "timer_barrier" starts; 0 leaves that to a cue.
   Route route;
   std::vector<Piece> pieces;  ///< Those placed by hand, and those that follow from the route.
 

@@ -55,7 +55,8 @@ void Gmanager::gear_value() {
   if (!Wired(gearscrollbar) || !Wired(car)) return;
   const bool reverse = gearscrollbar->Value() == 0;
   gearscrollbar->SetValue(reverse ? 1 : 0);
-  SetText(gearhandle, reverse ? "R" : "D");
+  if (Vexa_MobileButtons* controls = Vexa_MobileButtons::Find(); controls && controls->carController)
+    controls->SelectGear(reverse ? Gear::kReverse : Gear::kDrive);
   Show(blac_spot_D, !reverse);
   Show(blac_spot_R, reverse);
   if (reverse && LevelId::Current() == kReverseTutorial && !std::exchange(islevel2, true)) all_on_level2();
@@ -104,6 +105,7 @@ void Gmanager::map_of() {
 }
 
 void Gmanager::zoom_on() {
+  if (ended) return;
   ShowTutorial(zoom_tutorial, true);
   Service<Prefs>().SetInt("zoom5", 1);
 }

@@ -35,6 +35,12 @@ void Gmanager::OnCreate() {
   Expose("comp2", [this] { comp2(); });
   Expose("comp3", [this] { comp3(); });
   Expose("car_control_check_again", [this] { car_control_check_again(); });
+  // For the cues that levels lay across the road.
+  Expose("zoom_on", [this] { zoom_on(); });
+  Expose("timer_barrier_cube_1", [this] { timer_barrier_cube_1(); });
+  Expose("level_9_start_animations", [this] { level_9_start_animations(); });
+  Expose("fall", [this] { Show(fall_banner, !ended); });
+  Expose("Inovessss", [this] { Inovessss(); });
 
   Init_Car();
   gm = this;

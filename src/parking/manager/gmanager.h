@@ -37,7 +37,6 @@ struct LevelHud {
   // The two-way lever.
   Ref<Object> gear_btn, blac_spot_D, blac_spot_R;
   Ref<Slider> gearscrollbar;
-  Ref<Label> gearhandle;  ///< Shows the gear's letter.
 };
 
 struct LevelPanels {
@@ -49,6 +48,7 @@ struct LevelPanels {
   Ref<Object> revers_wala, left_reverse_wala, right_reverse_wala;  ///< The reverse tutorial and its arrows.
   Ref<Object> switch_mode, only_complete;                          ///< The share panel.
   Ref<Object> mode3_switch_panel, mode4_switch_panel, mode5_switch_panel;
+  Ref<Object> fall_banner;  ///< Announces a fall into the water, and then fails the level.
   Ref<Object> static_game_ad;
   Ref<Object> animted_butns_panel;
   std::array<Ref<Object>, 6> animted_butns;
@@ -62,7 +62,8 @@ struct LevelStage {
   std::vector<Seconds> time_;  ///< The limit of each timed level.
   Ref<Sky> sky;
   float nightHour = 21;
-  Ref<Object> dark_light, border_camera;
+  Ref<Object> dark_light;
+  Ref<Object> border_camera;  ///< The mirror.
 
   Ref<AudioSource> cans;  ///< The level's music.
   Ref<AudioSource> traffice_sound, reverse_beep, gear_sound, blast_sound;
@@ -199,7 +200,7 @@ class Gmanager : public Singleton<Gmanager>, public LevelHud, public LevelPanels
   bool islevel2 = false;        ///< The reverse tutorial has been ended in this scene.
   bool controlsHidden = false;  ///< By a tutorial.
   bool ended = false;
-  bool completed = false;
+  bool paid = false;  ///< For the completion, which a closing panel may run again.
 };
 
 }  // namespace kb::Parking

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "parking/cameras/orbit_camera.h"
 #include "parking/car/parking_car.h"
+#include "parking/car/parking_controls.h"
 #include "parking/manager/gmanager.h"
 #include "parking/objects/car_side.h"
 
@@ -17,6 +18,7 @@ constexpr Seconds kCelebrationDelay = 0.25f;
 constexpr Seconds kCelebrationTime = 1;
 constexpr int kCompletionCoins = 50;
 constexpr int kLastLevelWithFailureKey = 10;
+constexpr const char* kOpensNextMode[] = {"20wala", "10wala", "10wala4", "10wala5"};
 
 /// How many of the animated buttons the fail panel picks from.
 int AnimatedChoices(int failures, LevelId id) {
@@ -36,6 +38,7 @@ void Gmanager::Silence() {
 
 void Gmanager::fail_levl() {
   ended = true;
+  if (Vexa_MobileButtons* controls = Vexa_MobileButtons::Find()) controls->HoldBrake();
   if (LevelId::Current().HasRevival() && failcounter == 1) {
     Show(revive_panel);
   } else {
@@ -47,6 +50,7 @@ void Gmanager::fail_levl() {
 
 void Gmanager::new_fail() {
   ended = true;
+  Hide(revive_panel);
   if (!IsShown(level_fail)) {
     Invoke("fail_2", kFailPanelDelay);
     Hide(vexa_R_hud);
@@ -79,25 +83,27 @@ void Gmanager::RecordCompletion() {
   Hide(map_btn);
   if (col::cl && col::cl->orbit_camera) col::cl->orbit_camera->autoRotateOn = false;
 
+  const LevelId id = LevelId::Current();
   Prefs& prefs = Service<Prefs>();
   prefs.SetInt("coins", prefs.GetInt("coins") + kCompletionCoins);
   SetText(total_coins, std::to_string(prefs.GetInt("coins")));
-  const std::string progress = fmt::format("level{}", MainMenu::current_mode);
-  prefs.SetInt(progress, std::max(prefs.GetInt(progress), MainMenu::currentlevel));
+  const std::string progress = fmt::format("level{}", id.mode);
+  prefs.SetInt(progress, std::max(prefs.GetInt(progress), id.level));
+  if (id.level == LevelCountOfMode(id.mode) && id.mode < kModeCount)
+    prefs.SetInt(kOpensNextMode[id.mode - 1], 1);
 }
 
 void Gmanager::comp_level() {
-  if (!std::exchange(completed, true)) {
-    forcam = true;
-    RecordCompletion();
+  if (!std::exchange(paid, true)) RecordCompletion();
+  if (!IsShown(level_complete) && !IsShown(extra_panel) && !std::exchange(forcam, true))
     Invoke("comp2", kCelebrationDelay);
-  }
   Silence();
 }
 
 void Gmanager::comp2() {
   forcam = false;
   Show(extra_panel);
+  for (const Ref<Object>& celebration : celebrations) Hide(celebration);
   if (!celebrations.empty()) Show(celebrations[World::Current().random.Int(0, std::ssize(celebrations))]);
   if (AudioSource* cheer = extra_panel ? extra_panel->Get<AudioSource>() : nullptr;
       cheer && cans && cans->volume > 0)

@@ -11,7 +11,7 @@ namespace {
 
 // A hurdle's cycle, from the moment at which it has closed.
 constexpr Seconds kOpens = 2, kOpened = 3.5f, kCloses = 9, kCycle = 10.5f;
-constexpr float kLiftSpeed = 1.3f;  // m/s
+constexpr float kLiftSpeed = 1.3f, kReturnSpeed = 4;  // m/s
 
 void Relay(void (Gmanager::*operation)()) {
   if (Gmanager* manager = Wired(Gmanager::gm)) (manager->*operation)();
@@ -57,19 +57,40 @@ void Lift::OnCreate() {
 void Lift::OnTriggerEnter(Collider& other) {
   if (passenger || !IsPlayer(other) || !other.Body()) return;
   passenger = other.Body()->Owner();
-  Fift::lifter_stop();
+  departing();
   SetEnabled(true);
 }
 
+void Lift::MovePlatform(float height) {
+  if (Wired(platform)) platform->SetPosition(platform->Position() + kUp * (height - risen));
+  risen = height;
+}
+
 void Lift::Carry(float share) {
-  const float height = travel * Eased(Ease::kInOut, share);
-  const Vec3 step = kUp * (height - std::exchange(risen, height));
-  if (Wired(platform)) platform->SetPosition(platform->Position() + step);
+  const float before = risen;
+  MovePlatform(travel * Eased(Ease::kInOut, share));
   if (RigidBody* body = passenger ? passenger->Get<RigidBody>() : nullptr)
-    body->Teleport(body->Position() + step, body->Rotation());
+    body->Teleport(body->Position() + kUp * (risen - before), body->Rotation());
   if (share < 1) return;
-  Fift::lifter_move();
+  arrived();
   SetEnabled(false);
+  StartRoutine(ReturnWhenNeeded());
+}
+
+// A car that is put back to a checkpoint needs the ride again.
+Routine Lift::ReturnWhenNeeded() {
+  const float entrance = Owner().Position().y - travel;
+  while (passenger && std::abs(passenger->Position().y - entrance) > std::abs(travel) / 4)
+    co_await Wait(0.2f);
+  while (risen != 0) {
+    MovePlatform(MoveTowards(risen, 0, kReturnSpeed * Time().delta));
+    co_await NextFrame();
+  }
+  passenger = nullptr;
+}
+
+void Cue::OnTriggerEnter(Collider& other) {
+  if (IsPlayer(other) && !std::exchange(spent, true)) crossed.Emit();
 }
 
 }  // namespace kb::Parking

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
+#include "engine/scene/signal.h"
 
 namespace kb::Parking {
 
@@ -39,20 +40,35 @@ struct Fift {
   static void lifter_move();
 };
 
-/// A platform that holds the car still and carries it up or down, once. It is enabled only while it moves.
+/// A platform that holds the car still and carries it up or down. It is enabled only while it moves.
 class Lift : public Animator {
  public:
   Ref<Object> platform;
   float travel = 0;  ///< Metres up.
+  void (*departing)() = Fift::lifter_stop;
+  void (*arrived)() = Fift::lifter_move;
 
   void OnCreate() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
   void Carry(float share);
+  void MovePlatform(float height);
+  Routine ReturnWhenNeeded();
 
   Ref<Object> passenger;
   float risen = 0;
+};
+
+/// A line across the road that sets something off, the first time the car crosses it.
+class Cue : public Component {
+ public:
+  Signal<> crossed;
+
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  bool spent = false;
 };
 
 }  // namespace kb::Parking

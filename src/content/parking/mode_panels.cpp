@@ -1,0 +1,239 @@
+// The panels of a mode's level.
+#include <fmt/format.h>
+
+#include "content/common/interface_sounds.h"
+#include "content/common/money_chips.h"
+#include "content/parking/mode_screen.h"
+#include "content/parking/screen_parts.h"
+#include "core/ads/ads_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/kit.h"
+#include "parking/manager/gmanager.h"
+#include "parking/objects/car_side.h"
+#include "parking/objects/timed.h"
+
+namespace kb::Parking {
+namespace {
+
+constexpr float kTextWidth = 440;
+constexpr int kPanelsOrder = 10;
+
+kit::Element Title(std::string text) { return kit::Text(std::move(text), theme::kTitle); }
+kit::Node<Label> Note(std::string text, float width = kTextWidth) {
+  return kit::Text(std::move(text)).Tint(theme::kMuted).Wrap(width).Centred();
+}
+
+kit::Node<Image> Dialogue(const char* icon, std::string title, std::string note, kit::Element buttons) {
+  return kit::Modal(
+             {Badge(icon, theme::kCyan), Title(std::move(title)), Note(std::move(note)), std::move(buttons)})
+      .Hidden();
+}
+
+kit::Node<Widget> WaysOut(Gmanager& m) {
+  return kit::Row({Command(kit::IconButton(icons::kHome), m, "home"),
+                   Command(kit::IconButton(icons::kMenu), m, "levelselection"),
+                   Command(kit::IconButton(icons::kGarage), m, "garage")});
+}
+
+kit::Element PausePanel(Gmanager& m, const Level& level) {
+  return kit::Modal(
+             {Title("Paused"), Note(level.hint, kButtonWidth),
+              kit::Column({Command(Wide(kit::PrimaryButton("Resume", icons::kPlay)), m, "resume")
+                               .Key(KeyRole::kPause),
+                           Command(Wide(kit::Button("Restart", icons::kRestart)), m, "restart"),
+                           WaysOut(m).Children({Command(kit::IconButton(icons::kSettings), m, "setting")})})})
+      .Bind(m.pause_panel)
+      .Hidden();
+}
+
+/// Lights its tile while a setting has the tile's value.
+class LitWhenChosen : public Component {
+ public:
+  LitWhenChosen(const int& watched, int own) : setting(watched), value(own) {}
+  void OnFrame() override { Owner().Get<Button>()->selected = setting == value; }
+
+ private:
+  const int& setting;
+  int value;
+};
+
+/// Two tiles, for the values 1 and 2 of the static `chosen`.
+kit::Element Choice(Gmanager& m, const char* name, void (Gmanager::*choose)(int), const int& chosen,
+                    std::array<const char*, 2> texts) {
+  kit::Elements options;
+  for (int option : {1, 2}) {
+    options.push_back(
+        Clicking(kit::Tile({kit::Text(texts[option - 1], theme::kButton)}).Size(200, 72),
+                 fmt::format("Parking.Gmanager.{}({})", name, option), Calling(Ref(&m), choose, option))
+            .With([&chosen, option](Button& tile) { tile.Owner().Add<LitWhenChosen>(chosen, option); }));
+  }
+  return kit::Row(std::move(options));
+}
+
+kit::Element SettingsPanel(Gmanager& m) {
+  return kit::Modal({Title("Settings"), Note("Steer with"),
+                     Choice(m, "car_control_side_again", &Gmanager::car_control_side_again,
+                            MainMenu::car_control, {"Wheel", "Buttons"}),
+                     Note("Steer on the"),
+                     Choice(m, "drive_side_again", &Gmanager::drive_side_again, MainMenu::driveside,
+                            {"Left", "Right"}),
+                     Command(Wide(kit::PrimaryButton("Done", icons::kCheck)), m, "setting_close")})
+      .Bind(m.setting_panel)
+      .Hidden();
+}
+
+kit::Element CompletePanel(Gmanager& m) {
+  auto rate = Operation(kit::IconButton(icons::kStar), m, "rates", &Gmanager::rates);
+  return SidePanel(
+             {Badge(icons::kParking, theme::kGood), Title("Parked!"),
+              kit::Row({CoinIcon(), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(m.total_coins)})
+                  .Gap(theme::kGap),
+              Command(Wide(kit::PrimaryButton("Next level", icons::kForward)), m, "next"),
+              Command(Wide(kit::Button("Play again", icons::kRestart)), m, "restart"),
+              WaysOut(m).Children({rate.Hidden(!LevelId::Current().AsksForRating())})})
+      .Bind(m.level_complete);
+}
+
+kit::Element FailPanel(Gmanager& m) {
+  auto skip =
+      Operation(Wide(kit::Button("Skip level", icons::kSkip)), m, "level_skip", &Gmanager::level_skip);
+  return SidePanel({Badge(icons::kClose, theme::kBad), Title("Level failed"),
+                    Command(Wide(kit::PrimaryButton("Try again", icons::kRestart)), m, "restart"),
+                    skip.Bind(m.skip_btn).Hidden(), WaysOut(m)})
+      .Bind(m.level_fail);
+}
+
+kit::Element RevivePanel(Gmanager& m) {
+  auto revive = Clicking(kit::PrimaryButton("Revive", icons::kFlag), "Checkpoints.Reward_ad", [] {
+    if (Wired(Checkpoints::chk)) Checkpoints::chk->Reward_ad();
+  });
+  return Dialogue(icons::kFlag, "One more go?", "Start again from the last checkpoint that you passed",
+                  kit::Row({Operation(kit::Button("No thanks"), m, "new_fail", &Gmanager::new_fail), revive}))
+      .Bind(m.revive_panel);
+}
+
+kit::Node<Image> Banner(const char* text, Color color) {
+  constexpr TextStyle kShout{.size = 64, .weight = FontWeight::kBlack};
+  return kit::Box(color, 24)
+      .Padding(40, 12)
+      .Children({kit::Text(text, kShout).Tint(theme::kInk)})
+      .Set(&Image::shadow, 16)
+      .At(anchor::kTop, {0, -88})
+      .PopIn()
+      .FadeIn()
+      .Hidden();
+}
+
+kit::Element Celebration(Gmanager& m) {
+  constexpr std::array kCheers{"Perfect!", "Spot on!", "Smooth!", "Not a scratch!", "Well done!"};
+  m.celebrations.resize(kCheers.size());
+  kit::Elements banners;
+  for (size_t i = 0; i < kCheers.size(); ++i)
+    banners.push_back(Banner(kCheers[i], theme::kGood).Bind(m.celebrations[i]));
+  return kit::Stack(std::move(banners)).Fill().Bind(m.extra_panel).Hidden().With([](Widget& panel) {
+    AudioSource& cheer = AddFlatSound(panel.Owner(), "Win");
+    cheer.playOnEnable = true;
+    cheer.SetEnabled(false);
+  });
+}
+
+kit::Element FallBanner(Ref<Object>& handle) {
+  return Banner("Splash!", theme::kBad).Bind(handle).With([](Image& banner) {
+    auto& timer = banner.Owner().Add<Failedd>();
+    timer.isfalseonly = true;
+    timer.DestroyAfter = 1;
+    AddFlatSound(banner.Owner(), "Splash").playOnEnable = true;
+  });
+}
+
+/// One of these beckons beside the pause, completion and fail panels.
+kit::Element Suggestions(Gmanager& m) {
+  constexpr struct {
+    const char *text, *icon, *command;
+  } kSuggestions[] = {{"Try a new paint", icons::kPalette, "garage"},
+                      {"Fit new rims", icons::kWrench, "garage"},
+                      {"Add a sticker", icons::kStar, "garage"},
+                      {"See the other cars", icons::kCar, "garage"},
+                      {"Pick another level", icons::kMenu, "levelselection"},
+                      {"Visit the showroom", icons::kGarage, "garage"}};
+  kit::Elements buttons;
+  for (const auto& [text, icon, command] : kSuggestions)
+    buttons.push_back(Command(kit::Button(text, icon), m, command)
+                          .SlideIn({-240, 0})
+                          .Bind(m.animted_butns[buttons.size()])
+                          .Hidden());
+  return kit::Stack(std::move(buttons)).At(anchor::kTopLeft).Bind(m.animted_butns_panel).Hidden();
+}
+
+kit::Elements Rewards(Gmanager& m) {
+  auto rating =
+      kit::Row({Command(kit::Button("Later"), m, "later"), Command(kit::Button("Not really"), m, "feedbacx"),
+                Command(kit::PrimaryButton("Yes!", icons::kStar), m, "now")});
+  auto car =
+      kit::Row({Operation(kit::Button("Later"), m, "for_car_level10_close", &Gmanager::for_car_level10_close),
+                Operation(kit::PrimaryButton("See it", icons::kGarage), m, "for_car_level10_get",
+                          &Gmanager::for_car_level10_get)});
+  return {
+      Dialogue(icons::kGift, "Five in the bay!", "Every fifth level that you park pays 50 coins more",
+               Command(Wide(kit::PrimaryButton("Collect")), m, "popclose"))
+          .Bind(m.pop_up_panel),
+      Dialogue(icons::kStar, "Enjoying it?", "Tell us how you like parking", rating).Bind(m.rate_us_panel),
+      Dialogue(icons::kCar, "A new car!", "Ten levels parked: the saloon is yours", car)
+          .Bind(m.car_rewarded_panel)};
+}
+
+kit::Element SharePanel(Gmanager& m) {
+  auto video = Clicking(kit::Button("Watch a video", icons::kVideo),
+                        "Parking.Gmanager.result_mode2_rewarded_press", [manager = Ref(&m)] {
+                          AdsManager::instance->ShowRewardVideo(
+                              Calling(manager, &Gmanager::result_mode2_rewarded_press), "parking_mode2");
+                        });
+  auto others = kit::Row(
+      {Command(kit::IconButton(icons::kBack), m, "cancel"),
+       Operation(kit::IconButton(icons::kMenu), m, "share_panel_close", &Gmanager::share_panel_close),
+       Command(kit::IconButton(icons::kShare), m, "switch"), video});
+  return kit::Modal({Badge(icons::kTrophy, theme::kAmber), Title("Mode 2 is open!"),
+                     Note("You have parked all twenty. On to the seafront").Bind(m.only_complete),
+                     Operation(Wide(kit::PrimaryButton("Play it", icons::kPlay)), m, "next_new",
+                               &Gmanager::next_new),
+                     others})
+      .Bind(m.switch_mode)
+      .Hidden();
+}
+
+kit::Element Announcement(Gmanager& m, int mode, const char* note, Ref<Object>& panel) {
+  auto games = Clicking(kit::Button("More games"), fmt::format("Parking.Gmanager.next_mode_{}", mode),
+                        Calling(Ref(&m), &Gmanager::next_mode, mode));
+  auto play = Clicking(kit::PrimaryButton("Play it", icons::kPlay),
+                       fmt::format("Parking.Gmanager.mode{}_switch_of", mode),
+                       Calling(Ref(&m), &Gmanager::mode_switch_of, mode));
+  return Dialogue(icons::kTrophy, fmt::format("Mode {} is open!", mode), note, kit::Row({games, play}))
+      .Bind(panel);
+}
+
+kit::Elements Lessons(Gmanager& m, const Level& level) {
+  auto gotIt = Clicking(Wide(kit::PrimaryButton("Got it")), "col.of_ho", [] {
+    if (Wired(col::cl)) col::cl->of_ho();
+  });
+  return {Caption(level.title, level.hint).At(anchor::kTop).Bind(m.ins_level).Hidden(),
+          Dialogue(icons::kInfo, level.title, level.briefing, gotIt).Bind(m.next_panel),
+          Dialogue(icons::kTouch, "Look around", "Drag across the road to swing the camera round the car",
+                   Command(Wide(kit::PrimaryButton("Start now", icons::kPlay)), m, "startnow"))
+              .Bind(m.camera_tutorial_panel)};
+}
+
+}  // namespace
+
+void BuildModePanels(Gmanager& m, const Level& level) {
+  kit::Screen("ModePanels", Lessons(m, level), kPanelsOrder)
+      .Children({FallBanner(m.fall_banner), Celebration(m), CompletePanel(m), FailPanel(m),
+                 PausePanel(m, level), Suggestions(m), SettingsPanel(m), RevivePanel(m)})
+      .Children(Rewards(m))
+      .Children({SharePanel(m),
+                 Announcement(m, 3, "Ten levels among the cranes and containers", m.mode3_switch_panel),
+                 Announcement(m, 4, "Ten desert levels against the clock", m.mode4_switch_panel),
+                 Announcement(m, 5, "The ten hardest levels, in the snow", m.mode5_switch_panel)})
+      .Build();
+}
+
+}  // namespace kb::Parking
