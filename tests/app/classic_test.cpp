@@ -54,6 +54,14 @@ TEST_F(ClassicTest, AKnockLosesTheDriftAndItsBonus) {
   EXPECT_EQ(Rules().Cash(), 0);
 }
 
+TEST_F(ClassicTest, ASlideThatOutlastsAKnockCountsOnlyFromTheEndOfThePenalty) {
+  TakeTheCarInHand();
+  Drift(30);
+  Rules().CollidedCar();
+  Drift(35);  // 25 m a second.
+  EXPECT_NEAR(Rules().scoreToShow, 10, 1);
+}
+
 TEST_F(ClassicTest, HardHitsWreckTheCarUntilItIsRepairedAndLandingsDoNot) {
   Rules().PlaceCar({-538, 15, -205}, FromEuler(Vec3{0}));
   RunFor(world, 3);

@@ -116,7 +116,7 @@ kit::Element Message(Rules& c) {
   return kit::Chip(
              {kit::Icon(icons::kInfo).Tint(theme::kCyan), kit::Text("", theme::kButton).Bind(c.messageLabel)})
       .Padding(20, 10)
-      .At(anchor::kTop, {0, -200})
+      .At(anchor::kTop, {0, -212})
       .SlideIn({0, 32})
       .With(fading)
       .Bind(c.messageParent)

@@ -72,12 +72,16 @@ class MapFiller : public Component {
       return std::make_shared<Texture>(MakeMapPicture(*art.land, art.solids, kPicturePixels),
                                        Sampling{.repeat = false, .mipmaps = false});
     });
-    for (const auto& [tag, legend] : kServices) {
-      for (Object* service : World::Current().FindTagged(tag))
-        services.emplace_back(service, Badge(legend).At(anchor::kCentre, OnSheet(*service)).Build(Owner()));
-    }
     for (EventProperties* event : TheManager::currentEventParent->GetAllInChildren<EventProperties>())
       Cursor(*event).Build(Owner());
+    // Each kind is nudged its own way, since some stand together.
+    Vec2 nudge{16, -14};
+    for (const auto& [tag, legend] : kServices) {
+      for (Object* service : World::Current().FindTagged(tag))
+        services.emplace_back(service,
+                              Badge(legend).At(anchor::kCentre, OnSheet(*service) + nudge).Build(Owner()));
+      nudge.y = -nudge.y;
+    }
   }
 
   void OnEnable() override {

@@ -107,6 +107,7 @@ Routine MenuController::LostDrift() {
   collidedDrifting = true;
   co_await Wait(kLostDriftTime);
   collidedDrifting = false;
+  prevDriftPoint = vexaController->Owner().Position();  // A slide that goes on counts from here.
   Hide(scorePopupParent);
 }
 
