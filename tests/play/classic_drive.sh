@@ -29,6 +29,15 @@ teleport -534.7 0.3 -120 0
 wait 0.5
 expect pref Cash 700
 
+# Notices that have gone do not come back with the HUD.
+wait 3
+tap MenuController.OpenMap
+until control MenuController.CloseMap
+tap MenuController.CloseMap
+wait 0.5
+expect no text +500
+expect no text "Drift to score!"
+
 # Along the roads out of the city, over the borders at which the areas switch.
 press GasButton.OnPress
 teleport -90 0.3 -180 90

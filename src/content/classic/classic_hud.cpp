@@ -111,6 +111,7 @@ kit::Element Message(Rules& c) {
   const auto fading = [&c](Widget& chip) {
     c.messageFade = chip.Owner().Add<Tweener>();
     c.messageFade->ease = Ease::kLinear;
+    c.messageFade->onFinished = [&chip] { chip.Owner().SetActive(false); };
     c.messageFade->apply = [&chip](float share) { chip.alpha = Clamp01((1 - share) / kFadingShare); };
   };
   return kit::Chip(

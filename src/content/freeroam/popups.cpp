@@ -70,6 +70,8 @@ std::function<void(Widget&)> Fleeting(Seconds rise, Seconds stay, Seconds fall, 
     fade.duration = rise + stay + fall;
     fade.clock = clock;
     fade.ease = Ease::kLinear;
+    // Left shown, it would make its entrance again whenever the HUD comes back.
+    fade.onFinished = [&widget] { widget.Owner().SetActive(false); };
     fade.apply = [&widget, rise, fall, length = fade.duration](float share) {
       widget.alpha = Clamp01(std::min(share * length / rise, (1 - share) * length / fall));
     };
