@@ -17,6 +17,7 @@
 #include "parking/car/parking_controls.h"
 #include "parking/manager/gmanager.h"
 #include "parking/objects/car_side.h"
+#include "parking/objects/time_body.h"
 #include "support/frames.h"
 
 namespace kb::Parking {
@@ -38,6 +39,7 @@ void WireCar(Object& root) {
   root.Add<Checkpoints>();
   root.Add<col>();
   root.Add<blast>();
+  root.Add<TimeBody>();
 }
 
 void BuildScene() {
@@ -196,6 +198,30 @@ TEST_F(ParkingManager, CompletionPaysOnceAndEveryFifthTwice) {
   EXPECT_EQ(prefs.GetInt("level1"), 5);
   Back();
   EXPECT_EQ(world.SceneIndex(), kMainMenuScene);
+}
+
+TEST_F(ParkingManager, CompletionRewindsTheCarAndHandsItBack) {
+  Open(1, 1);
+  Manager().CarBody()->velocity = kForward * 5.f;
+  RunFor(world, 2);
+  const float parkedAt = Manager().player->Position().z;
+  Manager().comp_level();
+  RunFor(world, 0.2f);
+  EXPECT_NEAR(Manager().player->Position().z, parkedAt - 5 * (0.2f + 0.1f), 0.35f);
+  RunFor(world, 0.2f);
+  EXPECT_FALSE(Manager().CarBody()->isKinematic);
+}
+
+TEST_F(ParkingManager, CancellingTheSharePanelReturnsToTheCompletionUnpaid) {
+  Open(1, 20);
+  Manager().comp_level();
+  RunFor(world, 2);
+  Press("next");
+  EXPECT_FALSE(IsShown(Manager().level_complete));
+  Press("cancel");
+  RunFor(world, 2);
+  EXPECT_TRUE(IsShown(Manager().level_complete));
+  EXPECT_EQ(prefs.GetInt("coins"), 50);
 }
 
 TEST_F(ParkingManager, TheClockStopsAtCompletionAndTimesOutOnce) {

@@ -2,10 +2,6 @@
 # Every level can be won by touch without a contact, which would fail `autodrive`.
 source "$(dirname "$0")/common.bash"
 
-clean() {
-  for count in errors_logged missing_resources missing_glyphs skipped_steps; do echo "expect stats $count 0 0"; done
-}
-
 # All twenty in a row from the menu, and then the first again.
 {
   cat <<'END'
@@ -23,7 +19,7 @@ END
     printf '%s\n' "until scene Scene$level" "expect text \"Level : $level\"" autodrive "wait 0.3" "tap GameUI.Next"
   done
   printf '%s\n' "until scene Scene1" 'expect text "Level : 21"' "expect record cash 4000"
-  clean
+  echo "$clean"
 } | play
 
 # The tightest levels in every car, the longest and the widest among them; every other car steers by buttons.
@@ -32,6 +28,6 @@ for car in {0..11}; do
   {
     printf '%s\n' "set Clear_data int 1" "set Data_User text \"{\\\"id_car\\\": $car, \\\"control\\\": $buttons}\""
     printf '%s\n' "until scene Menu" "load Scene20" autodrive "load Scene8" autodrive
-    clean
+    echo "$clean"
   } | play
 done

@@ -215,7 +215,7 @@ kit::Elements Lessons(Gmanager& m, const Level& level) {
   auto gotIt = Clicking(Wide(kit::PrimaryButton("Got it")), "col.of_ho", [] {
     if (Wired(col::cl)) col::cl->of_ho();
   });
-  return {Caption(level.title, level.hint).At(anchor::kTop).Bind(m.ins_level).Hidden(),
+  return {Caption(level.title, level.hint).At(anchor::kTopLeft).Bind(m.ins_level).Hidden(),
           Dialogue(icons::kInfo, level.title, level.briefing, gotIt).Bind(m.next_panel),
           Dialogue(icons::kTouch, "Look around", "Drag across the road to swing the camera round the car",
                    Command(Wide(kit::PrimaryButton("Start now", icons::kPlay)), m, "startnow"))

@@ -29,7 +29,7 @@ kit::Node<Image> Caption(std::string heading, std::string line) {
 
 kit::Element Hint(const Level& level) {
   constexpr Seconds kReadingTime = 5;
-  return Caption(level.title, level.hint).Name("Hint").At(anchor::kTop, {0, -148}).With([](Image& card) {
+  return Caption(level.title, level.hint).Name("Hint").At(anchor::kBottom, {0, 16}).With([](Image& card) {
     auto& timer = card.Owner().Add<Destroyer>();
     timer.isDestructable = true;
     timer.DestroyAfter = kReadingTime;

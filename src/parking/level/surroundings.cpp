@@ -24,7 +24,9 @@ Rect LotAround(const Level& level) {
     for (const RoutePoint& point : leg.points)
       lot = Union(lot, Rect::FromCentre(OnGround(point.position), Vec2(2 * kRouteMargin)));
   }
-  for (const Piece& piece : level.pieces) lot = Union(lot, Grown(piece.Footprint(), kPieceMargin));
+  for (const Piece& piece : level.pieces) {
+    if (piece.kind->role != Role::kCue) lot = Union(lot, Grown(piece.Footprint(), kPieceMargin));
+  }
   return lot;
 }
 
@@ -66,7 +68,9 @@ void AddRow(const AssetValue& row, size_t side, Surroundings& place, Random& ran
 class Infill {
  public:
   Infill(const Level& level, Surroundings& surroundings) : lanes(Lanes(level.route)), place(surroundings) {
-    for (const Piece& piece : level.pieces) taken.push_back(piece.Footprint());
+    for (const Piece& piece : level.pieces) {
+      if (piece.kind->role != Role::kCue) taken.push_back(piece.Footprint());
+    }
   }
 
   /// Puts copies of one group of pieces on free plots, chosen by chance.
