@@ -24,7 +24,7 @@ namespace {
 
 using namespace Parking;
 
-constexpr float kMass = 900;   // kg. Light, since it has little torque.
+constexpr float kMass = 560;   // kg. Light, since it has little torque.
 constexpr float kDrag = 0.7f;  // Off the pedal, it soon rolls to a stop.
 
 /// One low gear, sharp steering and no help that could surprise.
