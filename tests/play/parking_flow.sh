@@ -76,7 +76,7 @@ until control gasButton
 # Backs away from the cones, and parks after all.
 slide gearLever 1
 press gasButton
-wait 1.5
+wait 1.1
 release gasButton
 wait 2
 autodrive

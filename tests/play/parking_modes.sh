@@ -1,16 +1,16 @@
 #!/bin/bash
 # What particular levels of the parking modes add: tutorials, checkpoints, lifts, mines, water and the clock.
-source "$(dirname "$0")/common.bash"
+source "$(dirname "$0")/parking.bash"
 
 button() { echo "tap Gmanager.buttons_func($1)"; }
-drive_into() { printf '%s\n' "until control gasButton" "key down D" "key down W" "until text \"$1\"" "key up W" "key up D" "wait 0.3"; }
+drive_into() { printf '%s\n' "wait 0.1" "until control gasButton" "key down D" "key down W" "until text \"$1\"" "key up W" "key up D" "wait 0.3"; }
 
-# Opens level $2 of mode $1 from the parking menu, as a player who has come that far.
+# Plays mode $1 as far as the start of level $2.
 open_level() {
-  printf 'set %s int 1\n' Clear_data cameradone 20wala 10wala 10wala4
-  printf '%s\n' "set level$1 int $(($2 - 1))" "until scene Menu" "load ParkingMenu" "wait 0.5" \
-    "tap MainMenu.Buttons(play)" "wait 0.5" "tap MainMenu.mode_selection($1)" "wait 0.8" \
-    "tap MainMenu.level_selection($2)" "until scene ParkingMode$1" "wait 2.6"
+  printf '%s\n' "until scene Menu" "load ParkingMode$1"
+  win_levels "$1" $(($2 - 1))
+  echo "wait 2.8"
+  (($2 > 1)) || echo "tap Gmanager.buttons_func(startnow)"
 }
 
 play <<END
@@ -33,13 +33,13 @@ key tap Escape
 until control leftButton 1
 autodrive
 until text Parked!
-expect pref coins 50
+expect pref coins 100
 $clean
 END
 
 play <<END
 $(open_level 1 7)
-# The map tutorial holds the car, and the recorder leaves it held.
+# The map tutorial holds the car.
 expect no control gasButton
 tap Gmanager.map_of
 expect pref map7 1
@@ -52,18 +52,17 @@ $(open_level 1 15)
 # A first crash fails the level; a second, beyond the checkpoint, can be revived from there.
 $(drive_into "Level failed")
 $(button restart)
-until control gasButton
+wait 2.8
 teleport 0 3.1 21 0
 press gasButton
 until text "One more go?"
 release gasButton
 wait 0.3
 tap Checkpoints.Reward_ad
-until control gasButton
+wait 2.8
 expect car z 23.5 24.5
-autodrive
-$(button restart | sed 's/^tap/until control/')
-$(button restart)
+$(win 1 15)
+$(when_offered "Gmanager.buttons_func(restart)")
 $(drive_into "One more go?")
 tap Gmanager.new_fail
 until text "Level failed"

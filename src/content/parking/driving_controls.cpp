@@ -156,6 +156,8 @@ Object& BuildDrivingControls(Gmanager& manager, LeverKind leverKind, kit::Elemen
 
 ViewBlend& BuildCameras(Gmanager& manager) {
   auto& chase = NewObject("ChaseView").Add<came>();
+  chase.distance = 7.5f;
+  chase.height = 6;
   chase.FrameForMode(MainMenu::current_mode);
   chase.heightOffset = 1.8f;
   chase.useSmoothRotation = false;
