@@ -116,6 +116,10 @@ TEST_F(PlayerCar, WearsItsStoredPaintStanceAndUnderglow) {
   const Vexa_WheelCollider30& wheel = *Car().RearLeftWheelCollider;
   EXPECT_FLOAT_EQ(wheel.Owner().LocalPosition().x, -(TheManager::stockRearPositionX + 0.04f));
   EXPECT_EQ(wheel.wheelCollider().suspension.distance, 0.5f);
+
+  Car().rigid->Teleport(5.0f * kUp, FromEuler({0, 0, 40}));
+  Run(0.1f);
+  EXPECT_NEAR(TheManager::carKeeper->ledProjector->Forward().y, -1, 0.01f) << "the glow points straight down";
 }
 
 TEST_F(PlayerCar, TheCameraFollowsBehindAndGoesRoundInReverse) {
@@ -174,7 +178,7 @@ TEST_F(PlayerCar, ArrowsAndWheelSteerBothWaysAndLetGo) {
     for (const auto& [key, side] : {std::pair{"A", -1.0f}, {"D", 1.0f}}) {
       Hold(key, 0.6f);
       EXPECT_GT(Car().steerInput * side, 0.3f) << key << wheel;
-      Run(0.6f);
+      Run(1.1f);  // From full lock the wheel takes a second to return.
       EXPECT_EQ(Car().steerInput, 0) << key << wheel;
     }
   }

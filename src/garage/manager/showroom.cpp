@@ -3,7 +3,6 @@
 #include "core/the_manager.h"
 #include "engine/math/format.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/projector.h"
 #include "engine/storage/prefs.h"
 #include "garage/main_garage_manager.h"
 #include "garage/manager/owned_cars.h"
@@ -118,14 +117,9 @@ void MainGarageManager::UpdateMaterials() {
   TheManager::rimMat->metallic = scp->stockRimMetallic;
 }
 
-// Under a glow the shadow is smaller and lighter, so that the colour shows round it.
 void MainGarageManager::UpdateCarLeds() {
   const bool lit = Service<Prefs>().GetInt(currentCarID + "CarLedEnabled") == 1;
-  const float glowSize = carKeeper->ledProjector->Get<Projector>()->orthographicSize;
-  Projector& shadow = *carKeeper->shadowProjector->Get<Projector>();
-  Show(carKeeper->ledProjector, lit);
-  shadow.orthographicSize = lit ? glowSize * 0.7f : glowSize / 1.15f;
-  shadow.material->SetFloat("_Alpha", lit ? 0.5f : 0.9f);
+  SwitchUnderglow(*carKeeper, lit);
   if (lit) TheManager::carLedMat->color = PrefsX303::GetColor(currentCarID + "CurrentCarLedColor");
 }
 

@@ -11,6 +11,7 @@
 #include "vehicle/assembly/part_keeper_simple.h"
 #include "vehicle/assembly/tree_editors.h"
 #include "vehicle/controller/car_controller.h"
+#include "vehicle/effects/shadow_rot_const.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace kb {
@@ -102,6 +103,7 @@ void FitUnderglow(CarKeeper& keeper, std::shared_ptr<Material> glow) {
   const Projector& patch = *shadow.Get<Projector>();
   keeper.ledProjector =
       shadow.Parent()->AddChild("LedProjector").SetPose(shadow.Position() - kUp * 0.1f, shadow.Rotation());
+  keeper.ledProjector->Add<Vexa_ShadowRotConst30>();
   auto& led = keeper.ledProjector->Add<Projector>();
   led.material = std::move(glow);
   led.orthographicSize = patch.orthographicSize * kUnderglowSpread;
