@@ -2,6 +2,7 @@
 #include "content/garage/tuning_screens.h"
 
 #include "content/common/interface_sounds.h"
+#include "content/common/money_chips.h"
 #include "content/garage/tuning_pictures.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/world.h"
@@ -110,10 +111,7 @@ std::string TuningHandler(std::string_view method) {
 }
 
 kit::Node<Widget> PriceTag(Ref<Label>& label, const TextStyle& style) {
-  constexpr char kBanknotesIcon[] = "\uef63";
-  return kit::Row(
-             {kit::Icon(kBanknotesIcon, style.size).Tint(theme::kGood), kit::Text("", style).Bind(label)})
-      .Gap(kGap);
+  return kit::Row({CashIcon(style.size + 4), kit::Text("", style).Bind(label)}).Gap(kGap);
 }
 
 void BuildTuningScreens(TuningShop& shop, const Workshop& workshop) {

@@ -17,7 +17,7 @@ namespace kb::garage {
 namespace {
 
 constexpr Vec3 kFocus{0, 0.55f, 0};
-constexpr Vec3 kFirstView{9, 236, 0};  // The car's right front corner, before the workbench.
+constexpr Vec3 kFirstView{9, 246, 0};  // The car's right front corner, before the workbench.
 constexpr float kCameraDistance = 6.9f;
 
 struct DressedRoom {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "engine/storage/prefs.h"
+#include "garage/main_garage_manager.h"
+#include "garage/tuning/color_setter.h"
+#include "garage/tuning/stance_setter.h"
+#include "support/frames.h"
+#include "vehicle/assembly/car_keeper.h"
+#include "vehicle/assembly/part_properties.h"
+#include "vehicle/assembly/stock_car_properties.h"
+#include "vehicle/controller/car_controller.h"
+#include "vehicle/wheel/wheel.h"
+
+namespace kb::tuning {
+namespace {
+
+class Tuning : public testing::Test {
+ protected:
+  Tuning() {
+    game.Launch();
+    RunFor(world, 10);
+    Open("MainGarage");
+    Service<Prefs>().SetInt("Cash", 100'000);
+  }
+
+  static MainGarageManager& Garage() { return MainGarageManager::Instance(); }
+  static int Cash() { return Service<Prefs>().GetInt("Cash"); }
+
+  void Open(std::string_view scene) {
+    world.LoadScene(scene);
+    RunFor(world, 0.5f);
+  }
+
+  /// Opens the panel and moves its controls.
+  void TryOn(const Offer& offer) {
+    ShopWidgets& shop = Garage().shop;
+    Garage().OpenPanel(&offer);
+    if (shop.selectorDotsParent->Active()) Garage().SelectorArrow(1);
+    if (shop.metalSelectorParent->Active())
+      shop.metalSelectorParent->GetAllInChildren<MetallicButton>().back()->OnClick();
+    if (shop.colorSetterParent->Active()) shop.tuningColorSetter->SetSaturationBrightness({0.3f, 0.4f});
+    if (shop.tintSlider->Active()) shop.transparencyPercentage->slider->SetValue(0.55f);
+    if (shop.tuningStanceParent->Active()) shop.tuningStanceSetter->camberSlider->SetValue(0.5f);
+    world.Frame();
+  }
+
+  /// What the car wears wherever it is: its materials, its underglow and its stance.
+  static std::vector<float> Look(const CarKeeper& keeper) {
+    const bool glows = keeper.ledProjector && keeper.ledProjector->Active();
+    Vexa_WheelCollider30& wheel = *TheManager::vexa_controller->FrontLeftWheelCollider;
+    std::vector<float> look{glows ? TheManager::carLedMat->color.g : -1, wheel.camber,
+                            wheel.wheelCollider().suspension.distance};
+    for (const auto& worn :
+         {TheManager::carMainMaterial, TheManager::hoodMat, TheManager::roofMat, TheManager::spoilerMat,
+          TheManager::rimMat, TheManager::caliperMat, TheManager::windowMat, TheManager::sideBackWindowMat})
+      look.insert(look.end(),
+                  {worn->color.r, worn->color.g, worn->color.b, worn->color.a, worn->gloss, worn->metallic});
+    return look;
+  }
+
+  /// The same with what stays in the garage: the vinyl and the rims.
+  static auto LookOnShow() {
+    return std::tuple(Look(*Garage().carKeeper), TheManager::hoodMat->overlay,
+                      Garage().scp->rimsFirst[0]->Get<PartProperties>()->partNo);
+  }
+
+  Game game{{.audio = false}};
+  World& world = game.GetWorld();
+};
+
+TEST_F(Tuning, EveryPanelPreviewsItsChangeAndUndoesItForNothing) {
+  Garage().OpenVisual();
+  const auto before = LookOnShow();
+  for (const Offer& offer : kOffers) {
+    TryOn(offer);
+    EXPECT_NE(LookOnShow(), before) << offer.kind;
+    Garage().BackButton();
+    world.Frame();
+    EXPECT_EQ(LookOnShow(), before) << offer.kind;
+    Garage().ApplyChanges();  // With no panel open, there is nothing to pay for.
+  }
+  EXPECT_EQ(Cash(), 100'000);
+}
+
+TEST_F(Tuning, TheDrivenCarWearsWhatWasBought) {
+  Garage().OpenVisual();
+  const auto stock = Look(*Garage().carKeeper);
+  for (const Offer& offer : kOffers) {
+    TryOn(offer);
+    Garage().ApplyChanges();
+  }
+  const auto bought = Look(*Garage().carKeeper);
+  EXPECT_NE(bought, stock);
+  TheManager::carMainMaterial->color = TheManager::carLedMat->color = kClear;
+  Open("Freeroam");
+  EXPECT_EQ(Look(*TheManager::carKeeper), bought);
+  EXPECT_FLOAT_EQ(TheManager::windowMat->color.a, 0.5f);
+}
+
+TEST_F(Tuning, AnUpgradeCostsMoreEachLevelAndEndsAtTwenty) {
+  Service<Prefs>().SetInt("Cash", 210'000 + 599);
+  Garage().OpenUpgrade();
+  const UpgradeWidgets::Card& engine = Garage().upgrades.cards[0];
+  for (int level = 0; level < 30 && engine.button->Active(); ++level) Garage().BuyUpgrade(0);
+  EXPECT_EQ(Service<Prefs>().GetInt("010CurrentEngineLevel"), 20);
+  EXPECT_TRUE(engine.maxObject->Active());
+  Garage().BuyUpgrade(1);
+  EXPECT_EQ(Cash(), 599);
+  EXPECT_FALSE(Service<Prefs>().HasKey("010CurrentTurboLevel"));
+}
+
+}  // namespace
+}  // namespace kb::tuning
