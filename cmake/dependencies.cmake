@@ -14,6 +14,11 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(recast INTERFACE)
+target_link_libraries(recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+
 add_library(fonts INTERFACE)
 function(kerbside_font role file folder)
   find_file(KERBSIDE_FONT_${role} ${file} PATH_SUFFIXES share/fonts/${folder} REQUIRED)

@@ -10,8 +10,7 @@ namespace {
 using namespace outdoors;
 
 constexpr Color kLushGrass = Color::Hex(0x5A9E44), kMownGrass = Color::Hex(0x72AE4A);
-constexpr Color kSandColor = Color::Hex(0xF3DCA6);
-constexpr Color kKerbRed = Color::Hex(0xE8453C), kPadBlue = Color::Hex(0x2F8FC8);
+constexpr Color kPadBlue = Color::Hex(0x2F8FC8);
 constexpr Rect kCountry{{-2600, -2200}, {2600, 3700}};
 constexpr float kMownStrip = 20;  // m
 
@@ -98,9 +97,11 @@ void PaintSkidPad(Prop& paint) {
   PaintRing(paint, centre, 73, {4, kPadBlue}, kSides);
 
   const Vec2 min = kSkidPad.min + 0.55f, max = kSkidPad.max - 0.55f;
-  Kerb(paint, min, {min.x, max.y});
+  Kerb(paint, min, {min.x, kYardGate.min.y});
+  Kerb(paint, {min.x, kYardGate.max.y}, {min.x, max.y});
   Kerb(paint, min, {kSlopeLane.max.x, min.y});
-  Kerb(paint, {min.x, max.y}, {kJumpLane.min.x, max.y});
+  Kerb(paint, {min.x, max.y}, {kCircuitRoad.min.x, max.y});
+  Kerb(paint, {kCircuitRoad.max.x, max.y}, {kJumpLane.min.x, max.y});
 }
 
 void PaintLanes(Prop& paint) {
@@ -118,6 +119,21 @@ void PaintLanes(Prop& paint) {
   Kerb(paint, {kSlopeLane.max.x - 0.55f, kSlopeLane.min.y + 1.1f}, kSlopeLane.max - Vec2(0.55f, 0));
   for (float z = kSlopeFoot.y - 40; z < kSlopeFoot.y; z += 12)
     Chevron(paint, {kSlopeFoot.x, z}, 2.6f, kWhitePaint);
+
+  for (float z = kCircuitRoad.min.y + 6; z < kCircuitRoad.max.y - 8; z += 10)
+    Chevron(paint, {kCircuitRoad.Centre().x, z}, 2.6f, kWhitePaint);
+  for (float z = kYardGate.min.y + 1; z < kYardGate.max.y - 2; z += 2)
+    Line(paint, {kYardGate.min.x, z}, {kYardGate.max.x, z + 2}, {0.8f, kYellowPaint});
+  PaintRing(paint, Raised(kPatrolPost), 12, {0.6f, kYellowPaint}, 36);
+}
+
+/// The trailer's stall, and the guides along which a car backs up to it.
+void PaintTrailerBay(Prop& paint) {
+  Line(paint, kTrailerBay - Vec2(0, 6), kTrailerBay, {3.8f, kPadBlue});
+  for (const float side : {-1.f, 1.f}) {
+    const Vec2 corner = kTrailerBay + Vec2(side * 1.75f, 0.3f);
+    Line(paint, corner, corner + Vec2(0, 10), {0.3f, kYellowPaint, 1.2f, 0.8f});
+  }
 }
 
 }  // namespace
@@ -129,6 +145,7 @@ void AddGround(Scenery& scenery) {
   PaintStraight(ground);
   PaintSkidPad(ground);
   PaintLanes(ground);
+  PaintTrailerBay(ground);
   scenery.Add(Zone::kLand, ground);
 }
 

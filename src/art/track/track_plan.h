@@ -29,10 +29,29 @@ inline constexpr Rect kSand{{18, 190}, {90, 340}};
 /// All other ground is grass too, but here nothing stands on it.
 inline constexpr Rect kMeadow{{18, 360}, {90, 600}};
 
-inline constexpr Rect kPaved[]{kStraight, kSkidPad, kSlopeLane, kJumpLane, kJumpExit};
+/// The grass on which the circuit lies, and the road to it from the skid pad.
+inline constexpr Rect kField{{-326, 146}, {-56, 480}};
+inline constexpr Rect kCircuitRoad{{-130, 140}, {-114, 192}};
+
+/// Among its containers a patrol car chases whoever drives in.
+inline constexpr Rect kYard{{-320, -40}, {-196, 130}};
+inline constexpr Rect kYardGate{{-196, 36}, {-190, 64}};
+inline constexpr Vec2 kPatrolPost{-300, 50};
+
+/// The coupling of the parked trailer, which faces +z.
+inline constexpr Vec2 kTrailerBay{20, 14};
+
+inline constexpr Rect kPaved[]{kStraight, kSkidPad,     kSlopeLane, kJumpLane,
+                               kJumpExit, kCircuitRoad, kYard,      kYardGate};
+
+/// Barriers within the boundary: between the field and the jump, and round the yard from gate post to gate
+/// post.
+inline constexpr Vec2 kFieldFence[]{{-56, 146}, {-56, 480}};
+inline constexpr Vec2 kYardFenceSouth[]{{-195, 36}, {-195, -46}};
+inline constexpr Vec2 kYardFenceNorth[]{{-326, 131}, {-195, 131}, {-195, 64}};
 
 /// The corners of the barrier that keeps the car in, clockwise from the wall's right end to its left.
 inline constexpr Vec2 kBoundary[]{{16, 1500},  {16, 660},   {96, 620},  {96, 180},  {56, 170},  {56, -46},
-                                  {-196, -46}, {-196, 146}, {-56, 146}, {-56, 620}, {-16, 660}, {-16, 1500}};
+                                  {-326, -46}, {-326, 480}, {-56, 480}, {-56, 620}, {-16, 660}, {-16, 1500}};
 
 }  // namespace kb::track

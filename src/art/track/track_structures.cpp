@@ -89,7 +89,11 @@ void AddStructures(Scenery& scenery) {
   scenery.Add(Zone::kLand, Slope(), Raised(kSlopeFoot));
   scenery.Add(Zone::kLand, FindProp("ramp")({random}), Raised(kRampFoot));
   scenery.Add(Zone::kLand, Wall(), kForward * kStraight.max.y);
-  for (size_t i = 1; i < std::size(kBoundary); ++i) AddBarrier(scenery, kBoundary[i - 1], kBoundary[i]);
+  using Corners = std::span<const Vec2>;
+  for (const Corners corners :
+       std::initializer_list<Corners>{kBoundary, kFieldFence, kYardFenceSouth, kYardFenceNorth}) {
+    for (size_t i = 1; i < corners.size(); ++i) AddBarrier(scenery, corners[i - 1], corners[i]);
+  }
 }
 
 }  // namespace kb::track

@@ -36,21 +36,23 @@ void PlaceProps(Scenery& scenery, Random& random, std::vector<Vec2>& clearings) 
   }
 }
 
-/// Woods that thin out away from the barrier.
-void PlantTrees(Scenery& scenery, Random& random, const std::vector<Vec2>& clearings) {
+/// Woods that thin out away from the barrier, and a copse within the circuit.
+void PlantTrees(Scenery& scenery, Random& random, const std::vector<Vec2>& clearings, const Path& circuit) {
   constexpr const char* kKinds[] = {"oak", "oak", "oak", "pine", "pine", "poplar", "maple", "bush"};
-  constexpr Rect kWoods{{-300, -150}, {200, 1620}};
-  constexpr float kSpacing = 14, kVerge = 6, kDepth = 90, kClearing = 27;  // m
+  constexpr Rect kWoods{{-420, -150}, {200, 1620}};
+  constexpr float kSpacing = 14, kVerge = 6, kDepth = 90, kClearing = 27, kRunOff = 19;  // m
   const Path boundary{{std::begin(kBoundary), std::end(kBoundary)}, true};
   for (float z = kWoods.min.y; z < kWoods.max.y; z += kSpacing) {
     for (float x = kWoods.min.x; x < kWoods.max.x; x += kSpacing) {
       const Vec2 place{x + random.Range(-5, 5), z + random.Range(-5, 5)};
       const float distance = boundary.DistanceTo(place);
       const auto near = [place](Vec2 clearing) { return glm::distance(place, clearing) < kClearing; };
-      if (distance < kVerge || boundary.Encloses(place) || std::ranges::any_of(clearings, near)) continue;
-      if (!random.Chance(0.75f * (1 - distance / kDepth))) continue;
+      const bool inside = boundary.Encloses(place);
+      const bool infield = inside && circuit.Encloses(place) && circuit.DistanceTo(place) > kRunOff;
+      if (distance < kVerge || inside != infield || std::ranges::any_of(clearings, near)) continue;
+      if (!random.Chance(infield ? 0.5f : 0.75f * (1 - distance / kDepth))) continue;
       Prop tree = FindProp(kKinds[random.Int(0, std::size(kKinds))])({random});
-      tree.solids.clear();
+      if (!inside) tree.solids.clear();
       const Degrees yaw = random.Range(0, 360);
       scenery.Add(Zone::kLand, tree, Raised(place), yaw, random.Range(1, 1.6f));
     }
@@ -65,7 +67,7 @@ struct HillRing {
 };
 
 void RaiseHills(Scenery& scenery, Random& random) {
-  constexpr HillRing kRings[] = {{30, {620, 1250}, 230, 62, Color::Hex(0x4F9444), Color::Hex(0x8DBB55)},
+  constexpr HillRing kRings[] = {{30, {760, 1330}, 230, 62, Color::Hex(0x4F9444), Color::Hex(0x8DBB55)},
                                  {24, {1400, 1900}, 520, 270, Color::Hex(0x3C7A58), Color::Hex(0x93A3A8)}};
   Prop hills;
   hills.Use(Finish::kPlain, Reach::kFar);
@@ -84,11 +86,11 @@ void RaiseHills(Scenery& scenery, Random& random) {
 
 }  // namespace
 
-void AddSurroundings(Scenery& scenery) {
+void AddSurroundings(Scenery& scenery, const Path& circuit) {
   Random random(7);
   std::vector<Vec2> clearings;
   PlaceProps(scenery, random, clearings);
-  PlantTrees(scenery, random, clearings);
+  PlantTrees(scenery, random, clearings, circuit);
   RaiseHills(scenery, random);
 }
 

@@ -20,7 +20,22 @@ constexpr DemoCar kDemoCars[]{
     {"Supercar", "190", Color::Hex(0x8A4DF0)},
 };
 
-void WireDemoCar(Object& root, const DemoCar& demo) {
+void DefineWheelCatalogue(Resources& resources) {
+  auto catalogue = std::make_shared<Vexa_ChangableWheels30>();
+  for (const std::string_view id : kRimIds) {
+    const std::string rim(id), path = "Wheels/Catalogue/" + rim;
+    catalogue->wheels.push_back({path});
+    resources.DefineTemplate(path, [rim](Object& wheel) {
+      LoadWheelModel(rim, "030")->ShowOn(wheel);
+      wheel.Find("Caliper")->SetActive(false);  // It would spin with the wheel.
+    });
+  }
+  resources.Define<Vexa_ChangableWheels30>(Vexa_ChangableWheels30::kResourcePath, [=] { return catalogue; });
+}
+
+}  // namespace
+
+Vexa_CarControllerV30& WireDemoCar(Object& root, const DemoCar& demo) {
   const StockCar stock = StockCar::Of(demo.body);
   Vexa_CarControllerV30& car =
       WireStandaloneCar(root, stock, std::make_shared<Material>(car_material::Paint(demo.paint)));
@@ -37,22 +52,8 @@ void WireDemoCar(Object& root, const DemoCar& demo) {
   FlareLamp::Fit(*flares.brakelights, BrakeLight);
   FlareLamp::Fit(*flares.reverselights, ReverseLight);
   FlareLamp::Fit(*flares.indicators, Indicator);
+  return car;
 }
-
-void DefineWheelCatalogue(Resources& resources) {
-  auto catalogue = std::make_shared<Vexa_ChangableWheels30>();
-  for (const std::string_view id : kRimIds) {
-    const std::string rim(id), path = "Wheels/Catalogue/" + rim;
-    catalogue->wheels.push_back({path});
-    resources.DefineTemplate(path, [rim](Object& wheel) {
-      LoadWheelModel(rim, "030")->ShowOn(wheel);
-      wheel.Find("Caliper")->SetActive(false);  // It would spin with the wheel.
-    });
-  }
-  resources.Define<Vexa_ChangableWheels30>(Vexa_ChangableWheels30::kResourcePath, [=] { return catalogue; });
-}
-
-}  // namespace
 
 std::span<const DemoCar> DemoCars() { return kDemoCars; }
 

@@ -7,8 +7,10 @@
 #include "engine/math/color.h"
 
 namespace kb {
+class Object;
 class Resources;
-}
+class Vexa_CarControllerV30;
+}  // namespace kb
 
 namespace kb::track {
 
@@ -21,6 +23,7 @@ struct DemoCar {
 };
 
 std::span<const DemoCar> DemoCars();
+Vexa_CarControllerV30& WireDemoCar(Object& root, const DemoCar& demo);
 
 /// Their templates, and the wheel catalogue.
 void DefineDemoCars(Resources& resources);

@@ -4,6 +4,7 @@
 
 #include "art/track/track_model.h"
 #include "art/track/track_plan.h"
+#include "content/track/computer_cars.h"
 #include "content/track/demo_cars.h"
 #include "content/track/interface/track_interface.h"
 #include "content/vehicle/vehicle_resources.h"
@@ -22,6 +23,8 @@ struct TrackArt {
   Meshes meshes;
   std::vector<Solid> solids;
   std::shared_ptr<const CollisionMesh> deck;
+  track::Circuit circuit;
+  std::shared_ptr<const NavMesh> navMesh;
 };
 
 TrackArt MakeTrackArt() {
@@ -29,8 +32,14 @@ TrackArt MakeTrackArt() {
   Scenery scenery;
   track::AddGround(scenery);
   track::AddStructures(scenery);
-  track::AddSurroundings(scenery);
-  TrackArt art{{}, std::move(scenery.solids), ToCollisionMesh(std::move(scenery.deck))};
+  const auto circuit = track::Circuit::Load();
+  track::AddCircuit(scenery, circuit);
+  track::AddSurroundings(scenery, circuit.line);
+  TrackArt art{{},
+               scenery.solids,
+               ToCollisionMesh(std::move(scenery.deck)),
+               circuit,
+               track::BakeNavMesh(scenery.solids)};
   for (auto& [batch, mesh] : scenery.batches)
     art.meshes.emplace_back(batch.coat, std::make_shared<Mesh>(std::move(mesh)));
   painting.get();
@@ -74,6 +83,7 @@ void BuildTestTrack() {
   Object& start = NewObject("Start").SetPosition(kUp * kDropHeight);
   start.Add<ArenaManager>().carPosition = start;
   track::ParkDemoCars();
+  track::BuildComputerCars(SharedTrackArt().circuit, SharedTrackArt().navMesh);
   track::BuildInterface();
 }
 

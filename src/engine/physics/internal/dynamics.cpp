@@ -1,5 +1,6 @@
 #include "engine/physics/internal/dynamics.h"
 
+#include <list>
 #include <utility>
 
 #include "engine/physics/internal/corrections.h"
@@ -162,8 +163,15 @@ void Dynamics::Remove(Fixture& fixture) {
   fixture.standalone.reset();
 }
 
-std::vector<Touch> Dynamics::Step(float seconds) {
+std::vector<Touch> Dynamics::Step(float seconds, const std::vector<Pin>& pins) {
+  // A constraint lasts one step, so that none outlives a body or misses a move of its centre of mass.
+  std::list<btPoint2PointConstraint> constraints;
+  for (const Pin& pin : pins) {
+    world.addConstraint(
+        &constraints.emplace_back(pin.a.rigid, pin.b.rigid, pin.onA - pin.a.centre, pin.onB - pin.b.centre));
+  }
   world.stepSimulation(seconds, /*maxSubSteps=*/0);
+  for (btPoint2PointConstraint& constraint : constraints) world.removeConstraint(&constraint);
   return std::exchange(world.touches, {});
 }
 

@@ -18,6 +18,12 @@ struct Touch {
   Vec3 relativeVelocity{0};  ///< Of b's body, less a's.
 };
 
+/// Two points, each from its body's origin, that are held together.
+struct Pin {
+  Body &a, &b;
+  btVector3 onA, onB;
+};
+
 class Dynamics {
  public:
   Dynamics();
@@ -30,8 +36,9 @@ class Dynamics {
   void Place(Fixture& fixture);
   void Remove(Fixture& fixture);
 
-  /// Solves contacts and moves the bodies. Gravity, forces and drag must already be in their velocities.
-  std::vector<Touch> Step(float seconds);
+  /// Solves contacts and pins, and moves the bodies. Gravity, forces and drag must already be in their
+  /// velocities.
+  std::vector<Touch> Step(float seconds, const std::vector<Pin>& pins);
 
  private:
   /// Lets us amend the contacts between finding and solving them.

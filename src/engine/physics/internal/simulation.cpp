@@ -1,4 +1,5 @@
 #include "engine/physics/internal/simulation.h"
+#include "engine/physics/ball_joint.h"
 
 #include "engine/log/log.h"
 #include "engine/physics/internal/corrections.h"
@@ -205,10 +206,31 @@ void Simulation::Accelerate(Seconds step, Vec3 gravity) {
   }
 }
 
+std::vector<Pin> Simulation::GatherPins() {
+  std::vector<Pin> pins;
+  for (BallJoint* joint : World::Current().Active<BallJoint>()) {
+    const RigidBody* own = joint->Owner().Get<RigidBody>();
+    if (!own || !own->body || !joint->connectedBody || !joint->connectedBody->body) continue;
+    const Pin pin{*own->body, *joint->connectedBody->body, ToBullet(joint->anchor),
+                  ToBullet(joint->connectedAnchor)};
+    if (pin.a.Pose()(pin.onA).distance(pin.b.Pose()(pin.onB)) > joint->breakDistance) {
+      joint->connectedBody = nullptr;
+    } else if (pin.a.IsFree() || pin.b.IsFree()) {
+      // Otherwise the sleeper would be pulled for a step without its weight or its wheels.
+      for (Body* body : {&pin.a, &pin.b}) {
+        if (!body->rigid.isActive()) body->rigid.activate();
+      }
+      pins.push_back(pin);
+    }
+  }
+  return pins;
+}
+
 void Simulation::Step(Seconds step, Vec3 gravity) {
   CatchUp();
+  const std::vector<Pin> pins = GatherPins();
   Accelerate(step, gravity);
-  const std::vector<Touch> touches = dynamics.Step(step);
+  const std::vector<Touch> touches = dynamics.Step(step, pins);
 
   std::vector<Body*> movers;
   for (Body* body : bodies) {

@@ -44,6 +44,7 @@ class Simulation {
   void MoveFixture(Fixture& fixture, const btTransform& pose, bool swept);
   void MoveFixtures(Body& body, bool swept);
   void WakeBodiesAround(const Fixture& fixture);
+  std::vector<Pin> GatherPins();
   void Accelerate(Seconds step, Vec3 gravity);
   void AdoptStep(Body& body);
 
