@@ -7,6 +7,7 @@
 #include "content/garage/garage_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/parking/parking_scenes.h"
+#include "content/parking_menu/parking_menu_scene.h"
 #include "content/race/race_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "content/startup/loading_scene.h"
@@ -26,6 +27,7 @@ void RegisterContent(World& world) {
   world.AddScene({.name = "Splash", .index = 0, .build = BuildSplashScene, .prepare = {}});
   world.AddScene({.name = "Menu", .index = 1, .build = BuildMenuScene, .prepare = {}});
   world.AddScene({.name = "SceneLoader", .build = BuildLoadingScene, .prepare = {}});
+  world.AddScene({.name = "ParkingMenu", .index = 2, .build = BuildParkingMenuScene});
   RegisterRace(world);
   RegisterGarage(world);
   RegisterTestTrack(world);

@@ -192,7 +192,7 @@ Vexa_CarControllerV30& WireStandaloneCar(Object& root, const StockCar& stock,
   Vexa_CarControllerV30& car = WireDrivable(root, stock, paint);
   car.standsAlone = true;
   const FourWheels& anchors = root.Get<PartKeeperSimple>()->wheelPositions;
-  FitRims(anchors, stock.stockRimID, stock.stockTireSizeID);
+  for (const auto& rim : FitRims(anchors, stock.stockRimID, stock.stockTireSizeID)) rim->name = "Rim";
   FitTires(anchors, "Standard", stock.stockTireSizeID);
   FitCalipers(car);
   // The shared materials hold whatever the career's car was last given.

@@ -26,6 +26,8 @@ kit::Element Switch(const char* text, const char* icon, Ref<Toggle>& toggle, std
       .OnClick("Audio_Control.PLaySoundButton", PlayClick);
 }
 
+}  // namespace
+
 kit::Element WheelSign() {
   return kit::Stack({kit::Box(theme::kText, theme::kRound).Size(64, 64).Set(&Image::ringWidth, 7),
                      kit::Box(theme::kText).Size(56, 8), kit::Box(theme::kText).Size(8, 28).Offset(0, -14),
@@ -39,13 +41,11 @@ kit::Element ButtonsSign() {
   return kit::Row({key(icons::kLeft), key(icons::kRight)}).Gap(8).Height(64);
 }
 
-kit::Node<Button> Choice(kit::Element sign, const char* text) {
+kit::Node<Button> SettingChoice(kit::Element sign, const char* text) {
   return kit::Tile({std::move(sign), kit::Text(text, theme::kButton)})
       .Name(text)
       .Width(kWidth / 2 - theme::kGap);
 }
-
-}  // namespace
 
 Object& BuildSettingsPanel(std::string backName, std::function<void()> back) {
   Object& panel = NewObject("Settings");
@@ -64,9 +64,9 @@ Object& BuildSettingsPanel(std::string backName, std::function<void()> back) {
                   })
           .Gap(theme::kGap);
   auto steering = kit::Row({
-      Clicking(Choice(WheelSign(), "Wheel").Bind(rules->steering), "Settings_Control.Btn_Steering",
+      Clicking(SettingChoice(WheelSign(), "Wheel").Bind(rules->steering), "Settings_Control.Btn_Steering",
                Calling(rules, &Settings_Control::Btn_Steering)),
-      Clicking(Choice(ButtonsSign(), "Buttons").Bind(rules->tappping), "Settings_Control.Btn_Tapping",
+      Clicking(SettingChoice(ButtonsSign(), "Buttons").Bind(rules->tappping), "Settings_Control.Btn_Tapping",
                Calling(rules, &Settings_Control::Btn_Tapping)),
   });
   kit::Screen("SettingsScreen",

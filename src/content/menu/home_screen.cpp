@@ -12,7 +12,6 @@ namespace {
 
 using theme::kGap;
 
-constexpr float kBarHeight = 88;
 constexpr float kBarDrop = 48;
 
 /// Gives a bar the states NAME_down and NAME_up. Each eases on from wherever the bar is.
@@ -31,15 +30,6 @@ auto Sliding(Menu_Control& menu, Ref<Animator>& animator, std::string name) {
     animator->states = {{.name = name + "_down", .duration = theme::kTransitionTime, .pose = towards(0)},
                         {.name = name + "_up", .duration = theme::kTransitionTime, .pose = towards(1)}};
   };
-}
-
-kit::Node<Button> BarButton(const char* text, const char* icon) {
-  return kit::Tile({kit::Icon(icon, 34).Tint(theme::kCyan),
-                    kit::Text(text, {.size = 18, .weight = FontWeight::kSemiBold})})
-      .Name(text)
-      .Size(128, kBarHeight)
-      .Padding(kGap)
-      .Gap(4);
 }
 
 kit::Element MainBar(Menu_Control& menu) {
@@ -81,16 +71,6 @@ kit::Element PriceTag(Menu_Control& menu) {
                &Menu_Control::BTN_BuyCar);
 }
 
-kit::Element PlayButton(Menu_Control& menu) {
-  auto play = kit::PrimaryButton("")
-                  .Name("Play")
-                  .Size(280, kBarHeight)
-                  .At(anchor::kBottomRight)
-                  .Children({kit::Icon(icons::kPlay, 52).Tint(theme::kInk),
-                             kit::Text("PLAY", theme::kTitle).Tint(theme::kInk), kit::Space(kGap)});
-  return Bound(play, menu, "Play", &Menu_Control::Play);
-}
-
 /// The garage opens on the player's car.
 void OpenGarage() {
   TheManager::GetDataCar();
@@ -111,14 +91,6 @@ kit::Node<Image> GarageBar(const char* icon, const char* title, const char* offe
 }
 
 }  // namespace
-
-kit::Node<Widget> Page(std::string name, kit::Elements children) {
-  return kit::Stack(std::move(children))
-      .Name(std::move(name))
-      .Floating()
-      .Fill()
-      .Padding(theme::kScreenMargin);
-}
 
 kit::Node<Widget> CarName(Menu_Control& menu, const Cars& cars) {
   const auto showing = [&menu, &cars](std::string CatalogueCar::*field) {
@@ -146,7 +118,7 @@ kit::Element Home(Menu_Control& menu, const Cars& cars) {
                   Extras(menu),
                   MainBar(menu),
                   PriceTag(menu),
-                  PlayButton(menu),
+                  Bound(PlayButton(), menu, "Play", &Menu_Control::Play),
               })
       .Bind(menu.pn_menu);
 }

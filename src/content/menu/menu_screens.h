@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/common/interface_sounds.h"
+#include "content/menu/pages.h"
 #include "content/startup/car_catalogue.h"
 #include "core/menu/menu_control.h"
 #include "engine/ui/kit.h"
@@ -29,8 +30,6 @@ Object& BuildFreeCashPanel(Menu_Control& menu);
 
 // What the pieces share.
 
-/// A layer over the whole screen, inside the usual margin.
-kit::Node<Widget> Page(std::string name, kit::Elements children);
 /// The name and kind of whichever car is on the turntable.
 kit::Node<Widget> CarName(Menu_Control& menu, const Cars& cars);
 

@@ -33,17 +33,6 @@ constexpr ModeCard kCards[] = {
 
 bool Missing(std::string_view scene) { return !World::Current().HasScene(scene); }
 
-/// A page that dims the showroom, with a title beside its back button.
-kit::Node<Widget> TitledPage(const char* title, kit::Node<Button> back, kit::Elements content) {
-  return Page(title, {kit::Backdrop(theme::kInk.WithAlpha(0.88f), theme::kInk.WithAlpha(0.98f)),
-                      kit::Row({std::move(back), kit::Text(title, theme::kTitle)})
-                          .Gap(3 * kGap)
-                          .At(anchor::kTopLeft)})
-      .Children(std::move(content))
-      .FadeIn(0.1f)
-      .Hidden();
-}
-
 kit::Element Card(Menu_Control& menu, const ModeCard& card) {
   auto picture = kit::Box(card.sky, 10)
                      .Gradient(card.sky, card.horizon)

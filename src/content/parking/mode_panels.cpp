@@ -5,6 +5,7 @@
 #include "content/common/money_chips.h"
 #include "content/parking/mode_screen.h"
 #include "content/parking/screen_parts.h"
+#include "content/parking_menu/house_ads.h"
 #include "core/ads/ads_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/kit.h"
@@ -165,6 +166,29 @@ kit::Element Suggestions(Gmanager& m) {
   return kit::Stack(std::move(buttons)).At(anchor::kTopLeft).Bind(m.animted_butns_panel).Hidden();
 }
 
+/// Shows its object's first child for as long as a panel is open.
+class ShownWith : public Component {
+ public:
+  explicit ShownWith(Ref<Object> open) : panel(std::move(open)) {}
+  void OnAfterFrame() override { Owner().Children().front()->SetActive(IsShown(panel)); }
+
+ private:
+  Ref<Object> panel;
+};
+
+/// In the corner that the pause, completion and fail panels leave free.
+kit::Element Advertisements(Gmanager& m, ADS& ads) {
+  const auto beside = [&ads](Gmanager::HouseAd kind, const Ref<Object>& panel) {
+    return kit::Stack({HouseAdBanner(ads, kind).Hidden()}).With([&panel](Widget& holder) {
+      holder.Owner().Add<ShownWith>(panel);
+    });
+  };
+  return kit::Stack({beside(Gmanager::HouseAd::kPause, m.pause_panel),
+                     beside(Gmanager::HouseAd::kComplete, m.level_complete),
+                     beside(Gmanager::HouseAd::kFail, m.level_fail)})
+      .At(anchor::kBottomLeft);
+}
+
 kit::Elements Rewards(Gmanager& m) {
   auto rating =
       kit::Row({Command(kit::Button("Later"), m, "later"), Command(kit::Button("Not really"), m, "feedbacx"),
@@ -225,14 +249,15 @@ kit::Elements Lessons(Gmanager& m, const Level& level) {
 }  // namespace
 
 void BuildModePanels(Gmanager& m, const Level& level) {
+  ADS& ads = BuildHouseAds(&m);
   kit::Screen("ModePanels", Lessons(m, level), kPanelsOrder)
       .Children({FallBanner(m.fall_banner), Celebration(m), CompletePanel(m), FailPanel(m),
-                 PausePanel(m, level), Suggestions(m), SettingsPanel(m), RevivePanel(m)})
+                 PausePanel(m, level), Suggestions(m), Advertisements(m, ads), SettingsPanel(m), RevivePanel(m)})
       .Children(Rewards(m))
       .Children({SharePanel(m),
                  Announcement(m, 3, "Ten levels among the cranes and containers", m.mode3_switch_panel),
                  Announcement(m, 4, "Ten desert levels against the clock", m.mode4_switch_panel),
-                 Announcement(m, 5, "The ten hardest levels, in the snow", m.mode5_switch_panel)})
+                 Announcement(m, 5, "The ten hardest levels, in the snow", m.mode5_switch_panel), FullScreenHouseAd(ads, m)})
       .Build();
 }
 

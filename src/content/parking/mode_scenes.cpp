@@ -6,6 +6,7 @@
 #include "content/parking/driving_controls.h"
 #include "content/parking/level_builder.h"
 #include "content/parking/mode_screen.h"
+#include "content/parking/parking_cars.h"
 #include "core/audio/audio_control.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
@@ -144,6 +145,7 @@ void BuildModeScene(int mode) {
   Time().scale = 1;
 
   auto& manager = NewObject("Gmanager").Add<Gmanager>();
+  manager.carTemplate = ShopCarPath(MainMenu::currnt_car);
   manager.sky = BuildLevelSky(level.hour);
   if (id.IsNight()) level.hour = manager.nightHour;
   manager.dark_light = AddBayFloodlight(level);

@@ -4,6 +4,7 @@
 
 #include "art/car/car_model.h"
 #include "content/cars/car_template.h"
+#include "content/parking_menu/shop_cars.h"
 #include "content/scenery/car_materials.h"
 #include "content/scenery/display_car.h"
 #include "content/startup/car_catalogue.h"
@@ -78,14 +79,13 @@ Object& AddRearCamera(Object& car, const CarModel& model) {
   return lens;
 }
 
-void WireParkingCar(Object& root, const std::string& id, int index) {
+void WireParkingCar(Object& root, const std::string& id, std::shared_ptr<Material> paint) {
   const auto model = LoadCarModel(id);
   StockCar stock = StockCar::Of(id);
   stock.weight = kMass;
-  const Color paint = Data_Manager::Instance->data.data_car.at(index).color;
   auto& car = root.Add<Vexa_CarControllerV3>();
   Vexa_CarControllerV30& simulation =
-      WireStandaloneCar(root, stock, std::make_shared<Material>(car_material::Paint(paint)));
+      WireStandaloneCar(root, stock, std::move(paint));
   TuneForParking(simulation);
 
   const LensFlaresArray& flares = *root.Get<LensFlaresArray>();
@@ -109,11 +109,19 @@ void WireParkingCar(Object& root, const std::string& id, int index) {
 
 std::string ParkingCarPath(std::string_view id) { return fmt::format("ParkingCars/{}", id); }
 
+std::string ShopCarPath(int car) { return fmt::format("ParkingCars/Shop/{}", car); }
+
 void DefineParkingCars(Resources& resources) {
   int index = 0;
   for (const CatalogueCar& car : ReadCarCatalogue())
     resources.DefineTemplate(ParkingCarPath(car.id), [id = car.id, index = index++](Object& root) {
-      WireParkingCar(root, id, index);
+      const Color paint = Data_Manager::Instance->data.data_car.at(index).color;
+      WireParkingCar(root, id, std::make_shared<Material>(car_material::Paint(paint)));
+    });
+  for (int car = 0; car < kShopCarCount; ++car)
+    resources.DefineTemplate(ShopCarPath(car), [car](Object& root) {
+      WireParkingCar(root, ReadCarCatalogue().at(car).id, LoadWardrobe()->cars.at(car).player_body);
+      FitShopRims(root, car);
     });
 }
 

@@ -9,7 +9,9 @@ namespace kb {
 class Resources;
 
 std::string ParkingCarPath(std::string_view id);
-/// One for each car of the catalogue.
+/// One of the parking menu's three, wearing what its shop has put on it.
+std::string ShopCarPath(int car);
+/// One for each car of the catalogue, and those three.
 void DefineParkingCars(Resources& resources);
 
 }  // namespace kb

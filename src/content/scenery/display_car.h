@@ -12,6 +12,7 @@
 
 namespace kb {
 
+class Material;
 class Model;
 struct CarModel;
 struct Still;
@@ -20,6 +21,7 @@ struct CarDress {
   std::optional<Color> paint;  ///< Empty for the car's stock colour.
   std::string rim;             ///< One of kRimIds; empty for the car's own.
   Degrees steering = 0;        ///< Of the front wheels, to the right.
+  std::shared_ptr<Material> body;  ///< In place of `paint`: a material that others share.
 };
 
 std::shared_ptr<const CarModel> LoadCarModel(std::string_view id);

@@ -8,6 +8,8 @@
 
 namespace kb {
 
+class Texture;
+
 class SignIn : public OutsideService {
  public:
   virtual void Authenticate(std::function<void(bool succeeded)> done) = 0;
@@ -15,6 +17,8 @@ class SignIn : public OutsideService {
   virtual bool IsSignedIn() const = 0;
   /// Empty unless signed in.
   virtual std::string UserName() const = 0;
+  /// Null unless signed in, and until it has been fetched.
+  virtual std::shared_ptr<Texture> UserPicture() const = 0;
 };
 
 }  // namespace kb

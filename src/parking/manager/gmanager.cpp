@@ -56,9 +56,12 @@ void Gmanager::OnCreate() {
 void Gmanager::Init_Car() {
   const Data_Manager& manager = *Data_Manager::Instance;
   const std::vector<std::string>& templates = manager.CargameplayParking;
-  if (manager.data.id_car < 0 || manager.data.id_car >= std::ssize(templates)) return CountSkippedStep();
+  if (carTemplate.empty()) {
+    if (manager.data.id_car < 0 || manager.data.id_car >= std::ssize(templates)) return CountSkippedStep();
+    carTemplate = templates[manager.data.id_car];
+  }
   if (const Ref<Object> made =
-          Instantiate(templates[manager.data.id_car], {.position = pos, .rotation = FromEuler(rotation)}))
+          Instantiate(carTemplate, {.position = pos, .rotation = FromEuler(rotation)}))
     made->SetLocalScale(Vec3(kCarScale));
 }
 

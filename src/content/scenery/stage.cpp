@@ -1,0 +1,83 @@
+#include "content/scenery/stage.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
+
+namespace kb {
+namespace {
+
+class Turntable : public Component {
+ public:
+  void OnDrag(const Pointer& finger) { heading -= finger.delta.x * kDegreesPerUnit; }
+
+  void OnFrame() override {
+    heading = Repeat(heading + kSpeed * Time().delta, 360);
+    Owner().SetLocalEuler({0, heading, 0});
+  }
+
+ private:
+  static constexpr float kSpeed = 10;  // Degrees a second.
+  static constexpr float kDegreesPerUnit = 0.3f;
+
+  Degrees heading = 205;
+};
+
+class StageCamera : public Component {
+ public:
+  Viewpoint usual, aside;
+  Ref<Object> panel;
+
+  void OnCreate() override { OnFrame(); }
+
+  void OnFrame() override {
+    moved = MoveTowards(moved, panel->Active() ? 1 : 0, Time().realDelta / kMoveTime);
+    const float share = Eased(Ease::kInOut, moved);
+    const Vec3 focus = Lerp(usual.focus, aside.focus, share);
+    Owner().SetPosition(focus + Lerp(usual.fromFocus, aside.fromFocus, share)).LookAt(focus);
+
+    const Interface& interface = Service<Interface>();
+    const float height = interface.ScreenSize().y / interface.PixelsPerUnit();
+    Owner().Get<Camera>()->fieldOfView = glm::degrees(2 * std::atan(height / 2 / kFocalLength));
+  }
+
+ private:
+  static constexpr float kFocalLength = 1200;  // Interface units.
+  static constexpr Seconds kMoveTime = 0.35f;
+
+  float moved = 0;
+};
+
+}  // namespace
+
+Object& BuildTurntable() {
+  const Ref<Turntable> turntable = NewObject("Turntable").Add<Turntable>();
+  kit::Screen(
+      "Turning",
+      {kit::TouchArea().On(&Control::onDrag, "Turntable.OnDrag", Calling(turntable, &Turntable::OnDrag))}, -1)
+      .Build();
+  return turntable->Owner();
+}
+
+void BuildStageCamera(Viewpoint usual, Viewpoint aside, Ref<Object> panel) {
+  Object& eye = NewObject("Camera");
+  auto& camera = eye.Add<Camera>();
+  camera.nearClip = 1;
+  camera.farClip = 700;
+  auto& framing = eye.Add<StageCamera>();
+  framing.usual = usual;
+  framing.aside = aside;
+  framing.panel = std::move(panel);
+}
+
+void PutOnStage(Object& car, Object& stand, bool reflection) {
+  car.SetParent(&stand, false);
+  if (reflection) car.SetLocalScale(kUpsideDown);
+  for (MeshRenderer* part : car.GetAllInChildren<MeshRenderer>()) {
+    part->castsShadows = false;
+    if (reflection && part->material->IsSeeThrough()) part->SetEnabled(false);
+  }
+}
+
+}  // namespace kb

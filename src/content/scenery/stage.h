@@ -1,0 +1,24 @@
+// What the menus' showrooms share: the turntable, the camera that frames it and the cars' reflections.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace kb {
+
+/// A polished floor is slightly see-through, and what looks like its shine is a copy hanging under it.
+inline constexpr Vec3 kUpsideDown{1, -1, 1};
+
+struct Viewpoint {
+  Vec3 focus;
+  Vec3 fromFocus;
+};
+
+/// An object that turns slowly, and follows a finger that drags over the view.
+Object& BuildTurntable();
+/// Keeps things as wide as the interface expects on any shape of screen, and moves `aside` while `panel` is
+/// shown.
+void BuildStageCamera(Viewpoint usual, Viewpoint aside, Ref<Object> panel);
+/// Puts a display car on the stand, or hangs it under the floor as a reflection.
+void PutOnStage(Object& car, Object& stand, bool reflection);
+
+}  // namespace kb
