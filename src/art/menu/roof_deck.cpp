@@ -35,7 +35,8 @@ ShowroomModel MakeRoofDeck() {
   AddBlock(deck.solid, {2 * kHalfWidth, 0.9f, 0.4f}, {0, 0, kBack}, kConcrete);
   AddBlock(deck.solid, {2 * kHalfWidth, 0.12f, 0.56f}, {0, 0.9f, kBack}, Color::Hex(0x1F6FE0));
   for (int i = 0; i < 2 * kHalfWidth; ++i)
-    AddBlock(deck.solid, {1, 0.2f, 0.3f}, {i - kHalfWidth, 0, kBack - 0.35f}, i % 2 ? kAmber : Color::Hex(0x232A3A));
+    AddBlock(deck.solid, {1, 0.2f, 0.3f}, {i - kHalfWidth, 0, kBack - 0.35f},
+             i % 2 ? kAmber : Color::Hex(0x232A3A));
   for (float x = -22.5f; x < 22; x += 3 * kBayWidth) {
     AddFestoon(deck, x, x + 3 * kBayWidth);
     deck.solid.Append(MakePlanter(random), Place({x + 1.5f, 0, kBack - 1}));
@@ -63,9 +64,10 @@ MeshData MakeRoofDeckSkyline() {
   MeshData town;
   Random random(8);
   for (int i = 0; i < 22; ++i) {
-    const Vec3 at{(i - 10) * 17 + random.Range(-4, 4), -16, i % 2 ? random.Range(150, 190) : random.Range(220, 280)};
-    town.Append(parking_art::MakePiece("tower", random.Int(0, 3)).solid, Place(at, {0, random.Range(10, 50), 0}),
-                kWalls[random.Int(0, std::size(kWalls))]);
+    const Vec3 at{(i - 10) * 17 + random.Range(-4, 4), -16,
+                  i % 2 ? random.Range(150, 190) : random.Range(220, 280)};
+    town.Append(parking_art::MakePiece("tower", random.Int(0, 3)).solid,
+                Place(at, {0, random.Range(10, 50), 0}), kWalls[random.Int(0, std::size(kWalls))]);
   }
   // Under the deck, where it hides what is not the reflection.
   AddBlock(town, {2 * kHalfWidth, 12, 0.2f}, {0, -12, kBack + 0.2f}, Color::Hex(0x8FA0C8));

@@ -41,7 +41,8 @@ std::shared_ptr<Model> DressSurroundings() {
 /// The car and its reflection, both in the paint that the player record sets.
 void BuildShownCar(Object& stand, const std::string& id) {
   for (const bool reflection : {false, true}) {
-    PutOnStage(BuildDisplayCar(id, {.steering = -18, .body = Data_Manager::Instance->mat_CarColor}), stand, reflection);
+    PutOnStage(BuildDisplayCar(id, {.steering = -18, .body = Data_Manager::Instance->mat_CarColor}), stand,
+               reflection);
   }
 }
 

@@ -252,12 +252,14 @@ void BuildModePanels(Gmanager& m, const Level& level) {
   ADS& ads = BuildHouseAds(&m);
   kit::Screen("ModePanels", Lessons(m, level), kPanelsOrder)
       .Children({FallBanner(m.fall_banner), Celebration(m), CompletePanel(m), FailPanel(m),
-                 PausePanel(m, level), Suggestions(m), Advertisements(m, ads), SettingsPanel(m), RevivePanel(m)})
+                 PausePanel(m, level), Suggestions(m), Advertisements(m, ads), SettingsPanel(m),
+                 RevivePanel(m)})
       .Children(Rewards(m))
       .Children({SharePanel(m),
                  Announcement(m, 3, "Ten levels among the cranes and containers", m.mode3_switch_panel),
                  Announcement(m, 4, "Ten desert levels against the clock", m.mode4_switch_panel),
-                 Announcement(m, 5, "The ten hardest levels, in the snow", m.mode5_switch_panel), FullScreenHouseAd(ads, m)})
+                 Announcement(m, 5, "The ten hardest levels, in the snow", m.mode5_switch_panel),
+                 FullScreenHouseAd(ads, m)})
       .Build();
 }
 

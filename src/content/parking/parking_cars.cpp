@@ -84,8 +84,7 @@ void WireParkingCar(Object& root, const std::string& id, std::shared_ptr<Materia
   StockCar stock = StockCar::Of(id);
   stock.weight = kMass;
   auto& car = root.Add<Vexa_CarControllerV3>();
-  Vexa_CarControllerV30& simulation =
-      WireStandaloneCar(root, stock, std::move(paint));
+  Vexa_CarControllerV30& simulation = WireStandaloneCar(root, stock, std::move(paint));
   TuneForParking(simulation);
 
   const LensFlaresArray& flares = *root.Get<LensFlaresArray>();

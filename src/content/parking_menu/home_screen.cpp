@@ -13,7 +13,6 @@ namespace {
 
 using theme::kGap;
 
-
 template <class Mail>
 kit::Node<Button> Mailed(kit::Node<Button> button, const char* handlerName) {
   return button.With([handlerName](Button& built) {
@@ -28,8 +27,8 @@ kit::Element Profile(MainMenu& menu) {
   const auto signIn = [profile] {
     Outside<SignIn>().Authenticate(Calling(profile, &Multiplayer_Plugin_manager::SignInCallback));
   };
-  auto face = kit::Stack({kit::Icon(icons::kPerson),
-                          kit::Box(kClear, theme::kRound).Size(40, 40).Bind(profile->icon_image)});
+  auto face = kit::Stack(
+      {kit::Icon(icons::kPerson), kit::Box(kClear, theme::kRound).Size(40, 40).Bind(profile->icon_image)});
   return Audible(kit::Button("")
                      .Name("Profile")
                      .Radius(theme::kRound)
@@ -40,7 +39,8 @@ kit::Element Profile(MainMenu& menu) {
 
 kit::Element VolumeRow(const char* icon, const char* text, kit::Node<Slider> slider) {
   return kit::Row({kit::Icon(icon).Tint(theme::kMuted),
-                   kit::Text(text, {.size = 22, .weight = FontWeight::kSemiBold}).Width(96), std::move(slider)});
+                   kit::Text(text, {.size = 22, .weight = FontWeight::kSemiBold}).Width(96),
+                   std::move(slider)});
 }
 
 kit::Element SideSign(bool left) {
@@ -67,14 +67,17 @@ kit::Element Settings(MainMenu& menu, ADS& ads) {
   auto volumes = kit::Panel({
       kit::Text("Volume", theme::kHeading),
       VolumeRow(icons::kSound, "Sound",
-                kit::Slider().Bind(menu.sound_slider).OnChange("MainMenu.sound_slider_bar",
-                                                               Calling(rules, &MainMenu::sound_slider_bar))),
-      VolumeRow(icons::kMusic, "Music",
-                kit::Slider().Bind(menu.music_slider).OnChange("MainMenu.sound", Calling(rules, &MainMenu::sound))),
+                kit::Slider()
+                    .Bind(menu.sound_slider)
+                    .OnChange("MainMenu.sound_slider_bar", Calling(rules, &MainMenu::sound_slider_bar))),
+      VolumeRow(
+          icons::kMusic, "Music",
+          kit::Slider().Bind(menu.music_slider).OnChange("MainMenu.sound", Calling(rules, &MainMenu::sound))),
   });
   auto advertisement = HouseAdPoster(ads.main_ad_image_settings, 184)
                            .OnClick("ADS.Play_links_setting", Calling(Ref(&ads), &ADS::Play_links_setting));
-  return MenuPage(menu, "Settings", {kit::Row({driving, kit::Column({volumes, advertisement})}).Offset(0, -16).PopIn()})
+  return MenuPage(menu, "Settings",
+                  {kit::Row({driving, kit::Column({volumes, advertisement})}).Offset(0, -16).PopIn()})
       .Bind(menu.setting_panel);
 }
 
@@ -82,24 +85,30 @@ kit::Element About(MainMenu& menu) {
   const auto link = [&menu](const char* text, const char* icon, const char* command) {
     return Commanding(kit::Button(text, icon).Width(280), menu, command);
   };
-  auto links = kit::Grid(2, {link("Rate the game", icons::kStar, "rates"), link("More games", icons::kDice, "more"),
-                             link("Our page", icons::kPerson, "facebook").Bind(menu.fb_btn),
-                             link("Our videos", icons::kVideo, "youtube").Bind(menu.yt_btn),
-                             link("Privacy policy", icons::kLock, "policy"),
-                             Audible(Mailed<FEED>(kit::Button("Write to us", icons::kMail).Width(280), "FEED.EmailUs"), menu)});
-  return MenuPage(menu, "About",
-                  {kit::Panel({kit::Text("Kerbside Parking", theme::kTitle),
-                               kit::Text("Sixty bays, three cars and not a scratch on any of them.").Tint(theme::kMuted),
-                               kit::Space(kGap), links})
-                       .Padding(5 * kGap)
-                       .PopIn()})
+  auto links = kit::Grid(
+      2, {link("Rate the game", icons::kStar, "rates"), link("More games", icons::kDice, "more"),
+          link("Our page", icons::kPerson, "facebook").Bind(menu.fb_btn),
+          link("Our videos", icons::kVideo, "youtube").Bind(menu.yt_btn),
+          link("Privacy policy", icons::kLock, "policy"),
+          Audible(Mailed<FEED>(kit::Button("Write to us", icons::kMail).Width(280), "FEED.EmailUs"), menu)});
+  return MenuPage(
+             menu, "About",
+             {kit::Panel(
+                  {kit::Text("Kerbside Parking", theme::kTitle),
+                   kit::Text("Sixty bays, three cars and not a scratch on any of them.").Tint(theme::kMuted),
+                   kit::Space(kGap), links})
+                  .Padding(5 * kGap)
+                  .PopIn()})
       .Bind(menu.about_us_panel);
 }
 
 kit::Element FreeCoins(MainMenu& menu) {
   const auto offer = [&menu](const char* text, const char* icon, const char* command, Ref<Button>& button) {
-    auto reward = kit::Row({CoinIcon(), kit::Text(fmt::format("+{}", MainMenu::kSocialReward), theme::kFigures)
-                                            .Tint(theme::kAmber)}).Gap(kGap);
+    auto reward =
+        kit::Row(
+            {CoinIcon(),
+             kit::Text(fmt::format("+{}", MainMenu::kSocialReward), theme::kFigures).Tint(theme::kAmber)})
+            .Gap(kGap);
     auto tile = kit::Tile({kit::Icon(icon, 80).Tint(theme::kCyan), kit::Text(text, theme::kButton), reward});
     return Commanding(tile.Name(text).Size(240, 260).Gap(2 * kGap).Bind(button), menu, command);
   };
@@ -109,12 +118,15 @@ kit::Element FreeCoins(MainMenu& menu) {
                           offer("Tell a friend", icons::kShare, "share", menu.share_btn)
                               .OnClick("Links.Open(share)", OpenShareLink)});
   auto code = Mailed<Mailing>(
-      Commanding(kit::Button("Ask us for a code", icons::kMail).Bind(menu.free_btn), menu, "rcoins"), "Mailing.EmailUs");
-  return MenuPage(menu, "Free coins",
-                  {kit::Column({kit::Text("Each visit pays once, when you come back.", theme::kButton).Tint(theme::kMuted),
-                                offers, code})
-                       .Gap(4 * kGap)
-                       .PopIn()})
+      Commanding(kit::Button("Ask us for a code", icons::kMail).Bind(menu.free_btn), menu, "rcoins"),
+      "Mailing.EmailUs");
+  return MenuPage(
+             menu, "Free coins",
+             {kit::Column(
+                  {kit::Text("Each visit pays once, when you come back.", theme::kButton).Tint(theme::kMuted),
+                   offers, code})
+                  .Gap(4 * kGap)
+                  .PopIn()})
       .Bind(menu.free_coins_panel);
 }
 
@@ -134,17 +146,20 @@ kit::Element HomePage(MainMenu& menu, kit::Element wheelButton) {
   const auto small = [&menu](const char* icon, const char* command) {
     return Commanding(kit::IconButton(icon), menu, command);
   };
-  auto home = kit::IconButton(icons::kHome).OnClick("open(Menu)", [] { World::Current().LoadScene(kMainMenuScene); });
-  auto corner = kit::Row({Audible(home, menu), small(icons::kSettings, "setting"), small(icons::kInfo, "about"),
-                          small(icons::kExit, "quit")});
+  auto home =
+      kit::IconButton(icons::kHome).OnClick("open(Menu)", [] { World::Current().LoadScene(kMainMenuScene); });
+  auto corner = kit::Row({Audible(home, menu), small(icons::kSettings, "setting"),
+                          small(icons::kInfo, "about"), small(icons::kExit, "quit")});
   auto sign = kit::Box(Color::Hex(0x1F6FE0), theme::kCornerRadius)
                   .Size(72, 72)
                   .Border(4, kWhite)
                   .Children({kit::Icon(icons::kParking, 52)});
-  auto title = kit::Row({sign, kit::Text("PARKING", {.size = 68, .weight = FontWeight::kBlack}).Set(&Label::shadow, true)});
-  auto bar = kit::Row({Bound(Commanding(BarButton("Garage", icons::kGarage), menu, "custom"), menu, "garage_open",
-                             &MainMenu::garage_open),
-                       std::move(wheelButton), Commanding(BarButton("Free coins", icons::kGift), menu, "free")});
+  auto title = kit::Row(
+      {sign, kit::Text("PARKING", {.size = 68, .weight = FontWeight::kBlack}).Set(&Label::shadow, true)});
+  auto bar =
+      kit::Row({Bound(Commanding(BarButton("Garage", icons::kGarage), menu, "custom"), menu, "garage_open",
+                      &MainMenu::garage_open),
+                std::move(wheelButton), Commanding(BarButton("Free coins", icons::kGift), menu, "free")});
   return Page("Home", {corner.Gap(kGap).At(anchor::kTopLeft), title.At(anchor::kCentre, {0, 212}),
                        kit::Stack({Profile(menu)}).At(anchor::kTopRight, {-176, 0}),
                        bar.Gap(kGap).At(anchor::kBottomLeft), Commanding(PlayButton(), menu, "play")})

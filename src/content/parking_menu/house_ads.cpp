@@ -26,7 +26,8 @@ void PoseIsland(Still& still, Color ground, float radius, const MeshData& things
 void PoseRally(Still& still) {
   Random random(2);
   MeshData dunes;
-  dunes.Append(MakeHill(random, Color::Hex(0xD98E4A), Color::Hex(0xF2C98A)), Place({1.4f, 0, -1.6f}, Vec3(0), {1.4f, 2.4f, 1.4f}));
+  dunes.Append(MakeHill(random, Color::Hex(0xD98E4A), Color::Hex(0xF2C98A)),
+               Place({1.4f, 0, -1.6f}, Vec3(0), {1.4f, 2.4f, 1.4f}));
   PoseIsland(still, Color::Hex(0xEBC27E), 3.2f, dunes);
   PoseCar(still, "140", {.steering = -24});
 }
@@ -67,7 +68,8 @@ constexpr Game kGames[ADS::kGames] = {
 };
 
 kit::Node<Image> Art(const Game& game, float size) {
-  return kit::Picture(ModelPicture(fmt::format("Games/{}", game.title), kPictureSize, {-0.8f, 0.5f, 0.85f}, game.pose))
+  return kit::Picture(
+             ModelPicture(fmt::format("Games/{}", game.title), kPictureSize, {-0.8f, 0.5f, 0.85f}, game.pose))
       .Size(size, size);
 }
 
@@ -120,7 +122,8 @@ ADS& BuildHouseAds(Gmanager* manager) {
 
 kit::Node<Button> HouseAdStrip(AdBanner& banner) {
   const auto face = [](const Game& game) {
-    return kit::Row({Sky(game).Children({Art(game, 80)}), Words(game, 24)}).At(anchor::kLeft, {theme::kGap, 0});
+    return kit::Row({Sky(game).Children({Art(game, 80)}), Words(game, 24)})
+        .At(anchor::kLeft, {theme::kGap, 0});
   };
   return Advertisement(banner.picture, {360, 96}, face).Tint(theme::kRaised).Bind(banner.background);
 }
@@ -131,7 +134,8 @@ kit::Node<Button> HouseAdIcon(AdSpace& space) {
 
 kit::Node<Button> HouseAdPoster(AdSpace& space, float height) {
   return Advertisement(space, {height * 16 / 9, height}, [height](const Game& game) {
-    return Sky(game).Fill().Children({kit::Row({Art(game, 0.8f * height), Words(game, 0.11f * height)}).Gap(0)});
+    return Sky(game).Fill().Children(
+        {kit::Row({Art(game, 0.8f * height), Words(game, 0.11f * height)}).Gap(0)});
   });
 }
 

@@ -27,7 +27,8 @@ void PoseMode(Still& still, const AssetValue& mode) {
     ground.Append(piece.glowing, place);
   }
   PoseCar(still, mode["car"].Text(), {.steering = 20});
-  for (Still::Piece& part : still.pieces) part.matrix = shape::Place({0, 0, -1.2f}, {0, 180, 0}) * part.matrix;
+  for (Still::Piece& part : still.pieces)
+    part.matrix = shape::Place({0, 0, -1.2f}, {0, 180, 0}) * part.matrix;
   Model model;
   model.Add("Scenery", std::move(ground), Matt());
   model.PoseIn(still);
@@ -40,7 +41,8 @@ std::vector<ModeCard> ReadModeCards() {
   std::vector<ModeCard> cards;
   for (const AssetValue& mode : file.Items()) {
     const std::string title = mode["title"].Text();
-    cards.push_back({title, mode["promise"].Text(), mode["sky"].Items().at(0).AsColor(), mode["sky"].Items().at(1).AsColor(),
+    cards.push_back({title, mode["promise"].Text(), mode["sky"].Items().at(0).AsColor(),
+                     mode["sky"].Items().at(1).AsColor(),
                      ModelPicture("ParkingModes/" + title, {512, 512}, {0.7f, 0.62f, -1},
                                   [mode](Still& still) { PoseMode(still, mode); })});
   }

@@ -25,20 +25,22 @@ kit::Element ModeTile(MainMenu& menu, int mode, const ModeCard& card) {
                                                                  {"mode4_check", &MainMenu::mode4_check},
                                                                  {"mode5_check", &MainMenu::mode5_check}};
   const int levels = LevelCountOfMode(mode), done = std::clamp(MainMenu::ProgressOf(mode), 0, levels);
-  auto tile = kit::Tile({Scenery(card, 216, 256), kit::Text(card.title, {.size = 26, .weight = FontWeight::kBlack}),
-                         kit::Text(card.promise, {.size = 16}).Tint(theme::kMuted),
-                         kit::Row({kit::ProgressBar(float(done) / levels, theme::kGood).Width(128),
-                                   kit::Text(fmt::format("{}/{}", done, levels))})
-                             .Height(40)})
-                  .Name(card.title)
-                  .Padding(kGap);
+  auto tile =
+      kit::Tile({Scenery(card, 216, 256), kit::Text(card.title, {.size = 26, .weight = FontWeight::kBlack}),
+                 kit::Text(card.promise, {.size = 16}).Tint(theme::kMuted),
+                 kit::Row({kit::ProgressBar(float(done) / levels, theme::kGood).Width(128),
+                           kit::Text(fmt::format("{}/{}", done, levels))})
+                     .Height(40)})
+          .Name(card.title)
+          .Padding(kGap);
   kit::Elements layers{Bound(tile, menu, "mode_selection", &MainMenu::mode_selection, mode)};
   if (mode > 1) {
     const auto& [name, check] = checks[mode - 2];
     layers.push_back(kit::Box(theme::kInk.WithAlpha(0.45f), theme::kCornerRadius)
                          .Floating()
                          .Fill()
-                         .Children({Bound(kit::IconButton(icons::kLock).At(anchor::kTopRight, {-16, -16}), menu, name, check)})
+                         .Children({Bound(kit::IconButton(icons::kLock).At(anchor::kTopRight, {-16, -16}),
+                                          menu, name, check)})
                          .Bind(menu.modes[mode - 1].lock));
   }
   return kit::Stack(std::move(layers));
@@ -48,14 +50,15 @@ kit::Element LevelTile(MainMenu& menu, int mode, int number) {
   MenuMode::Level& level = menu.modes[mode - 1].levels[number - 1];
   const int done = MainMenu::ProgressOf(mode);
   const bool next = number == done + 1;
-  auto tile = kit::Tile({kit::Text(std::to_string(number), theme::kTitle).Tint(next ? theme::kInk : theme::kText),
-                         kit::Icon(icons::kLock).Tint(theme::kMuted).Bind(level.lock),
-                         kit::Icon(next ? icons::kPlay : icons::kCheck)
-                             .Tint(next ? theme::kInk : theme::kText)
-                             .Hidden(number > done + 1)})
-                  .Size(136, 168)
-                  .Disabled()
-                  .Bind(level.button);
+  auto tile =
+      kit::Tile({kit::Text(std::to_string(number), theme::kTitle).Tint(next ? theme::kInk : theme::kText),
+                 kit::Icon(icons::kLock).Tint(theme::kMuted).Bind(level.lock),
+                 kit::Icon(next ? icons::kPlay : icons::kCheck)
+                     .Tint(next ? theme::kInk : theme::kText)
+                     .Hidden(number > done + 1)})
+          .Size(136, 168)
+          .Disabled()
+          .Bind(level.button);
   if (number <= done) tile.Gradient(Color::Hex(0x2F8F63), Color::Hex(0x1F6B4B));
   if (next) tile.Gradient(Color::Hex(0xFFC54D), theme::kAmber);
   return Bound(tile, menu, "level_selection", &MainMenu::level_selection, number);
@@ -84,21 +87,24 @@ kit::Node<Widget> LevelGrid(MainMenu& menu, int mode, int first) {
 kit::Element PagedLevels(MainMenu& menu, int mode) {
   const Ref<LevelPager> pager = menu.Owner().Add<LevelPager>();
   const auto arrow = [pager](const char* icon, int page) {
-    return kit::IconButton(icon).Bind(pager->arrows[page]).OnClick(fmt::format("LevelPager.Turn({})", page),
-                                                                   Calling(pager, &LevelPager::Turn, page));
+    return kit::IconButton(icon)
+        .Bind(pager->arrows[page])
+        .OnClick(fmt::format("LevelPager.Turn({})", page), Calling(pager, &LevelPager::Turn, page));
   };
-  return kit::Stack({LevelGrid(menu, mode, 1).Bind(pager->pages[0]),
-                     LevelGrid(menu, mode, 1 + 2 * kColumns).Bind(pager->pages[1]).Hidden(),
-                     kit::Row({arrow(icons::kLeft, 0).Disabled(), arrow(icons::kRight, 1).Bind(menu.right_arrow)})
-                         .Floating()
-                         .At(anchor::kBottom, {0, -80})});
+  return kit::Stack(
+      {LevelGrid(menu, mode, 1).Bind(pager->pages[0]),
+       LevelGrid(menu, mode, 1 + 2 * kColumns).Bind(pager->pages[1]).Hidden(),
+       kit::Row({arrow(icons::kLeft, 0).Disabled(), arrow(icons::kRight, 1).Bind(menu.right_arrow)})
+           .Floating()
+           .At(anchor::kBottom, {0, -80})});
 }
 
 kit::Element LevelList(MainMenu& menu, ADS& ads, int mode, const ModeCard& card) {
   menu.modes[mode - 1].levels.resize(LevelCountOfMode(mode));
   auto& spaces = ads.main_ad_icon_levels[mode - 1];
   auto icons = kit::Row({
-      HouseAdIcon(spaces[0]).OnClick("ADS.Play_links_levels_1", Calling(Ref(&ads), &ADS::Play_links_levels_1)),
+      HouseAdIcon(spaces[0]).OnClick("ADS.Play_links_levels_1",
+                                     Calling(Ref(&ads), &ADS::Play_links_levels_1)),
       HouseAdIcon(spaces[1]).OnClick("ADS.Play_links_levels", Calling(Ref(&ads), &ADS::Play_links_levels)),
   });
   auto car = kit::Button("Change car", icons::kCar).OnClick("show(pop_panel_levels)", [rules = Ref(&menu)] {
@@ -114,11 +120,15 @@ kit::Element LevelList(MainMenu& menu, ADS& ads, int mode, const ModeCard& card)
 }
 
 kit::Element LockNotice(MainMenu& menu, int mode, const std::vector<ModeCard>& cards) {
-  auto how = kit::Text(fmt::format("Finish all {} levels of {} to open it.", LevelCountOfMode(mode - 1), cards[mode - 2].title));
+  auto how = kit::Text(fmt::format("Finish all {} levels of {} to open it.", LevelCountOfMode(mode - 1),
+                                   cards[mode - 2].title));
   kit::Elements words{how}, buttons{Commanding(kit::PrimaryButton("OK").Width(200), menu, "back")};
   if (mode == 2) {
-    words = {how.Bind(menu.only_complete).Hidden(), kit::Text("Share the news: it is open.").Bind(menu.share_complete)};
-    buttons.insert(buttons.begin(), Audible(Bound(kit::Button("Share", icons::kShare).Width(200), menu, "share_mode", &MainMenu::share_mode), menu)
+    words = {how.Bind(menu.only_complete).Hidden(),
+             kit::Text("Share the news: it is open.").Bind(menu.share_complete)};
+    buttons.insert(buttons.begin(), Audible(Bound(kit::Button("Share", icons::kShare).Width(200), menu,
+                                                  "share_mode", &MainMenu::share_mode),
+                                            menu)
                                         .OnClick("Links.Open(share)", OpenShareLink));
   }
   return Notice(icons::kLock, cards[mode - 1].title + " is locked", {kit::Stack(words), kit::Row(buttons)})
@@ -134,14 +144,16 @@ kit::Elements ModePages(MainMenu& menu, ADS& ads) {
   auto advertisement = HouseAdStrip(ads.main_ad_image_mode)
                            .At(anchor::kBottomLeft)
                            .OnClick("ADS.Play_links_mode", Calling(Ref(&ads), &ADS::Play_links_mode));
-  pages.push_back(MenuPage(menu, "Choose a mode", {kit::Row(std::move(tiles)).Offset(0, 16).PopIn(), advertisement})
-                      .Bind(menu.mode_panel));
+  pages.push_back(
+      MenuPage(menu, "Choose a mode", {kit::Row(std::move(tiles)).Offset(0, 16).PopIn(), advertisement})
+          .Bind(menu.mode_panel));
   for (int mode = 1; mode <= kModeCount; ++mode) pages.push_back(LevelList(menu, ads, mode, cards[mode - 1]));
   for (int mode = 2; mode <= kModeCount; ++mode) pages.push_back(LockNotice(menu, mode, cards));
   pages.push_back(Notice(icons::kCar, "Change your car?",
                          {kit::Text("Cars, paints, rims and stickers wait in the garage."),
                           kit::Row({Commanding(kit::Button("Not now").Width(200), menu, "back"),
-                                    Commanding(kit::PrimaryButton("Garage", icons::kGarage).Width(200), menu, "directshowoorm")})})
+                                    Commanding(kit::PrimaryButton("Garage", icons::kGarage).Width(200), menu,
+                                               "directshowoorm")})})
                       .Bind(menu.pop_panel_levels));
   return pages;
 }
@@ -169,8 +181,8 @@ kit::Element LoadingPage(MainMenu& menu) {
       .Name("Loading")
       .With(shade)
       .Children({kit::Column({kit::Picture(menu::ParkingPicture()).Size(448, 392),
-                              kit::Text("Follow the arrows, and touch nothing on the way.", theme::kButton), bar,
-                              kit::Text("0%", theme::kFigures).Bind(percent->number)})
+                              kit::Text("Follow the arrows, and touch nothing on the way.", theme::kButton),
+                              bar, kit::Text("0%", theme::kFigures).Bind(percent->number)})
                      .Gap(kGap),
                  kit::Stack().Floating().Fill().Set(&Widget::blocksTouches, true)})
       .Bind(menu.loading)

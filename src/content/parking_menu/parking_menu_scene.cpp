@@ -64,12 +64,16 @@ class LineUp : public Component {
 };
 
 void BuildCars(MainMenu& menu) {
-  constexpr std::pair<Vec3, Degrees> kPlaces[] = {{{0, 0, -0.8f}, 208}, {{-4.1f, 0, 2}, 148}, {{4.3f, 0, 2.2f}, 222}};
+  constexpr std::pair<Vec3, Degrees> kPlaces[] = {
+      {{0, 0, -0.8f}, 208}, {{-4.1f, 0, 2}, 148}, {{4.3f, 0, 2.2f}, 222}};
   Object& turntable = BuildTurntable();
   Object& lineUp = NewObject("LineUp");
   lineUp.Add<LineUp>().showroom = menu.color_panel;
   for (int car = 0; car < kShopCarCount; ++car) {
-    Stand(lineUp.AddChild("Car").SetLocalPosition(kPlaces[car].first).SetLocalEuler({0, kPlaces[car].second, 0}), car);
+    Stand(lineUp.AddChild("Car")
+              .SetLocalPosition(kPlaces[car].first)
+              .SetLocalEuler({0, kPlaces[car].second, 0}),
+          car);
     menu.car_models[car] = turntable.AddChild("Car");
     Stand(*menu.car_models[car], car);
     Hide(menu.car_models[car]);
@@ -97,7 +101,8 @@ void BuildParkingMenuScene() {
   kit::Screen("ParkingMenu", {HomePage(menu, kit::Stack()), ShowroomPage(menu, shop)})
       .Children(HomePanels(menu, ads))
       .Children(ModePages(menu, ads))
-      .Children({CoinChip(shop.coin_text).At(anchor::kTopRight, {0, -6}), NotEnoughCoins(menu, shop), LoadingPage(menu)})
+      .Children({CoinChip(shop.coin_text).At(anchor::kTopRight, {0, -6}), NotEnoughCoins(menu, shop),
+                 LoadingPage(menu)})
       .Build();
 
   BuildDeck();

@@ -50,7 +50,9 @@ inline kit::Node<Button> Audible(kit::Node<Button> button, MainMenu& menu) {
 inline void OpenShareLink() { Outside<Links>().Open("share"); }
 
 /// The rules watch the back key themselves, so this one does not.
-inline kit::Node<Button> BackArrow() { return kit::IconButton(icons::kBack).Name("Back").At(anchor::kTopLeft); }
+inline kit::Node<Button> BackArrow() {
+  return kit::IconButton(icons::kBack).Name("Back").At(anchor::kTopLeft);
+}
 
 /// A hidden page that dims the deck.
 inline kit::Node<Widget> MenuPage(MainMenu& menu, const std::string& title, kit::Elements content) {

@@ -29,8 +29,9 @@ Wardrobe::Rim ReadRim(const AssetValue& rim) {
 std::shared_ptr<Texture> ReadSticker(const AssetValue& sticker) {
   const auto kind = std::ranges::find(kVinylKindNames, sticker["kind"].Text());
   if (kind == kVinylKindNames.end()) sticker["kind"].Fail("is not a kind of vinyl");
-  return std::make_shared<Texture>(MakeVinyl(VinylKind(kind - kVinylKindNames.begin()), sticker["number"].Int()),
-                                   Sampling{.repeat = false});
+  return std::make_shared<Texture>(
+      MakeVinyl(VinylKind(kind - kVinylKindNames.begin()), sticker["number"].Int()),
+      Sampling{.repeat = false});
 }
 
 Wardrobe::Car ReadCar(const AssetValue& firstPaint) {
@@ -72,7 +73,8 @@ std::vector<Object*> FitShopRims(Object& model, int car) {
 Object& BuildShopCar(int car, Degrees steering) {
   const std::string id = ReadCarCatalogue().at(car).id;
   const float scale = RimScaleFor(LoadCarShape(id).wheels.tyre);
-  Object& model = BuildDisplayCar(id, {.steering = steering, .body = LoadWardrobe()->cars.at(car).player_body});
+  Object& model =
+      BuildDisplayCar(id, {.steering = steering, .body = LoadWardrobe()->cars.at(car).player_body});
   for (Object* rim : FitShopRims(model, car)) rim->SetLocalScale({1, scale, scale});
   return model;
 }

@@ -27,15 +27,18 @@ struct Shelf {
 
 constexpr Shelf kPaints{ShopTab::kPaint, 6, {70, 88}, "color_selction", &Modifications::color_selction};
 constexpr Shelf kRims{ShopTab::kRims, 3, {148, 184}, "rim_selction", &Modifications::rim_selction};
-constexpr Shelf kStickers{ShopTab::kStickers, 3, {148, 120}, "sticker_selction", &Modifications::sticker_selction};
+constexpr Shelf kStickers{
+    ShopTab::kStickers, 3, {148, 120}, "sticker_selction", &Modifications::sticker_selction};
 
 kit::Node<Button> Calls(kit::Node<Button> button, Modifications& shop, const char* name,
                         void (Modifications::*method)(int), int number) {
-  return button.OnClick(fmt::format("Modifications.{}({})", name, number), Calling(Ref(&shop), method, number));
+  return button.OnClick(fmt::format("Modifications.{}({})", name, number),
+                        Calling(Ref(&shop), method, number));
 }
 
 kit::Node<Button> Commanding(kit::Node<Button> button, Modifications& shop, const std::string& command) {
-  return button.OnClick(fmt::format("Modifications.btn({})", command), Calling(Ref(&shop), &Modifications::btn, command));
+  return button.OnClick(fmt::format("Modifications.btn({})", command),
+                        Calling(Ref(&shop), &Modifications::btn, command));
 }
 
 kit::Element ItemTile(Modifications& shop, const Shelf& shelf, int index) {
@@ -53,11 +56,13 @@ kit::Element ItemTile(Modifications& shop, const Shelf& shelf, int index) {
                                   : kit::Text("Free", {.size = 14}).Tint(theme::kMuted);
   kit::Elements layers{Calls(face(kit::Row({mark})).Bind(tile.pick), shop, shelf.handler, shelf.pick, index)};
   if (offer && offer->price > 0) {
-    auto price = kit::Row({CoinIcon(16), kit::Text(std::to_string(offer->price), kPrice).Tint(theme::kAmber)});
-    layers.push_back(Calls(face(price).Bind(tile.offer), shop, "coin_item_no", &Modifications::coin_item_no, offer->number));
+    auto price =
+        kit::Row({CoinIcon(16), kit::Text(std::to_string(offer->price), kPrice).Tint(theme::kAmber)});
+    layers.push_back(Calls(face(price).Bind(tile.offer), shop, "coin_item_no", &Modifications::coin_item_no,
+                           offer->number));
   } else if (offer) {
-    layers.push_back(Calls(face(kit::Row({kit::Icon(icons::kVideo, 20).Tint(theme::kCyan)})).Bind(tile.offer), shop,
-                           "rewarded_item_no", &Modifications::rewarded_item_no, offer->number));
+    layers.push_back(Calls(face(kit::Row({kit::Icon(icons::kVideo, 20).Tint(theme::kCyan)})).Bind(tile.offer),
+                           shop, "rewarded_item_no", &Modifications::rewarded_item_no, offer->number));
   }
   return kit::Stack(std::move(layers));
 }
@@ -73,12 +78,14 @@ kit::Element Shop(MainMenu& menu, Modifications& shop) {
   const auto tab = [&menu](const char* text, const char* command, Ref<Button>& button) {
     return Commanding(kit::Button(text).Width(148).Padding(kGap).Bind(button), menu, command);
   };
-  return kit::Panel({kit::Row({tab("Paint", "color", menu.paint_btn).Selected(), tab("Rims", "rims", menu.rim_btn),
-                               tab("Stickers", "stickers", menu.sticker_btn_new)})
-                         .Gap(kGap),
-                     kit::Stack({Items(shop, kPaints).Bind(menu.pain_panel), Items(shop, kRims).Bind(menu.rim_panel).Hidden(),
-                                 Items(shop, kStickers).Bind(menu.stickers_panel).Hidden()})
-                         .Size(kShelfWidth, kShelfHeight)})
+  return kit::Panel(
+             {kit::Row({tab("Paint", "color", menu.paint_btn).Selected(), tab("Rims", "rims", menu.rim_btn),
+                        tab("Stickers", "stickers", menu.sticker_btn_new)})
+                  .Gap(kGap),
+              kit::Stack({Items(shop, kPaints).Bind(menu.pain_panel),
+                          Items(shop, kRims).Bind(menu.rim_panel).Hidden(),
+                          Items(shop, kStickers).Bind(menu.stickers_panel).Hidden()})
+                  .Size(kShelfWidth, kShelfHeight)})
       .Padding(2 * kGap)
       .At(anchor::kRight, {0, 20})
       .SlideIn({48, 0});
@@ -90,7 +97,8 @@ kit::Element TopBar(MainMenu& menu) {
   const auto showing = [&menu, cars](std::string CatalogueCar::*field) {
     return [&menu, cars, field](Label& label) {
       label.shadow = true;
-      menu.carShown.Connect(label, [&label, cars, field] { label.text = cars.at(MainMenu::car_index).*field; });
+      menu.carShown.Connect(label,
+                            [&label, cars, field] { label.text = cars.at(MainMenu::car_index).*field; });
     };
   };
   const auto slide = [&menu](Widget& bar) {
@@ -115,32 +123,41 @@ kit::Element TopBar(MainMenu& menu) {
 kit::Element CarChooser(MainMenu& menu) {
   kit::Elements tags;
   for (Ref<Object>& tag : menu.car_price) {
-    tags.push_back(kit::Chip({kit::Icon(icons::kLock), CoinIcon(),
-                              kit::Text(std::to_string(MainMenu::kCarPrice), theme::kFigures).Tint(theme::kAmber)})
-                       .Bind(tag));
+    tags.push_back(
+        kit::Chip({kit::Icon(icons::kLock), CoinIcon(),
+                   kit::Text(std::to_string(MainMenu::kCarPrice), theme::kFigures).Tint(theme::kAmber)})
+            .Bind(tag));
   }
   const auto arrow = [&menu](const char* icon, const char* name, void (MainMenu::*step)()) {
     return Audible(Bound(kit::IconButton(icon, 80), menu, name, step), menu);
   };
-  return kit::Row({arrow(icons::kLeft, "pervs_car", &MainMenu::pervs_car), kit::Stack(std::move(tags)).Width(240),
+  return kit::Row({arrow(icons::kLeft, "pervs_car", &MainMenu::pervs_car),
+                   kit::Stack(std::move(tags)).Width(240),
                    arrow(icons::kRight, "next_car", &MainMenu::next_car)})
       .At(anchor::kBottom, {kCarCentre, 8});
 }
 
 kit::Element Actions(MainMenu& menu, Modifications& shop) {
   constexpr float kHeight = 80, kWidth = 296;
-  const auto main = [](const char* text, const char* icon) { return kit::PrimaryButton(text, icon).Size(kWidth, kHeight); };
+  const auto main = [](const char* text, const char* icon) {
+    return kit::PrimaryButton(text, icon).Size(kWidth, kHeight);
+  };
   const auto offering = [&shop](kit::Node<Button> accept, Ref<Object>& panel) {
     auto decline = Commanding(kit::Button("No thanks").Size(184, kHeight), shop, "no");
     return kit::Row({decline, std::move(accept)}).Bind(panel).PopIn().Hidden();
   };
-  auto buy = main("Buy for", "").Children({kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(shop.price_text)});
+  auto buy =
+      main("Buy for", "").Children({kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(shop.price_text)});
   const auto watch = [rules = Ref(&shop)] {
     AdsManager::instance->ShowRewardVideo(Calling(rules, &Modifications::rewarded_result), "parking_shop");
   };
-  auto car = kit::Stack({Bound(main("Drive", icons::kPlay).Bind(menu.start_btn), menu, "garage_close", &MainMenu::garage_close),
-                         Audible(Bound(main("Buy this car", icons::kCart).Bind(menu.buy_btn), menu, "buy_car", &MainMenu::buy_car), menu)});
-  return kit::Stack({car.At(anchor::kRight).Bind(shop.start_btn), offering(Commanding(buy, shop, "coines"), shop.buy_panel),
+  auto car = kit::Stack(
+      {Bound(main("Drive", icons::kPlay).Bind(menu.start_btn), menu, "garage_close", &MainMenu::garage_close),
+       Audible(
+           Bound(main("Buy this car", icons::kCart).Bind(menu.buy_btn), menu, "buy_car", &MainMenu::buy_car),
+           menu)});
+  return kit::Stack({car.At(anchor::kRight).Bind(shop.start_btn),
+                     offering(Commanding(buy, shop, "coines"), shop.buy_panel),
                      offering(Commanding(main("Watch to unlock", icons::kVideo), shop, "reward")
                                   .OnClick("AdsManager.ShowRewardVideo", watch),
                               shop.rewarded_panel)})
@@ -159,8 +176,9 @@ std::shared_ptr<Texture> RimPicture(const Wardrobe& wardrobe, int index) {
 std::shared_ptr<Texture> StickerPicture(const Wardrobe& wardrobe, int index) {
   const auto body = std::make_shared<Material>(car_material::Paint(Color::Hex(0x2F6FD0)));
   body->overlay = wardrobe.sticker_textures[index];
-  return ModelPicture(fmt::format("ShopStickers/{}", index), {288, 180}, {-1, 0.45f, 0.55f},
-                      [body](Still& still) { PoseCar(still, ReadCarCatalogue().front().id, {.body = body}); });
+  return ModelPicture(
+      fmt::format("ShopStickers/{}", index), {288, 180}, {-1, 0.45f, 0.55f},
+      [body](Still& still) { PoseCar(still, ReadCarCatalogue().front().id, {.body = body}); });
 }
 
 }  // namespace
@@ -168,7 +186,8 @@ std::shared_ptr<Texture> StickerPicture(const Wardrobe& wardrobe, int index) {
 kit::Node<Image> Swatch(const Wardrobe& wardrobe, ShopItem item, Vec2 size) {
   const float side = std::min(size.x, size.y);
   auto frame = kit::Box(kClear).Size(size.x, size.y);
-  if (item.kind == ShopTab::kRims) return frame.Children({kit::Picture(RimPicture(wardrobe, item.index)).Size(side, side)});
+  if (item.kind == ShopTab::kRims)
+    return frame.Children({kit::Picture(RimPicture(wardrobe, item.index)).Size(side, side)});
   if (item.kind == ShopTab::kStickers)
     return frame.Children({kit::Picture(StickerPicture(wardrobe, item.index)).Size(size.x, size.x * 0.625f)});
   const Color paint = wardrobe.palette[item.index];
@@ -180,8 +199,8 @@ kit::Node<Image> Swatch(const Wardrobe& wardrobe, ShopItem item, Vec2 size) {
 
 kit::Element ShowroomPage(MainMenu& menu, Modifications& shop) {
   menu.carShown.Connect(shop, [&shop] { shop.purchased_items(); });
-  return Page("Showroom", {Commanding(BackArrow(), menu, "back"), TopBar(menu), CarChooser(menu), Shop(menu, shop),
-                           Actions(menu, shop)})
+  return Page("Showroom", {Commanding(BackArrow(), menu, "back"), TopBar(menu), CarChooser(menu),
+                           Shop(menu, shop), Actions(menu, shop)})
       .Bind(menu.color_panel)
       .Hidden();
 }

@@ -73,7 +73,8 @@ std::shared_ptr<const Model> LoadWheel(const SharedCar& car, const CarDress& dre
 }
 
 Model PaintedBody(const SharedCar& car, const CarDress& dress) {
-  const auto paint = dress.body ? dress.body : std::make_shared<Material>(Paint(dress.paint.value_or(car.stockPaint)));
+  const auto paint =
+      dress.body ? dress.body : std::make_shared<Material>(Paint(dress.paint.value_or(car.stockPaint)));
   Model body = car.unpainted;
   for (const auto& [name, mesh] : car.painted) body.Add(name, mesh, paint);
   return body;

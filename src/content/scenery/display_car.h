@@ -18,9 +18,9 @@ struct CarModel;
 struct Still;
 
 struct CarDress {
-  std::optional<Color> paint;  ///< Empty for the car's stock colour.
-  std::string rim;             ///< One of kRimIds; empty for the car's own.
-  Degrees steering = 0;        ///< Of the front wheels, to the right.
+  std::optional<Color> paint;      ///< Empty for the car's stock colour.
+  std::string rim;                 ///< One of kRimIds; empty for the car's own.
+  Degrees steering = 0;            ///< Of the front wheels, to the right.
   std::shared_ptr<Material> body;  ///< In place of `paint`: a material that others share.
 };
 

@@ -60,8 +60,7 @@ void Gmanager::Init_Car() {
     if (manager.data.id_car < 0 || manager.data.id_car >= std::ssize(templates)) return CountSkippedStep();
     carTemplate = templates[manager.data.id_car];
   }
-  if (const Ref<Object> made =
-          Instantiate(carTemplate, {.position = pos, .rotation = FromEuler(rotation)}))
+  if (const Ref<Object> made = Instantiate(carTemplate, {.position = pos, .rotation = FromEuler(rotation)}))
     made->SetLocalScale(Vec3(kCarScale));
 }
 

@@ -56,7 +56,7 @@ struct LevelPanels {
 };
 
 struct LevelStage {
-  std::string carTemplate;  ///< Empty for the car of the player's record.
+  std::string carTemplate;   ///< Empty for the car of the player's record.
   Vec3 pos{0}, rotation{0};  ///< Of the car, until it is put on its spawn point.
   /// For each mode, an object with a child for each level, whose own first child is the spawn point.
   std::array<Ref<Object>, kModeCount> levels;

@@ -30,16 +30,17 @@ Routine Multiplayer_Plugin_manager::UpdateImg() {
 std::string MailLink::MyEscapeURL(std::string_view text) {
   std::string escaped;
   for (const unsigned char letter : text) {
-    const bool plain = (letter < 128 && std::isalnum(letter)) || std::string_view("-_.~").find(letter) != text.npos;
+    const bool plain =
+        (letter < 128 && std::isalnum(letter)) || std::string_view("-_.~").find(letter) != text.npos;
     escaped += plain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
   }
   return escaped;
 }
 
 void MailLink::EmailUs() const {
-  Outside<Links>().OpenUrl(
-      address.empty() ? ""
-                      : fmt::format("mailto:{}?subject={}&body={}", address, MyEscapeURL(subject), MyEscapeURL(body)));
+  Outside<Links>().OpenUrl(address.empty() ? ""
+                                           : fmt::format("mailto:{}?subject={}&body={}", address,
+                                                         MyEscapeURL(subject), MyEscapeURL(body)));
 }
 
 void NW_load::OnFirstFrame() {

@@ -20,12 +20,14 @@ void Wardrobe::TryOn(int car, ShopItem item) {
 void Wardrobe::Wear(int car, ShopItem item) {
   TryOn(car, item);
   Car& dressed = cars.at(car);
-  (item.kind == ShopTab::kPaint ? dressed.paint : item.kind == ShopTab::kRims ? dressed.rim : sticker) = item.index;
+  (item.kind == ShopTab::kPaint  ? dressed.paint
+   : item.kind == ShopTab::kRims ? dressed.rim
+                                 : sticker) = item.index;
 }
 
 bool Wardrobe::Wears(int car, ShopItem item) const {
-  return item == ShopItem{ShopTab::kPaint, cars.at(car).paint} || item == ShopItem{ShopTab::kRims, cars.at(car).rim} ||
-         item == ShopItem{ShopTab::kStickers, sticker};
+  return item == ShopItem{ShopTab::kPaint, cars.at(car).paint} ||
+         item == ShopItem{ShopTab::kRims, cars.at(car).rim} || item == ShopItem{ShopTab::kStickers, sticker};
 }
 
 void Wardrobe::Restore(int car) {

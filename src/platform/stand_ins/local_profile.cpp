@@ -15,7 +15,8 @@ Bitmap MakeAvatar() {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const Vec2 at = Vec2(x, y) / float(kSize);
-      const float depth = std::max(0.18f - glm::distance(at, {0.5f, 0.38f}), 0.36f - glm::distance(at, {0.5f, 0.98f}));
+      const float depth =
+          std::max(0.18f - glm::distance(at, {0.5f, 0.38f}), 0.36f - glm::distance(at, {0.5f, 0.98f}));
       picture.Set(x, y, Lerp(Color::Hex(0x2F8FE0), kWhite, Clamp01(depth * kSize)));
     }
   }
