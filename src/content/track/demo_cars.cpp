@@ -1,6 +1,7 @@
 #include "content/track/demo_cars.h"
 
 #include "art/car/wheels.h"
+#include "art/shapes.h"
 #include "content/cars/car_template.h"
 #include "content/scenery/car_materials.h"
 #include "content/scenery/display_car.h"
@@ -8,17 +9,57 @@
 #include "vehicle/assembly/lens_flares_array.h"
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/demo/flare_lamps.h"
+#include "vehicle/effects/engine_layers.h"
+#include "vehicle/effects/suspension_arm.h"
 #include "vehicle/wheel/changable_wheels.h"
 
 namespace kb::track {
 namespace {
 
 constexpr DemoCar kDemoCars[]{
-    {"Muscle", "120", Color::Hex(0xFFB627)},
+    {"Muscle", "120", Color::Hex(0xFFB627), DemoCar::Extra::kLayeredSound},
     {"Rally", "140", Color::Hex(0x2FBF71)},
-    {"Pick-up", "050", Color::Hex(0xE9EDF4)},
-    {"Supercar", "190", Color::Hex(0x8A4DF0)},
+    {"Pick-up", "050", Color::Hex(0xE9EDF4), DemoCar::Extra::kLiftKit},
+    {"Supercar", "190", Color::Hex(0x8A4DF0), DemoCar::Extra::kPlainLayeredSound},
 };
+
+template <class Bridge>
+void FitEngineLayers(Vexa_CarControllerV30& car) {
+  Object& engine = car.Owner().AddChild("Engine Layers");
+  auto& layers = engine.Add<EngineLayers>();
+  layers.idleClip = car.engineClipIdle;
+  layers.onLoadClip = car.engineClipOn;
+  layers.offLoadClip = car.engineClipOff;
+  layers.reversingClip = car.VexaSettings().reversingClip;
+  engine.Add<Bridge>();
+}
+
+/// Raises the body clear of its wheels, on an arm to each.
+void FitLiftKit(Vexa_CarControllerV30& car) {
+  constexpr float kLift = 0.3f, kPivotX = 0.15f, kPivotRise = 0.2f;  // m
+  car.chassis->SetLocalPosition(car.chassis->LocalPosition() + kUp * kLift);
+  for (const char* mount : {"HoodCamera", "c"}) {
+    Object& point = *car.Owner().Find(mount);
+    point.SetLocalPosition(point.LocalPosition() + kUp * kLift);
+  }
+  for (WheelCollider* wheel : car.Owner().GetAllInChildren<WheelCollider>()) {
+    const Vec3 hub = wheel->Owner().LocalPosition();
+    const float reach = std::abs(hub.x) - kPivotX, side = hub.x < 0 ? -1 : 1;
+    Object& pivot = car.Owner().AddChild("Suspension Arm");
+    pivot.SetLocalPosition({side * kPivotX, hub.y + kPivotRise, hub.z}).SetLocalEuler({0, side * 90, 0});
+    MeshData wishbone;
+    for (const float leg : {-1.f, 1.f})
+      wishbone.Append(shape::Box({0.07f, 0.07f, reach}),
+                      shape::Place({leg * 0.12f, 0, reach / 2}, {0, leg * -18, 0}));
+    Model model;
+    model.Add("Wishbone", std::move(wishbone), Glossy(Color::Hex(0xFFB627), 0.6f), Shadow::kNone);
+    model.ShowOn(pivot);
+    auto& arm = pivot.Add<Vexa_SuspensionArm30>();
+    arm.wheelcollider = wheel;
+    arm.angleFactor = -glm::degrees(1 / reach);
+    arm.offsetAngle = -glm::degrees(std::atan(kPivotRise / reach));
+  }
+}
 
 void DefineWheelCatalogue(Resources& resources) {
   auto catalogue = std::make_shared<Vexa_ChangableWheels30>();
@@ -52,6 +93,9 @@ Vexa_CarControllerV30& WireDemoCar(Object& root, const DemoCar& demo) {
   FlareLamp::Fit(*flares.brakelights, BrakeLight);
   FlareLamp::Fit(*flares.reverselights, ReverseLight);
   FlareLamp::Fit(*flares.indicators, Indicator);
+  if (demo.extra == DemoCar::Extra::kLiftKit) FitLiftKit(car);
+  if (demo.extra == DemoCar::Extra::kLayeredSound) FitEngineLayers<SetRPMFromCarVexa_V30>(car);
+  if (demo.extra == DemoCar::Extra::kPlainLayeredSound) FitEngineLayers<Mobile_RPMFromVexa_V30>(car);
   return car;
 }
 

@@ -15,9 +15,12 @@ class Vexa_CarControllerV30;
 namespace kb::track {
 
 struct DemoCar {
+  enum class Extra { kNone, kLiftKit, kLayeredSound, kPlainLayeredSound };
+
   const char* name;
   const char* body;  ///< The id of the car whose shape it has.
   Color paint;
+  Extra extra = Extra::kNone;
 
   std::string Path() const { return std::string("DemoCars/") + name; }
 };

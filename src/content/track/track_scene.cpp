@@ -7,6 +7,7 @@
 #include "content/track/computer_cars.h"
 #include "content/track/demo_cars.h"
 #include "content/track/interface/track_interface.h"
+#include "content/track/trailer.h"
 #include "content/vehicle/vehicle_resources.h"
 #include "content/world/world_art.h"
 #include "core/the_manager.h"
@@ -83,6 +84,7 @@ void BuildTestTrack() {
   Object& start = NewObject("Start").SetPosition(kUp * kDropHeight);
   start.Add<ArenaManager>().carPosition = start;
   track::ParkDemoCars();
+  track::BuildTrailer();
   track::BuildComputerCars(SharedTrackArt().circuit, SharedTrackArt().navMesh);
   track::BuildInterface();
 }

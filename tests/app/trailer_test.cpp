@@ -1,0 +1,53 @@
+// The test track's trailer.
+#include "art/track/track_plan.h"
+#include "proving_ground.h"
+#include "vehicle/trailer/trailer_hitch.h"
+
+namespace kb {
+namespace {
+
+using Trailer = ProvingGround;
+
+TEST_F(Trailer, HitchesFollowsAtSpeedReversesAndIsLetGo) {
+  world.LoadScene("TestTrack");
+  Run(3);
+  TrailerHitch& hitch = *world.FindComponent<TrailerHitch>();
+  const BallJoint& joint = *hitch.Owner().Get<BallJoint>();
+  const RigidBody& trailer = *hitch.Owner().Get<RigidBody>();
+  Body().Teleport({track::kTrailerBay.x, 0.1f, track::kTrailerBay.y + 6}, FromEuler({0, 0, 0}));
+  Hold("Down");
+  ASSERT_TRUE(Until([&] { return hitch.Tower(); }, 8));
+  LetGo("Down");
+  Run(1);
+  Car().Owner().SetPosition({0, 0.1f, 100});
+  Run(1);
+
+  float widestGap = 0, leastUpright = 1;
+  const auto tow = [&](const char* key, const std::function<bool()>& done) {
+    Hold(key);
+    EXPECT_TRUE(Until([&] {
+      widestGap =
+          std::max(widestGap, glm::distance(trailer.Position() + trailer.Rotation() * joint.anchor,
+                                            Body().Position() + Body().Rotation() * joint.connectedAnchor));
+      leastUpright = std::min(leastUpright, hitch.Owner().Up().y);
+      return done();
+    })) << key;
+    LetGo(key);
+  };
+  tow("Up", [] { return Car().speed > 140; });
+  EXPECT_GT(glm::dot(hitch.Owner().Forward(), Car().Owner().Forward()), 0.99f);
+  tow("Down", [] { return Car().ForwardVelocity() < -5; });
+  EXPECT_LT(hitch.wheels[0]->motorTorque, 0);
+  Hold("Left");
+  tow("Down", [end = Time().now + 4] { return Time().now > end; });
+  EXPECT_TRUE(hitch.Tower());
+  EXPECT_LT(widestGap, 0.15f);
+  EXPECT_GT(leastUpright, 0.8f);
+
+  hitch.Unhitch();
+  Run(3);
+  EXPECT_FALSE(hitch.Tower());
+}
+
+}  // namespace
+}  // namespace kb
