@@ -142,7 +142,7 @@ kit::Element Quit(MainMenu& menu, ADS& ads) {
 
 }  // namespace
 
-kit::Element HomePage(MainMenu& menu, kit::Element wheelButton) {
+kit::Element HomePage(MainMenu& menu) {
   const auto small = [&menu](const char* icon, const char* command) {
     return Commanding(kit::IconButton(icon), menu, command);
   };
@@ -156,11 +156,11 @@ kit::Element HomePage(MainMenu& menu, kit::Element wheelButton) {
                   .Children({kit::Icon(icons::kParking, 52)});
   auto title = kit::Row(
       {sign, kit::Text("PARKING", {.size = 68, .weight = FontWeight::kBlack}).Set(&Label::shadow, true)});
-  auto bar =
-      kit::Row({Bound(Commanding(BarButton("Garage", icons::kGarage), menu, "custom"), menu, "garage_open",
-                      &MainMenu::garage_open),
-                std::move(wheelButton), Commanding(BarButton("Free coins", icons::kGift), menu, "free")});
-  return Page("Home", {corner.Gap(kGap).At(anchor::kTopLeft), title.At(anchor::kCentre, {0, 212}),
+  auto bar = kit::Row({Bound(Commanding(BarButton("Garage", icons::kGarage), menu, "custom"), menu,
+                             "garage_open", &MainMenu::garage_open),
+                       WheelButton(menu), Commanding(BarButton("Free coins", icons::kGift), menu, "free")});
+  return Page("Home", {corner.Gap(kGap).At(anchor::kTopLeft),
+                       kit::Chip({title}).Padding(4 * kGap, kGap).Radius(24).At(anchor::kCentre, {0, 212}),
                        kit::Stack({Profile(menu)}).At(anchor::kTopRight, {-176, 0}),
                        bar.Gap(kGap).At(anchor::kBottomLeft), Commanding(PlayButton(), menu, "play")})
       .FadeIn(0.1f)

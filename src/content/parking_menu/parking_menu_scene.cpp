@@ -98,7 +98,7 @@ void BuildParkingMenuScene() {
   auto& menu = NewObject("MainMenu").Add<MainMenu>();
   AddSounds(menu, shop);
 
-  kit::Screen("ParkingMenu", {HomePage(menu, kit::Stack()), ShowroomPage(menu, shop)})
+  kit::Screen("ParkingMenu", {HomePage(menu), WheelPage(menu, *shop.wardrobe), ShowroomPage(menu, shop)})
       .Children(HomePanels(menu, ads))
       .Children(ModePages(menu, ads))
       .Children({CoinChip(shop.coin_text).At(anchor::kTopRight, {0, -6}), NotEnoughCoins(menu, shop),

@@ -11,7 +11,7 @@
 namespace kb::Parking {
 
 // home_screen.cpp
-kit::Element HomePage(MainMenu& menu, kit::Element wheelButton);
+kit::Element HomePage(MainMenu& menu);
 /// Settings, about, free coins and the question before quitting.
 kit::Elements HomePanels(MainMenu& menu, ADS& ads);
 
@@ -24,6 +24,10 @@ kit::Element LoadingPage(MainMenu& menu);
 kit::Element ShowroomPage(MainMenu& menu, Modifications& shop);
 kit::Element NotEnoughCoins(MainMenu& menu, Modifications& shop);
 kit::Node<Image> Swatch(const Wardrobe& wardrobe, ShopItem item, Vec2 size);
+
+// wheel_screen.cpp
+kit::Element WheelButton(MainMenu& menu);
+kit::Element WheelPage(MainMenu& menu, const Wardrobe& wardrobe);
 
 // What the pieces share.
 

@@ -96,7 +96,6 @@ kit::Element TopBar(MainMenu& menu) {
   const std::vector<CatalogueCar> cars = ReadCarCatalogue();
   const auto showing = [&menu, cars](std::string CatalogueCar::*field) {
     return [&menu, cars, field](Label& label) {
-      label.shadow = true;
       menu.carShown.Connect(label,
                             [&label, cars, field] { label.text = cars.at(MainMenu::car_index).*field; });
     };
@@ -113,9 +112,11 @@ kit::Element TopBar(MainMenu& menu) {
     menu.top_bar->states = {{.name = "out", .duration = theme::kTransitionTime, .pose = towards(false)},
                             {.name = "in", .duration = theme::kTransitionTime, .pose = towards(true)}};
   };
-  return kit::Column({kit::Text("", theme::kTitle).With(showing(&CatalogueCar::name)),
-                      kit::Text("", theme::kButton).With(showing(&CatalogueCar::body))})
+  return kit::Card({kit::Text("", theme::kTitle).With(showing(&CatalogueCar::name)),
+                    kit::Text("", theme::kButton).Tint(theme::kCyan).With(showing(&CatalogueCar::body))})
       .Gap(0)
+      .Padding(4 * kGap, kGap)
+      .Tint(theme::kPanel)
       .Offset(kCarCentre, 0)
       .With(slide);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "parking/menu/house_ads.h"
 #include "parking/shop/modifications.h"
+#include "parking/wheel/spinner.h"
 
 namespace kb::Parking {
 namespace {
@@ -107,6 +108,7 @@ void MainMenu::LeaveMainPanelFor(const Ref<Object>& panel) {
 }
 
 void MainMenu::StepBack() {
+  if (wheel_panel->Active()) return Spinner::spiner->StepBack();
   // First whatever lies over a page, then the page.
   if (Close(ngc_car_panel) || Close(pop_panel_levels)) return;
   for (const MenuMode& mode : modes) {

@@ -52,6 +52,7 @@ struct MenuPanels {
   Ref<Object> color_panel;       ///< The showroom.
   Ref<Object> ngc_car_panel;     ///< Not enough coins.
   Ref<Object> pop_panel_levels;  ///< Offers the showroom over a level list.
+  Ref<Object> wheel_panel;
   Ref<Object> share_complete, only_complete;
   std::array<MenuMode, kModeCount> modes;
   Ref<Button> right_arrow;  ///< Turns the first mode's list to its second page.
