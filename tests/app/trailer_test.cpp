@@ -1,4 +1,4 @@
-// The test track's trailer.
+// The test track's trailer, suspension arms and layered engine sound.
 #include "art/track/track_plan.h"
 #include "proving_ground.h"
 #include "vehicle/trailer/trailer_hitch.h"
@@ -7,6 +7,7 @@ namespace kb {
 namespace {
 
 using Trailer = ProvingGround;
+using DemoCar = ProvingGround;
 
 TEST_F(Trailer, HitchesFollowsAtSpeedReversesAndIsLetGo) {
   world.LoadScene("TestTrack");
@@ -47,6 +48,36 @@ TEST_F(Trailer, HitchesFollowsAtSpeedReversesAndIsLetGo) {
   hitch.Unhitch();
   Run(3);
   EXPECT_FALSE(hitch.Tower());
+}
+
+TEST_F(DemoCar, TheLayeredEngineTakesOverFromTheCarsOwnAndTheArmsFollowTheWheels) {
+  world.LoadScene("TestTrack");
+  Run(1);
+  const Ref<Object> muscle = Instantiate("DemoCars/Muscle", {.position = {0, 0.1f, 100}});
+  const Ref<Object> pickUp = Instantiate("DemoCars/Pick-up", {.position = {5, 0.1f, 100}});
+  auto& car = *muscle->Get<Vexa_CarControllerV30>();
+  const auto layer = [&](const std::string& name) -> AudioSource& {
+    return *muscle->Find("Engine Layers/All Audio Sources/" + name + " Layer")->Get<AudioSource>();
+  };
+  Run(3);
+  EXPECT_GT(layer("Idle").volume, 0.7f);
+  car.gasInput = 1;
+  ASSERT_TRUE(Until([&] { return car.engineRPM > 5000 && car.speed > 20; }));
+  EXPECT_GT(layer("On Load").volume, 0.7f);
+  EXPECT_FALSE(layer("Idle").IsPlaying() || car.engineSoundOn->IsPlaying());
+  ASSERT_TRUE(Until([&] { return car.changingGear; }));
+  Run(0.14f);
+  EXPECT_GT(layer("Off Load").volume, layer("On Load").volume);
+
+  // The tip of an arm stays at its hub, at any ride height.
+  auto& lifted = *pickUp->Get<Vexa_CarControllerV30>();
+  for (const float travel : {0.12f, 0.4f}) {
+    for (const auto& wheel : lifted.allWheelColliders) wheel->wheelCollider().suspension.distance = travel;
+    Run(2);
+    const Object& arm = *pickUp->Find("Suspension Arm");
+    const Vec3 toHub = lifted.FrontLeftWheelTransform->Position() - arm.Position();
+    EXPECT_GT(glm::dot(arm.Forward(), glm::normalize(toHub)), 0.99f) << travel;
+  }
 }
 
 }  // namespace

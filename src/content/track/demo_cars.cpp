@@ -61,6 +61,24 @@ void FitLiftKit(Vexa_CarControllerV30& car) {
   }
 }
 
+/// Gives the lamps of that name a glass of their own, which glows with the first light of `flares`.
+void LightGlass(Vexa_CarControllerV30& car, const std::string& lamps, Object& flares, bool red) {
+  auto& emission = flares.Children().front()->Add<Vexa_LightEmission30>();
+  emission.noTexture = red;
+  emission.lightRenderer = car.chassis->Find("Parts/" + lamps)->Get<MeshRenderer>();
+  emission.lightRenderer->material = std::make_shared<Material>(*emission.lightRenderer->material);
+}
+
+/// From afar a car is only its paint, glass and tyres.
+void ThinOutWithDistance(Object& car) {
+  constexpr float kDetailDistance = 60, kOutlineDistance = 240;  // m
+  constexpr std::string_view kOutline[]{"Body", "Hood", "Roof", "Windscreen", "Windows"};
+  for (MeshRenderer* part : car.GetAllInChildren<MeshRenderer>()) {
+    const bool outline = part->castsShadows || std::ranges::count(kOutline, part->Owner().name);
+    part->drawDistance = outline ? kOutlineDistance : kDetailDistance;
+  }
+}
+
 void DefineWheelCatalogue(Resources& resources) {
   auto catalogue = std::make_shared<Vexa_ChangableWheels30>();
   for (const std::string_view id : kRimIds) {
@@ -93,6 +111,9 @@ Vexa_CarControllerV30& WireDemoCar(Object& root, const DemoCar& demo) {
   FlareLamp::Fit(*flares.brakelights, BrakeLight);
   FlareLamp::Fit(*flares.reverselights, ReverseLight);
   FlareLamp::Fit(*flares.indicators, Indicator);
+  LightGlass(car, "BrakeLamps", *flares.brakelights, /*red=*/true);
+  LightGlass(car, "ReverseLamps", *flares.reverselights, /*red=*/false);
+  ThinOutWithDistance(root);
   if (demo.extra == DemoCar::Extra::kLiftKit) FitLiftKit(car);
   if (demo.extra == DemoCar::Extra::kLayeredSound) FitEngineLayers<SetRPMFromCarVexa_V30>(car);
   if (demo.extra == DemoCar::Extra::kPlainLayeredSound) FitEngineLayers<Mobile_RPMFromVexa_V30>(car);

@@ -8,8 +8,7 @@
 #include "content/scenery/model.h"
 #include "engine/scene/world.h"
 #include "engine/ui/kit.h"
-#include "vehicle/controller/car_controller.h"
-#include "vehicle/trailer/trailer_hitch.h"
+#include "vehicle/trailer/trailer_bay.h"
 
 namespace kb::track {
 namespace {
@@ -52,18 +51,8 @@ WheelCollider& FitWheel(Object& trailer, float side) {
   return wheel;
 }
 
-class UnhitchButton : public Component {
- public:
-  Ref<TrailerHitch> hitch;
-  Ref<Button> button;
-
-  void OnFrame() override { Show(button, hitch && hitch->Tower() && hitch->Tower()->canControl); }
-};
-
-}  // namespace
-
-void BuildTrailer() {
-  Object& trailer = NewObject("Trailer").SetPosition({kTrailerBay.x, 0.02f, kTrailerBay.y - kCoupling.z});
+void WireTrailer(Object& trailer) {
+  trailer.SetPosition({kTrailerBay.x, 0.02f, kTrailerBay.y - kCoupling.z});
   trailer.tag = "Player";  // The camera does not take it for a wall.
   auto& body = trailer.Add<RigidBody>();
   body.mass = 400;
@@ -83,12 +72,17 @@ void BuildTrailer() {
   Model leg;
   leg.Add("Leg", shape::Box(kStand), Matt(Color::Hex(0xAEB6C0)));
   leg.ShowOn(*hitch.stand);
+}
 
-  auto& control = NewObject("Unhitch Button").Add<UnhitchButton>();
-  control.hitch = hitch;
+}  // namespace
+
+void BuildTrailer() {
+  auto& bay = NewObject("Trailer Bay").Add<TrailerBay>();
+  bay.trailerPath = "Misc/Trailer";
+  World::Current().resources.DefineTemplate(bay.trailerPath, WireTrailer);
+  auto unhitch = kit::Button("Unhitch").At(anchor::kTopRight, {0, -104}).Hidden().Bind(bay.unhitchButton);
   kit::Screen("Towing",
-              {Clicking(kit::Button("Unhitch").At(anchor::kTopRight, {0, -104}).Hidden().Bind(control.button),
-                        "TrailerHitch.Unhitch", Calling(control.hitch, &TrailerHitch::Unhitch))},
+              {Clicking(unhitch, "TrailerBay.Unhitch", Calling(Ref<TrailerBay>(bay), &TrailerBay::Unhitch))},
               -1)
       .Build();
 }
