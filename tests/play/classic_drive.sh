@@ -17,7 +17,11 @@ release GasButton.OnPress'
 
 play --data "$scratch/data" >"$scratch/answers" <<END
 until scene Menu
-load MainGarage
+tap Menu_Control.Back_DailyRW
+wait 0.5
+tap Menu_Control.BTN_Customize
+until control open(MainGarage)
+tap open(MainGarage)
 $to_classic
 tap MenuController.WatchGameplayVideo
 until text +500
@@ -25,8 +29,7 @@ wait 4
 expect pref Cash 500
 expect no control MenuController.WatchGameplayVideo
 $drives
-teleport -534.7 0.3 -120 0
-wait 0.5
+drive "-534.7,-140 -534.7,-118" 30
 expect pref Cash 700
 
 # Notices that have gone do not come back with the HUD.
@@ -38,35 +41,23 @@ wait 0.5
 expect no text +500
 expect no text "Drift to score!"
 
-# Along the roads out of the city, over the borders at which the areas switch.
-press GasButton.OnPress
-teleport -90 0.3 -180 90
-wait 11
-expect car x 60 240
+# Through the countryside, the airport and the port, over the borders at which the areas switch.
+drive "-538,180 -538,250 -520,335 -470,425 -390,470 -305,440 -235,425 -215,372 -180,340 -60,325 50,355 150,330" 60
+drive "235,380 315,345 325,265 255,190 220,110 218,-177 -92,-177 -92,-490 -362,-490" 70
 expect car grounded 1 1
-teleport -360 0.3 -200 180
-wait 12
-expect car z -560 -440
-expect car grounded 1 1
-teleport -90 0.3 -40 0
-wait 12
-expect car z 195 320
-expect car grounded 1 1
-release GasButton.OnPress
+drive "-362,-182 222,-183 222,-520 390,-520" 70
 
 # Circles on the apron, until the tyres burst.
-teleport 400 0.3 -500 0
 tap MenuController.DriftGripButton
 press GasButton.OnPress
-wait 2
+wait 1
 press ArrowsControlButton.OnPress(left)
 until text "Find new tyres!" 60
 release ArrowsControlButton.OnPress(left)
 release GasButton.OnPress
-teleport 240 0.3 -430 0
-press GasButton.OnPress
-until text "New tyres" 6
-release GasButton.OnPress
+tap MenuController.DriftGripButton
+drive "300,-470 240,-470 240,-420" 40
+until text "New tyres" 3
 
 tap MenuController.PauseGame
 until control MenuController.EndDriveButton
