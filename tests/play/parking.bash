@@ -17,3 +17,9 @@ win_levels() {
     when_offered "Gmanager.buttons_func(next)"
   done
 }
+
+# From the main menu's first screen of the day to the parking menu's.
+open_parking_menu() {
+  for control in Menu_Control.{Back_DailyRW,Play,"Tap_mode(0)"} "open(ParkingMenu)"; do when_offered "$control"; done
+  printf '%s\n' "until scene ParkingMenu" "wait 0.5"
+}

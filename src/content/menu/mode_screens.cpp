@@ -5,13 +5,12 @@
 #include "content/menu/menu_screens.h"
 #include "core/menu/menu_items.h"
 #include "core/record/data_manager.h"
+#include "parking/menu/small_scripts.h"
 
 namespace kb::menu {
 namespace {
 
 using theme::kGap;
-
-constexpr int kParkingMenuIndex = 2;
 
 struct ModeCard {
   Menu_Control::Mode mode;
@@ -89,7 +88,10 @@ kit::Element ParkingLevels(Menu_Control& menu) {
     tiles.push_back(LevelTile(list, number));
   auto more = Clicking(
       kit::Button("More parking", icons::kParking).At(anchor::kTopRight).Hidden(Missing("ParkingMenu")),
-      "open(ParkingMenu)", [] { World::Current().LoadScene(kParkingMenuIndex); });
+      "open(ParkingMenu)", [rules = Ref(&menu)] {
+        Show(rules->pn_Loading);
+        rules->pn_Loading->Add<Parking::NW_load>();  // The parking menu has the next number.
+      });
   auto levels = kit::Row({kit::Picture(ParkingPicture()).Size(448, 392), kit::Grid(5, std::move(tiles))})
                     .Offset(0, -32)
                     .PopIn();

@@ -74,7 +74,7 @@ kit::Element Settings(MainMenu& menu, ADS& ads) {
           icons::kMusic, "Music",
           kit::Slider().Bind(menu.music_slider).OnChange("MainMenu.sound", Calling(rules, &MainMenu::sound))),
   });
-  auto advertisement = HouseAdPoster(ads.main_ad_image_settings, 184)
+  auto advertisement = HouseAdPoster(ads.main_ad_image_settings, 216)
                            .OnClick("ADS.Play_links_setting", Calling(Ref(&ads), &ADS::Play_links_setting));
   return MenuPage(menu, "Settings",
                   {kit::Row({driving, kit::Column({volumes, advertisement})}).Offset(0, -16).PopIn()})

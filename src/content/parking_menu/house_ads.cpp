@@ -135,7 +135,7 @@ kit::Node<Button> HouseAdIcon(AdSpace& space) {
 kit::Node<Button> HouseAdPoster(AdSpace& space, float height) {
   return Advertisement(space, {height * 16 / 9, height}, [height](const Game& game) {
     return Sky(game).Fill().Children(
-        {kit::Row({Art(game, 0.8f * height), Words(game, 0.11f * height)}).Gap(0)});
+        {kit::Row({Art(game, 0.75f * height), Words(game, 0.11f * height)}).Gap(0)});
   });
 }
 

@@ -19,7 +19,7 @@ namespace {
 using namespace Parking;
 
 constexpr Viewpoint kLineUpView{{0, 1, 0}, {0, 0.9f, -10.2f}};
-constexpr Viewpoint kShopView{{1.85f, 0.85f, 0}, {0, 1.1f, -9}};
+constexpr Viewpoint kShopView{{1.9f, 0.85f, 0}, {0, 1.15f, -9.7f}};
 
 void BuildDeck() {
   Resources& resources = World::Current().resources;

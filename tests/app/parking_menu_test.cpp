@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/storage/prefs.h"
+#include "parking/manager/gmanager.h"
+#include "parking/menu/house_ads.h"
+#include "parking/menu/small_scripts.h"
+#include "parking/shop/modifications.h"
+#include "parking/wheel/spinner.h"
+#include "support/frames.h"
+
+namespace kb::Parking {
+namespace {
+
+class ParkingMenuTest : public testing::Test {
+ protected:
+  ParkingMenuTest() {
+    game.Launch();
+    for (int frame = 0; frame < 1000 && world.SceneName() != "Menu"; ++frame) world.Frame();
+    Visit();
+  }
+
+  void Visit() {
+    world.LoadScene(kParkingMenuScene);
+    RunFor(world, 0.4f);
+  }
+
+  Game game{{.audio = false}};
+  World& world = World::Current();
+  Prefs& prefs = Service<Prefs>();
+};
+
+TEST_F(ParkingMenuTest, EverySectorComesUpAndPaysWhatThePointerShows) {
+  const std::pair<const char*, int> kPaid[] = {{"coins", 50}, {"sold2", 2}, {}, {"sold3", 3}, {"sold4", 4}};
+  std::map<std::optional<Prize>, int> seen;
+  for (int seed = 1; seed <= 120; ++seed) {
+    SCOPED_TRACE(seed);
+    for (const char* key : {"coins", "sold2", "sold3", "sold4"}) prefs.DeleteKey(key);
+    Visit();
+    world.random = Random(seed);
+    Spinner& spinner = *Spinner::spiner;
+    Show(spinner.page);
+    spinner.start_spin();
+    RunFor(world, 25);
+
+    // Where the pointer's very tip is on the wheel, whether or not a peg has pushed it aside.
+    const Object& pointer = world.FindComponent<Needle>()->Owner();
+    const Vec3 tip = spinner.fortune_wheel->Owner().InverseTransformPoint(
+        pointer.TransformPoint(Vec3(pointer.Get<Collider2D>()->corners.back(), 0)));
+    const std::optional<Prize> shown = PrizeAt(Repeat(glm::degrees(std::atan2(tip.x, tip.y)), 360));
+    ++seen[shown];
+    for (int prize = 0; prize < kPrizeCount; ++prize)
+      ASSERT_EQ(spinner.prizePanels[prize]->Active(), shown == prize);
+
+    spinner.StepBack();
+    RunFor(world, 2);
+    EXPECT_EQ(spinner.spin_wheel_btn->interactable, shown == kExtraSpinPrize);
+    for (int prize = 0; prize < kPrizeCount; ++prize) {
+      const auto [key, value] = kPaid[prize];
+      EXPECT_FALSE(spinner.prizePanels[prize]->ActiveSelf());
+      EXPECT_EQ(key ? prefs.GetInt(key) : 0, shown == prize ? value : 0);
+    }
+  }
+  EXPECT_EQ(seen.size(), std::size(kWheelSectors));
+  for (const auto& [prize, times] : seen) EXPECT_GE(times, 8);
+}
+
+TEST_F(ParkingMenuTest, TheDrivenCarWearsWhatWasSoldAndNotWhatWasTriedOn) {
+  prefs.SetInt("coins", 400);
+  Modifications& shop = *Modifications::modify;
+  const std::shared_ptr<Wardrobe> wardrobe = shop.wardrobe;
+  MainMenu& menu = *MainMenu::menu;
+  menu.garage_open();
+  shop.coin_item_no(10);
+  menu.next_car();
+  EXPECT_EQ(wardrobe->cars[0].player_body->color, wardrobe->palette[0]);
+  for (const int item : {1, 3, 2}) {  // The coins run out before the last.
+    shop.coin_item_no(item);
+    shop.btn("coines");
+  }
+  menu.garage_close();
+  menu.level_selection(1);
+  RunFor(world, MainMenu::kLoadingTime + 1);
+
+  int painted = 0, rims = 0;
+  for (const MeshRenderer* part : Gmanager::gm->player->GetAllInChildren<MeshRenderer>()) {
+    painted += part->material->color == wardrobe->palette[3];
+    rims += part->material->color == wardrobe->tyres_meshes[2].finish.color;
+  }
+  EXPECT_GT(painted, 0);
+  EXPECT_EQ(rims, 4);
+}
+
+TEST_F(ParkingMenuTest, StoredChoicesAreWornOnlyIfOwned) {
+  for (const auto& [key, value] :
+       {std::pair("color", 2), {"garicolor", 3}, {"sticker", 4}, {"sold9", 1}, {"rim", 99}, {"carmodels", 7}})
+    prefs.SetInt(key, value);
+  Visit();
+  MainMenu::menu->garage_open();
+  const Wardrobe& wardrobe = *Modifications::modify->wardrobe;
+  EXPECT_EQ(wardrobe.cars[1].player_body->color, wardrobe.palette[2]);
+  EXPECT_EQ(wardrobe.cars[0].player_body->overlay, wardrobe.sticker_textures[0]);
+  prefs.SetInt("sold9", 9);
+  Visit();
+  EXPECT_EQ(wardrobe.cars[0].player_body->overlay, wardrobe.sticker_textures[4]);
+}
+
+TEST_F(ParkingMenuTest, ALevelListAdvertisesTwoDifferentGames) {
+  ADS& ads = *ADS::ads;
+  for (int opening = 0; opening < 20; ++opening) {
+    ads.ad_icon_levels1();
+    EXPECT_LT(ads.adcounter, 2);
+    EXPECT_GE(ads.ad_counter_level, 2);
+    EXPECT_TRUE(ads.main_ad_icon_levels[0][1]->Children().at(ads.ad_counter_level)->ActiveSelf());
+  }
+}
+
+TEST(MailLink, EscapesWhatWouldEndAField) {
+  EXPECT_EQ(FEED::MyEscapeURL("a b+c&d=é"), "a%20b%2Bc%26d%3D%C3%A9");
+}
+
+}  // namespace
+}  // namespace kb::Parking
