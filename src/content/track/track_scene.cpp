@@ -47,10 +47,8 @@ TrackArt MakeTrackArt() {
   return art;
 }
 
-const TrackArt& SharedTrackArt() {
-  static const TrackArt art = MakeTrackArt();
-  return art;
-}
+/// Made ahead of the scene, which takes it: the open world has no room for it afterwards.
+std::optional<TrackArt> preparedArt;
 
 void AddSlab(std::string name, const Rect& rect, float top, Ground ground) {
   constexpr float kThickness = 4;  // m
@@ -58,14 +56,13 @@ void AddSlab(std::string name, const Rect& rect, float top, Ground ground) {
   slab.Add<BoxCollider>(Raised(rect.Size(), kThickness)).material = GroundMaterial(ground);
 }
 
-void BuildGrounds() {
+void BuildGrounds(const TrackArt& art) {
   constexpr Rect kGrass{{-1000, -800}, {1000, 2300}};
   constexpr float kLayer = 0.01f;  // m between slabs that overlap, so that a wheel finds the upper one.
   AddSlab("Grass", kGrass, -2 * kLayer, Ground::kGrass);
   AddSlab("Sand", track::kSand, -kLayer, Ground::kSand);
   for (const Rect& paved : track::kPaved) AddSlab("Asphalt", paved, 0, Ground::kAsphalt);
 
-  const TrackArt& art = SharedTrackArt();
   NewObject("Ramps").Add<MeshCollider>(art.deck).material = GroundMaterial(Ground::kAsphalt);
   BuildSolids(art.solids);
   ShowMeshes(NewObject("Scenery"), art.meshes);
@@ -80,22 +77,23 @@ void BuildGrounds() {
 
 void BuildTestTrack() {
   constexpr float kDropHeight = 0.3f;  // m
-  BuildGrounds();
+  const TrackArt art = *std::exchange(preparedArt, std::nullopt);
+  BuildGrounds(art);
   Object& start = NewObject("Start").SetPosition(kUp * kDropHeight);
   start.Add<ArenaManager>().carPosition = start;
   track::ParkDemoCars();
   track::BuildTrailer();
-  track::BuildComputerCars(SharedTrackArt().circuit, SharedTrackArt().navMesh);
+  track::BuildComputerCars(art.circuit, art.navMesh);
   track::BuildInterface();
 }
 
 }  // namespace
 
-outdoors::Meshes TestTrackMeshes() { return SharedTrackArt().meshes; }
+outdoors::Meshes TestTrackMeshes() { return MakeTrackArt().meshes; }
 
 void RegisterTestTrack(World& world) {
   track::DefineDemoCars(world.resources);
-  world.AddScene({.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { SharedTrackArt(); }});
+  world.AddScene({.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { preparedArt = MakeTrackArt(); }});
 }
 
 }  // namespace kb

@@ -33,7 +33,7 @@ void Attach(GLuint program, GLenum stage, const std::string& fileName, std::stri
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);  // It lives for as long as the program does.
+  glDeleteShader(shader);  // It lives for as long as it is attached.
 
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -45,6 +45,11 @@ void Attach(GLuint program, GLenum stage, const std::string& fileName, std::stri
 
 void Link(GLuint program, std::string_view name) {
   glLinkProgram(program);
+  // Each keeps its parse tree, of a megabyte or so, until it is let go.
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
+
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked) return;
