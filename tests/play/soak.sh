@@ -7,4 +7,4 @@ build=$1
 soak monkey 4 1000
 soak store 4 40
 soak assets 8
-soak scenes 32
+soak scenes 36

@@ -93,7 +93,8 @@ outdoors::Meshes TestTrackMeshes() { return MakeTrackArt().meshes; }
 
 void RegisterTestTrack(World& world) {
   track::DefineDemoCars(world.resources);
-  world.AddScene({.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { preparedArt = MakeTrackArt(); }});
+  world.AddScene(
+      {.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { preparedArt = MakeTrackArt(); }});
 }
 
 }  // namespace kb
