@@ -6,11 +6,15 @@
 #include "content/scenery/car_materials.h"
 #include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
+#include "engine/ui/kit.h"
 #include "vehicle/assembly/lens_flares_array.h"
+#include "vehicle/camera/camera_config.h"
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/demo/flare_lamps.h"
 #include "vehicle/effects/engine_layers.h"
+#include "vehicle/effects/mirror.h"
 #include "vehicle/effects/suspension_arm.h"
+#include "vehicle/trailer/trailer_hitch.h"
 #include "vehicle/wheel/changable_wheels.h"
 
 namespace kb::track {
@@ -38,10 +42,9 @@ void FitEngineLayers(Vexa_CarControllerV30& car) {
 void FitLiftKit(Vexa_CarControllerV30& car) {
   constexpr float kLift = 0.3f, kPivotX = 0.15f, kPivotRise = 0.2f;  // m
   car.chassis->SetLocalPosition(car.chassis->LocalPosition() + kUp * kLift);
-  for (const char* mount : {"HoodCamera", "c"}) {
-    Object& point = *car.Owner().Find(mount);
-    point.SetLocalPosition(point.LocalPosition() + kUp * kLift);
-  }
+  Object& hoodCamera = *car.Owner().Find("HoodCamera");
+  hoodCamera.SetLocalPosition(hoodCamera.LocalPosition() + kUp * kLift);
+  car.Owner().Get<Vexa_CameraConfig30>()->distance = 4;  // Far enough to see under it.
   for (WheelCollider* wheel : car.Owner().GetAllInChildren<WheelCollider>()) {
     const Vec3 hub = wheel->Owner().LocalPosition();
     const float reach = std::abs(hub.x) - kPivotX, side = hub.x < 0 ? -1 : 1;
@@ -69,13 +72,31 @@ void LightGlass(Vexa_CarControllerV30& car, const std::string& lamps, Object& fl
   emission.lightRenderer->material = std::make_shared<Material>(*emission.lightRenderer->material);
 }
 
-/// From afar a car is only its paint, glass and tyres.
+/// Shows what is close behind the car, at the top of the screen.
+void FitMirror(Vexa_CarControllerV30& car) {
+  constexpr Vec2 kGlass{256, 72};
+  Object& eye = car.Owner().AddChild("Mirror").SetLocalPosition(TrailerHitch::TowBall(car) + kUp * 1.2f);
+  auto& camera = eye.SetLocalEuler({6, 180, 0}).Add<Camera>();
+  camera.target = Texture::RenderTarget(kGlass.x, kGlass.y);
+  camera.fieldOfView = 28;
+  camera.farClip = 60;
+  camera.shadows = false;
+  camera.layerMask = ~(1u << kUnmirroredLayer);
+  auto& mirror = eye.Add<Vexa_Mirror30>();
+  auto glass = kit::Picture(camera.target).Size(kGlass.x, kGlass.y).At(anchor::kCentre);
+  auto frame = kit::Box(theme::kInk, 6).Size(kGlass.x + 10, kGlass.y + 10).At(anchor::kTop).Children({glass});
+  kit::Screen("Mirror", {frame}, -1).Bind(mirror.picture).Build();
+  mirror.picture->SetParent(&car.Owner(), /*keepWorldPose=*/false);
+}
+
+/// From afar and in a mirror, a car is only its paint, glass and tyres.
 void ThinOutWithDistance(Object& car) {
-  constexpr float kDetailDistance = 60, kOutlineDistance = 240;  // m
+  constexpr float kDetailDistance = 45, kOutlineDistance = 240;  // m
   constexpr std::string_view kOutline[]{"Body", "Hood", "Roof", "Windscreen", "Windows"};
   for (MeshRenderer* part : car.GetAllInChildren<MeshRenderer>()) {
     const bool outline = part->castsShadows || std::ranges::count(kOutline, part->Owner().name);
     part->drawDistance = outline ? kOutlineDistance : kDetailDistance;
+    if (!outline) part->Owner().layer = kUnmirroredLayer;
   }
 }
 
@@ -114,7 +135,10 @@ Vexa_CarControllerV30& WireDemoCar(Object& root, const DemoCar& demo) {
   LightGlass(car, "BrakeLamps", *flares.brakelights, /*red=*/true);
   LightGlass(car, "ReverseLamps", *flares.reverselights, /*red=*/false);
   ThinOutWithDistance(root);
-  if (demo.extra == DemoCar::Extra::kLiftKit) FitLiftKit(car);
+  if (demo.extra == DemoCar::Extra::kLiftKit) {
+    FitLiftKit(car);
+    FitMirror(car);
+  }
   if (demo.extra == DemoCar::Extra::kLayeredSound) FitEngineLayers<SetRPMFromCarVexa_V30>(car);
   if (demo.extra == DemoCar::Extra::kPlainLayeredSound) FitEngineLayers<Mobile_RPMFromVexa_V30>(car);
   return car;

@@ -14,6 +14,9 @@ class Vexa_CarControllerV30;
 
 namespace kb::track {
 
+/// What is on it is left out of mirrors, which would otherwise double the cost of a frame.
+inline constexpr int kUnmirroredLayer = 12;
+
 struct DemoCar {
   enum class Extra { kNone, kLiftKit, kLayeredSound, kPlainLayeredSound };
 

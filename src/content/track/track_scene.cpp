@@ -21,7 +21,7 @@ namespace {
 using namespace outdoors;
 
 struct TrackArt {
-  Meshes meshes;
+  Meshes level, standing;
   std::vector<Solid> solids;
   std::shared_ptr<const CollisionMesh> deck;
   track::Circuit circuit;
@@ -65,7 +65,10 @@ void BuildGrounds(const TrackArt& art) {
 
   NewObject("Ramps").Add<MeshCollider>(art.deck).material = GroundMaterial(Ground::kAsphalt);
   BuildSolids(art.solids);
-  ShowMeshes(NewObject("Scenery"), art.meshes);
+  ShowMeshes(NewObject("Ground"), art.level);
+  Object& props = NewObject("Props");
+  props.layer = track::kUnmirroredLayer;
+  ShowMeshes(props, art.standing);
   for (Object* nightLights : World::Current().FindTagged("no")) nightLights->SetActive(false);
 
   auto& sky = NewObject("Sky").Add<Sky>();

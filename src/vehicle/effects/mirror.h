@@ -8,6 +8,8 @@ namespace kb {
 
 class Vexa_Mirror30 : public Component {
  public:
+  Ref<Object> picture;  ///< What shows its view, if anything; shown only while it is drawn.
+
   void OnFirstFrame() override {
     cam = Owner().Get<Camera>();
     cam->mirrored = true;
@@ -16,6 +18,7 @@ class Vexa_Mirror30 : public Component {
 
   void OnFrame() override {
     if (carController) cam->SetEnabled(carController->canControl);
+    if (picture) Show(picture, cam->Enabled());
   }
 
  private:
