@@ -70,7 +70,7 @@ AudioClip Backfire() {
   Add(pop, Burst({Pass::kLow, 1800}, 0.02f));
   Samples pops = Driven(pop, 3);
   Add(pops, pop, 0.3f, 0.09f);
-  return Clip(pops, 0.4f);
+  return Clip(pops, 0.22f);
 }
 
 AudioClip Explosion() {

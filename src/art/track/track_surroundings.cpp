@@ -81,7 +81,8 @@ void RaiseHills(Scenery& scenery, Random& random) {
     }
   }
   // As a finish of the ground they cast no shadow, and so stay out of the shadow pass.
-  scenery.batches[{Zone::kLand, {Finish::kSoil, Reach::kFar}, 0, 0}].Append(hills.meshes.begin()->second);
+  scenery.batches[{Zone::kCountryside, {Finish::kSoil, Reach::kFar}, 0, 0}].Append(
+      hills.meshes.begin()->second);
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ TrackArt MakeTrackArt() {
   track::AddCircuit(scenery, circuit);
   track::AddSurroundings(scenery, circuit.line);
   TrackArt art{{},
+               {},
                scenery.solids,
                ToCollisionMesh(std::move(scenery.deck)),
                circuit,
                track::BakeNavMesh(scenery.solids)};
-  for (auto& [batch, mesh] : scenery.batches)
-    art.meshes.emplace_back(batch.coat, std::make_shared<Mesh>(std::move(mesh)));
+  for (auto& [batch, mesh] : scenery.batches) {
+    const bool stands = CastsShadows(batch.coat.finish) || batch.zone == Zone::kCountryside;
+    (stands ? art.standing : art.level).emplace_back(batch.coat, std::make_shared<Mesh>(std::move(mesh)));
+  }
   painting.get();
   return art;
 }
@@ -92,7 +95,11 @@ void BuildTestTrack() {
 
 }  // namespace
 
-outdoors::Meshes TestTrackMeshes() { return MakeTrackArt().meshes; }
+outdoors::Meshes TestTrackMeshes() {
+  TrackArt art = MakeTrackArt();
+  art.level.insert(art.level.end(), art.standing.begin(), art.standing.end());
+  return std::move(art.level);
+}
 
 void RegisterTestTrack(World& world) {
   track::DefineDemoCars(world.resources);

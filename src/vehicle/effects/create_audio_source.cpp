@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/scene/world.h"
+#include "vehicle/controller/car_controller.h"
 
 namespace kb::Vexa_CreateAudioSource30 {
 namespace {
 
 constexpr const char* kFolder = "All Audio Sources";
 constexpr float kDopplerLevel = 0.5f;
+constexpr float kOutOfEarshot = 2000;  // m
 
 Routine DestroyAfter(Ref<Object> object, Seconds length) {
   co_await Wait(length, Clock::kReal);
@@ -24,6 +26,9 @@ AudioSource& NewAudioSource(Object& go, std::string audioName, const Sound& soun
   source.minDistance = sound.minDistance;
   source.maxDistance = sound.maxDistance;
   source.positional = sound.minDistance > 0 || sound.maxDistance > 0;
+  // A sound gets no quieter beyond its greatest distance, so a computer's car would be heard everywhere.
+  const auto* car = go.GetInParents<Vexa_CarControllerV30>();
+  if (car && car->AIController) source.maxDistance = kOutOfEarshot;
   source.dopplerLevel = kDopplerLevel;
   source.volume = sound.volume;
   source.clip = sound.clip;
