@@ -11,6 +11,7 @@ uniform float uGloss;
 uniform float uMetallic;
 uniform float uFogShare;
 uniform float uAdditive;
+uniform float uOpaque;
 
 in vec4 vFromEye;  // w: u
 in vec4 vNormal;   // w: v
@@ -22,13 +23,11 @@ float Sunlit(vec3 normal, float range) {
 #ifdef SHADOWS
   // Looked up from a little above the surface, which would otherwise shade itself in stripes.
   vec3 place = (uWorldToShadow * vec4(uEye.xyz + vFromEye.xyz + normal * (1.5 * uShadow.x), 1.0)).xyz;
-  vec3 across = vec3(0.6, 0.25, 0.0) * uShadow.y;
-  vec3 along = vec3(-across.y, across.x, 0.0);
-  float lit = texture(uShadowMap, place + across) + texture(uShadowMap, place - across) +
-              texture(uShadowMap, place + along) + texture(uShadowMap, place - along);
+  vec3 across = vec3(0.5, 0.5, 0.0) * uShadow.y;
+  float lit = texture(uShadowMap, place + across) + texture(uShadowMap, place - across);
   vec2 offCentre = abs(place.xy - 0.5);
   float fade = Saturate(max(max(offCentre.x, offCentre.y) * 25.0 - 11.4, range / uShadow.z * 4.0 - 3.0));
-  return mix(0.25 * lit, 1.0, fade);
+  return mix(0.5 * lit, 1.0, fade);
 #else
   return 1.0;
 #endif
@@ -60,7 +59,7 @@ vec3 Shade(vec3 albedo, vec3 view, float range) {
   vec3 shine = sun * (Highlight(mirrored, uToSun.xyz) * Saturate(facing * 8.0));
 
 #ifdef LAMPS
-  for (int i = 0; i < kMaxLamps; ++i) {
+  for (int i = 0; i < LAMPS; ++i) {
     vec3 toLamp = uLampPlace[i].xyz - vFromEye.xyz;
     float squared = dot(toLamp, toLamp) + 1e-4;
     toLamp *= inversesqrt(squared);
@@ -99,9 +98,7 @@ void main() {
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
 #endif
-#ifndef SEE_THROUGH
-  color.a = 1.0;
-#endif
+  color.a = max(color.a, uOpaque);
 
   vec3 emission = uEmission;
 #ifdef EMISSION_TEXTURE

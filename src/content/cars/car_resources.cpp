@@ -107,7 +107,7 @@ void DefineWheelPart(Resources& resources, const std::string& path, std::string_
                      MeshData (*make)(std::string_view), const std::string& material) {
   resources.DefineTemplate(path, [=, &resources](Object& part) {
     const auto mesh =
-        resources.LoadOrMake<Mesh>("Meshes/" + path, [=] { return std::make_shared<Mesh>(make(id)); });
+        resources.LoadArt<Mesh>("Meshes/" + path, [=] { return std::make_shared<Mesh>(make(id)); });
     // The tyre's shadow does for the whole wheel.
     part.Add<MeshRenderer>(mesh, resources.Load<Material>(material)).castsShadows = make == MakeTyre;
     part.Add<PartProperties>(std::string(id), price);

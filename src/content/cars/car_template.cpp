@@ -35,8 +35,8 @@ std::shared_ptr<Material> Shared(const std::string& name) {
 }
 
 std::shared_ptr<Mesh> PartMesh(std::string_view id, std::string_view name, const MeshData& data) {
-  return World::Current().resources.LoadOrMake<Mesh>(
-      fmt::format("Meshes/Cars/{}/{}", id, name), [data = &data] { return std::make_shared<Mesh>(*data); });
+  return World::Current().resources.LoadArt<Mesh>(fmt::format("Meshes/Cars/{}/{}", id, name),
+                                                  [data = &data] { return std::make_shared<Mesh>(*data); });
 }
 
 /// With no `paint`, each panel takes its shared material.

@@ -67,7 +67,7 @@ class MapFiller : public Component {
   Ref<Image> sheet;
 
   void OnCreate() override {
-    sheet->texture = World::Current().resources.LoadOrMake<Texture>("Misc/IslandMap", [] {
+    sheet->texture = World::Current().resources.LoadArt<Texture>("Misc/IslandMap", [] {
       const auto& art = outdoors::WorldArt::Get();
       return std::make_shared<Texture>(MakeMapPicture(*art.land, art.solids, kPicturePixels),
                                        Sampling{.repeat = false, .mipmaps = false});

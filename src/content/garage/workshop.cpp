@@ -58,7 +58,7 @@ Object& PlaceAt(Object& parent, const char* name, const Mat4& place) {
 
 void BuildRoom() {
   constexpr float kFanSpeed = 140;  // Degrees a second.
-  const auto room = World::Current().resources.LoadOrMake<DressedRoom>("Models/Workshop", DressRoom);
+  const auto room = World::Current().resources.LoadArt<DressedRoom>("Models/Workshop", DressRoom);
   Object& root = NewObject("Workshop");
   room->model.ShowOn(root);
   root.Add<BoxCollider>(Vec3(workshop::kRoomSize.x, 1, workshop::kRoomSize.z), -kUp / 2.f);

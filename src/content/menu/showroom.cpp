@@ -60,10 +60,10 @@ void BuildSky() {
 
 void BuildShowroom(Menu_Control& menu, const Cars& cars) {
   Resources& resources = World::Current().resources;
-  const auto room = resources.LoadOrMake<Model>("Models/Showroom", DressRoom);
+  const auto room = resources.LoadArt<Model>("Models/Showroom", DressRoom);
   room->ShowOn(NewObject("Showroom"));
   room->ShowOn(NewObject("Reflection").SetLocalScale(kUpsideDown));
-  resources.LoadOrMake<Model>("Models/ShowroomSurroundings", DressSurroundings)
+  resources.LoadArt<Model>("Models/ShowroomSurroundings", DressSurroundings)
       ->ShowOn(NewObject("Surroundings"));
   BuildSky();
 

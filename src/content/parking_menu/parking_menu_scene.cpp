@@ -23,7 +23,7 @@ constexpr Viewpoint kShopView{{1.9f, 0.85f, 0}, {0, 1.15f, -9.7f}};
 
 void BuildDeck() {
   Resources& resources = World::Current().resources;
-  const auto deck = resources.LoadOrMake<Model>("Models/RoofDeck", [] {
+  const auto deck = resources.LoadArt<Model>("Models/RoofDeck", [] {
     auto model = std::make_shared<Model>();
     ShowroomModel parts = MakeRoofDeck();
     model->Add("Deck", std::move(parts.solid), Matt(), Shadow::kNone);
@@ -32,7 +32,7 @@ void BuildDeck() {
   });
   deck->ShowOn(NewObject("RoofDeck"));
   deck->ShowOn(NewObject("Reflection").SetLocalScale(kUpsideDown));
-  const auto surroundings = resources.LoadOrMake<Model>("Models/RoofDeckSurroundings", [] {
+  const auto surroundings = resources.LoadArt<Model>("Models/RoofDeckSurroundings", [] {
     auto model = std::make_shared<Model>();
     Material polish = Unlit();
     polish.blend = Blend::kAlpha;

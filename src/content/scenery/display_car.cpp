@@ -64,8 +64,8 @@ std::shared_ptr<SharedCar> MakeSharedCar(std::string_view id) {
 }
 
 std::shared_ptr<SharedCar> LoadSharedCar(std::string_view id) {
-  return World::Current().resources.LoadOrMake<SharedCar>(
-      fmt::format("Models/Cars/{}", id), [id = std::string(id)] { return MakeSharedCar(id); });
+  return World::Current().resources.LoadArt<SharedCar>(fmt::format("Models/Cars/{}", id),
+                                                       [id = std::string(id)] { return MakeSharedCar(id); });
 }
 
 std::shared_ptr<const Model> LoadWheel(const SharedCar& car, const CarDress& dress) {
@@ -92,7 +92,7 @@ std::shared_ptr<const CarModel> LoadCarModel(std::string_view id) {
 }
 
 std::shared_ptr<const Model> LoadWheelModel(const std::string& rimId, const std::string& tyreId) {
-  return World::Current().resources.LoadOrMake<Model>(fmt::format("Models/Wheels/{}/{}", rimId, tyreId), [=] {
+  return World::Current().resources.LoadArt<Model>(fmt::format("Models/Wheels/{}/{}", rimId, tyreId), [=] {
     const float scale = RimScaleFor(tyreId);
     MeshData rim;
     rim.Append(MakeRim(rimId), shape::Place(Vec3(0), Vec3(0), {1, scale, scale}));

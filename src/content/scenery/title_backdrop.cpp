@@ -79,9 +79,7 @@ void BuildSky() {
 }  // namespace
 
 void BuildTitleBackdrop() {
-  World::Current()
-      .resources.LoadOrMake<Model>("Models/Seafront", DressSeafront)
-      ->ShowOn(NewObject("Seafront"));
+  World::Current().resources.LoadArt<Model>("Models/Seafront", DressSeafront)->ShowOn(NewObject("Seafront"));
   BuildDisplayCar(kTitleCar, {.paint = Color::Hex(0xE8261F), .steering = -20})
       .SetPosition(kCarPosition)
       .SetEuler({0, kCarHeading, 0});

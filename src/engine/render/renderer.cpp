@@ -217,10 +217,11 @@ void Renderer::Draw(World& world, const Overlay& overlay, glm::ivec2 size) {
   drawnSize = glm::max(size, 0);
   if (drawnSize.x == 0 || drawnSize.y == 0) return;
   if (passes->sceneName != world.SceneName()) {
-    // Art outlives its scene, but the GPU need hold only one scene's.
+    // Art may outlive its scene, but the GPU need hold only one scene's.
     passes->sceneName = world.SceneName();
     passes->meshes.Clear();
     passes->textures.Clear();
+    passes->surfaces.SetProgramsAside();
   }
   for (const OverlayQuad& quad : overlay.quads) {
     // A still is drawn once only, so it is left out of what the frame costs.
@@ -231,6 +232,7 @@ void Renderer::Draw(World& world, const Overlay& overlay, glm::ivec2 size) {
   stats += passes->overlay.Draw(overlay, size);
   passes->meshes.Sweep();
   passes->textures.Sweep();
+  passes->surfaces.DropSparePrograms();
 }
 
 Bitmap Renderer::Capture() const {

@@ -5,7 +5,7 @@ namespace kb {
 ShadowPass::ShadowPass(MeshCache& meshes, TextureCache& textures) : meshes(meshes), textures(textures) {
   glActiveTexture(GL_TEXTURE0 + kMapUnit);
   glBindTexture(GL_TEXTURE_2D, map);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, kShadowMapSize, kShadowMapSize);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -14,19 +14,19 @@ enum Feature : unsigned {
   kTexture = 1 << 0,
   kEmissionTexture = 1 << 1,
   kCutout = 1 << 2,
-  kSeeThrough = 1 << 3,
-  kUnlit = 1 << 4,
-  kGlossy = 1 << 5,
-  kShadows = 1 << 6,
-  kLamps = 1 << 7,
+  kUnlit = 1 << 3,
+  kGlossy = 1 << 4,
+  kShadows = 1 << 5,
+  kFirstLamp = 1 << 6,
+  kAllLamps = 1 << 7,
   kOverlay = 1 << 8,
 };
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kTexture, "TEXTURE"}, {kEmissionTexture, "EMISSION_TEXTURE"},
-    {kCutout, "CUTOUT"},   {kSeeThrough, "SEE_THROUGH"},
-    {kUnlit, "UNLIT"},     {kGlossy, "GLOSSY"},
-    {kShadows, "SHADOWS"}, {kLamps, "LAMPS"},
+    {kTexture, "TEXTURE"},   {kEmissionTexture, "EMISSION_TEXTURE"},
+    {kCutout, "CUTOUT"},     {kUnlit, "UNLIT"},
+    {kGlossy, "GLOSSY"},     {kShadows, "SHADOWS"},
+    {kFirstLamp, "LAMPS 1"}, {kAllLamps, "LAMPS kMaxLamps"},
     {kOverlay, "OVERLAY"}};
 
 constexpr int kEmissionUnit = 1;
@@ -40,6 +40,15 @@ std::string DefinesFor(unsigned features) {
   return defines;
 }
 
+/// Out of doors there is mostly one lamp, the player's beam, and it would be a waste to work out six.
+unsigned LampsOn(const Bounds& bounds, const View& view) {
+  for (size_t i = view.lamps.size(); i-- > 0;) {
+    const Light& lamp = *view.lamps[i];
+    if (bounds.DistanceTo(lamp.Owner().Position()) < lamp.range) return i == 0 ? kFirstLamp : kAllLamps;
+  }
+  return 0;
+}
+
 unsigned FeaturesOf(const Drawable& drawable, const View& view) {
   const Material& material = *drawable.material;
   unsigned features = 0;
@@ -47,15 +56,11 @@ unsigned FeaturesOf(const Drawable& drawable, const View& view) {
   if (material.emissionTexture && material.Emitted() != Vec3{0}) features |= kEmissionTexture;
   if (material.overlay) features |= kOverlay;
   if (material.blend == Blend::kCutout) features |= kCutout;
-  if (material.IsSeeThrough()) features |= kSeeThrough;
   if (material.unlit) return features | kUnlit;
 
   if (material.gloss > 0 || material.metallic > 0) features |= kGlossy;
   if (drawable.bounds.DistanceTo(view.eye) < view.shadow.distance) features |= kShadows;
-  for (const Light* lamp : view.lamps) {
-    if (drawable.bounds.DistanceTo(lamp->Owner().Position()) < lamp->range) features |= kLamps;
-  }
-  return features;
+  return features | LampsOn(drawable.bounds, view);
 }
 
 }  // namespace
@@ -96,9 +101,14 @@ RenderStats SurfacePass::Draw(const std::vector<DrawCall>& calls) {
   return stats;
 }
 
-void SurfacePass::Apply(const Material& material, unsigned features) {
+const GlProgram& SurfacePass::ProgramFor(unsigned features) {
+  if (auto spare = spares.extract(features)) programs.insert(std::move(spare));
   if (!programs.contains(features)) programs.try_emplace(features, "surface", DefinesFor(features));
-  const GlProgram& program = programs.at(features);
+  return programs.at(features);
+}
+
+void SurfacePass::Apply(const Material& material, unsigned features) {
+  const GlProgram& program = ProgramFor(features);
   const bool additive = material.blend == Blend::kAdditive;
   program.Use();
   program.Set("uColor", material.Tint());
@@ -108,6 +118,7 @@ void SurfacePass::Apply(const Material& material, unsigned features) {
   program.Set("uMetallic", glm::clamp(material.metallic, 0.0f, 1.0f));
   program.Set("uFogShare", material.fog ? 1.0f : 0.0f);
   program.Set("uAdditive", additive ? 1.0f : 0.0f);
+  program.Set("uOpaque", material.IsSeeThrough() ? 0.0f : 1.0f);
   program.Set("uShadowMap", ShadowPass::kMapUnit);
   program.Set("uEmissionTexture", kEmissionUnit);
   if (features & kOverlay) {

@@ -27,12 +27,20 @@ class SurfacePass {
   /// Needs the view's uniform block to be bound. Leaves blending off and depth writes on.
   RenderStats Draw(const std::vector<DrawCall>& calls);
 
+  /// A program takes over a megabyte. Those that are not drawn with between these two calls are dropped.
+  void SetProgramsAside() { spares.merge(programs); }
+  void DropSparePrograms() {
+    if (!programs.empty()) spares.clear();  // A loading screen, which draws no surface, drops nothing.
+  }
+
  private:
+  const GlProgram& ProgramFor(unsigned features);
   void Apply(const Material& material, unsigned features);
 
   MeshCache& meshes;
   TextureCache& textures;
   std::map<unsigned, GlProgram> programs;  ///< By features; each is compiled when first needed.
+  std::map<unsigned, GlProgram> spares;
 };
 
 }  // namespace kb

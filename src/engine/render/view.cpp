@@ -27,6 +27,7 @@ std::vector<const Light*> NearestLamps(const std::vector<Light*>& lights, const 
   std::ranges::stable_sort(
       lamps, {}, [&](const Light* lamp) { return glm::distance(lamp->Owner().Position(), view.eye); });
   if (lamps.size() > kMaxLamps) lamps.resize(kMaxLamps);
+  std::ranges::stable_sort(lamps, std::greater{}, &Light::range);
   return lamps;
 }
 

@@ -46,7 +46,7 @@ struct View {
   float fogStart = 0;  ///< Metres.
   float fogPerMetre = 0;
   ShadowVolume shadow;
-  std::vector<const Light*> lamps;  ///< At most kMaxLamps, nearest first.
+  std::vector<const Light*> lamps;  ///< The nearest kMaxLamps, those that reach furthest first.
 };
 
 /// A View as the shaders read it: the block of view.glsl, which says what each member holds.

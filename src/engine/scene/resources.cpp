@@ -18,6 +18,12 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
   return paths;
 }
 
+void Resources::KeepArtOf(const std::function<void()>& build) {
+  for (auto& [path, inUse] : artInUse) inUse = false;
+  build();
+  std::erase_if(artInUse, [&](const auto& art) { return !art.second && entries.erase(art.first) > 0; });
+}
+
 const std::any* Resources::Instance(std::string_view path) {
   const auto found = entries.find(path);
   if (found == entries.end()) return nullptr;

@@ -40,6 +40,17 @@ class Resources {
     return Load<T>(path);
   }
 
+  /// As LoadOrMake, for bulky art that nobody changes: it is kept only while each new scene asks for it.
+  template <class T>
+  std::shared_ptr<T> LoadArt(const std::string& path, std::function<std::shared_ptr<T>()> make) {
+    std::shared_ptr<T> art = LoadOrMake<T>(path, std::move(make));
+    artInUse[path] = true;
+    return art;
+  }
+
+  /// Runs a scene's builder, and then forgets the art that it did not ask for.
+  void KeepArtOf(const std::function<void()>& build);
+
   bool Has(std::string_view path) const { return entries.contains(path); }
   /// The paths that begin with `folder`, such as "CarPrefabs/", sorted by name.
   std::vector<std::string> List(std::string_view folder) const;
@@ -55,6 +66,7 @@ class Resources {
   void CountMissing(std::string_view path);
 
   std::map<std::string, Entry, std::less<>> entries;
+  std::map<std::string, bool> artInUse;
   int missing = 0;
 };
 

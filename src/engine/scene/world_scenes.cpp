@@ -65,7 +65,7 @@ void World::ChangeScene() {
   }
 
   scene = next->scene;
-  Build(scene.build);
+  resources.KeepArtOf([&] { Build(scene.build); });
   lastLoadMilliseconds =
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
   sceneLoaded.Emit(scene.name);

@@ -121,6 +121,19 @@ TEST_F(LifeCycle, ResourcesAreSharedAndListedByName) {
   EXPECT_THAT(world.resources.List("Rims/"), ElementsAre("Rims/010", "Rims/020"));
 }
 
+TEST_F(LifeCycle, ArtIsKeptOnlyWhileEachSceneAsksForIt) {
+  int made = 0;
+  const auto load = [&] { world.resources.LoadArt<int>("Room", [&] { return std::make_shared<int>(++made); }); };
+  world.AddScene({"Room", 1, load});
+  world.AddScene({"Field", 2, [] {}});
+  for (const auto& [scene, madeSoFar] : {std::pair{1, 1}, {1, 1}, {2, 1}, {1, 2}}) {
+    world.LoadScene(scene);
+    world.Frame();
+    EXPECT_EQ(made, madeSoFar);
+    EXPECT_EQ(world.resources.Has("Room"), scene == 1);
+  }
+}
+
 TEST_F(LifeCycle, ASceneChangesAfterTheHandlerAndKeepsWhatIsKept) {
   world.AddScene({"Next", 1, [&] { NewObject("new"); }});
   const Ref<Object> kept = NewObject("kept").AddChild("inside");
