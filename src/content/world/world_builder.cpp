@@ -25,7 +25,6 @@ Sky& BuildSky() {
   sky.cloudCover = 0.4f;
   sky.fogStart = 30;
   sky.fogEnd = sky.vistaDistance = 3600;
-  sky.shadowDistance = 70;
   object.Add<DayCycle>().sky = sky;
   return sky;
 }

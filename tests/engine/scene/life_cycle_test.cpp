@@ -123,7 +123,9 @@ TEST_F(LifeCycle, ResourcesAreSharedAndListedByName) {
 
 TEST_F(LifeCycle, ArtIsKeptOnlyWhileEachSceneAsksForIt) {
   int made = 0;
-  const auto load = [&] { world.resources.LoadArt<int>("Room", [&] { return std::make_shared<int>(++made); }); };
+  const auto load = [&] {
+    world.resources.LoadArt<int>("Room", [&] { return std::make_shared<int>(++made); });
+  };
   world.AddScene({"Room", 1, load});
   world.AddScene({"Field", 2, [] {}});
   for (const auto& [scene, madeSoFar] : {std::pair{1, 1}, {1, 1}, {2, 1}, {1, 2}}) {
