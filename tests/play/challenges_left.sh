@@ -1,6 +1,6 @@
 #!/bin/bash
 # Every way out of a challenge, with and without advertisements, leaves a drivable world and nothing over.
-# A driver who loses time, or falls off, can still win.
+# A driver who loses time, spins or falls off, can still win.
 source "$(dirname "$0")/common.bash"
 
 ui=GameUI_GamePlay
@@ -110,6 +110,19 @@ $won
 
 $(start "-255 0.5 -152 0")
 wait 25
+$won
+
+# A spin into the barrier.
+$(start "232 0.5 -455 180")
+press GasButton.OnPress
+wait 3
+press ArrowsControlButton.OnPress(right)
+wait 1.5
+release ArrowsControlButton.OnPress(right)
+release GasButton.OnPress
+press BrakeButton.OnPress
+wait 1.5
+release BrakeButton.OnPress
 $won
 
 # A skip, a fall into the sea, and the way back.

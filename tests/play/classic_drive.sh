@@ -86,12 +86,12 @@ tap GameUI.BTN_TrafficMode
 until scene Freeroam
 wait 1
 $drives
-teleport -508 0.5 45 90
+drive "-538,45 -509,45" 40
 until control SceneOpenerButton.OnClick
 tap SceneOpenerButton.OnClick
 $to_classic
 $drives
-teleport -508 0.5 45 90
+drive "-538,45 -509,45" 40
 until control SceneOpenerButton.OnClick
 tap SceneOpenerButton.OnClick
 until control MainGarageManager.DisableEnyingAsk
