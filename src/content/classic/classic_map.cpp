@@ -54,7 +54,7 @@ kit::Element Cursor(EventProperties& event) {
                          .Children({Pin(legend, 42)})
                          .With(opening)})
       .At(anchor::kCentre, OnSheet(event.Owner()))
-      .With([&](Widget& widget) {
+      .With([&event, legend](Widget& widget) {
         auto& cursor = widget.Owner().Add<CursorProperties>();
         cursor.eventProperties = event;
         cursor.cursorEventName = fmt::format("{} {}", legend.name, event.eventNo);
