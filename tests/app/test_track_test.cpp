@@ -73,9 +73,11 @@ TEST_F(TestTrack, LoadingClampsSkipsBiasedAndLeavesWhatIsNotStored) {
   Prefs& prefs = Service<Prefs>();
   prefs.SetFloat("010_Car_MaximumSpeed", 500);
   prefs.SetFloat("010_Car_RearSuspensionsDistance", 0);
+  prefs.SetFloat("010_Car_FrontSuspensionsSpring", -3e38f);
   store::LoadStats(Car());
   EXPECT_EQ(Car().maxspeed, 300);
   EXPECT_EQ(Car().RearLeftWheelCollider->wheelCollider().suspension.distance, 0.05f);
+  EXPECT_GT(Car().FrontLeftWheelCollider->wheelCollider().suspension.spring, 0);
   EXPECT_EQ(Car().FrontLeftWheelCollider->camber, 3);
   EXPECT_FALSE(Car().lowBeamHeadLightsOn);
 

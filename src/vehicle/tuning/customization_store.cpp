@@ -34,7 +34,7 @@ const std::array<Switch, 11> kSwitches{{
 struct Limits {
   float low, high;
 };
-constexpr Limits kCamber{-45, 45}, kTravel{0.01f, 1}, kSpring{1000, 500'000}, kDamper{100, 50'000};
+constexpr Limits kCamber{-45, 45}, kTravel{0, 1}, kSpring{1000, 500'000}, kDamper{100, 50'000};
 constexpr Limits kShare{0, 1}, kAny{0, 1'000'000};
 
 struct Number {
