@@ -106,6 +106,37 @@ TEST_F(ParkingMenuTest, StoredChoicesAreWornOnlyIfOwned) {
   EXPECT_EQ(wardrobe.cars[0].player_body->overlay, wardrobe.sticker_textures[4]);
 }
 
+TEST_F(ParkingMenuTest, DamagedNumbersNeitherLockTheFirstLevelNorEmptyTheWallet) {
+  prefs.SetInt("level1", -5);
+  prefs.SetInt("coins", INT_MAX - 1);
+  Visit();
+  EXPECT_TRUE(MainMenu::menu->modes[0].levels[0].button->interactable);
+  EXPECT_FALSE(MainMenu::menu->modes[0].levels[1].button->interactable);
+  Modifications::modify->AddCoins(50);
+  EXPECT_EQ(prefs.GetInt("coins"), INT_MAX);
+}
+
+TEST_F(ParkingMenuTest, TheEngineIsHeardOnlyWithTheSoundOn) {
+  check_engine& engine = *world.FindComponent<check_engine>();
+  for (const float volume : {0.f, 0.5f}) {
+    MainMenu::menu->sound_slider->SetValue(volume);
+    engine.btn_sound();
+    EXPECT_EQ(engine.enigne_sound->IsPlaying(), volume > 0);
+  }
+}
+
+TEST_F(ParkingMenuTest, ReversingIntoTheWaterSilencesTheCar) {
+  world.LoadScene(SceneOfMode(2));
+  RunFor(world, 3);
+  Gmanager& manager = *Gmanager::gm;
+  manager.gear_value();
+  manager.Call("fall");
+  ASSERT_TRUE(manager.reverse_beep->IsPlaying());
+  RunFor(world, 2);
+  EXPECT_TRUE(IsShown(manager.level_fail));
+  EXPECT_FALSE(manager.reverse_beep->IsPlaying());
+}
+
 TEST_F(ParkingMenuTest, ALevelListAdvertisesTwoDifferentGames) {
   ADS& ads = *ADS::ads;
   for (int opening = 0; opening < 20; ++opening) {

@@ -94,6 +94,16 @@ tap GameUI.Skip_LV
 until scene Scene3
 expect record level 3
 expect stats time_scale 1 1
+
+# The level jump goes round the levels that have been reached, and no further.
+tap GameUI.BTN_Pause
+until text Paused
+wait 0.3
+tap LevelDial.Turn(1)
+tap GameUI.OK
+until scene Scene1
+expect record level 3
+expect stats time_scale 1 1
 $clean
 END
 for event in _start _finish skip_lv2 Revival_parking x3_coin; do

@@ -102,6 +102,12 @@ $(printf '%s\n' suspend "wait 3" resume suspend "wait 9" resume)
 expect pref coins 100
 expect no control MainMenu.Buttons(youtube)
 expect control MainMenu.Buttons(twitter)
+# A link that leads nowhere leaves the other offers switched off for a moment only.
+wait 3
+tap MainMenu.Buttons(twitter)
+expect no control MainMenu.Buttons(facebook)
+until control MainMenu.Buttons(facebook) 4
+expect no control MainMenu.Buttons(youtube)
 $(back_to "$home")
 
 fail sign-in

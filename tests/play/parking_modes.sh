@@ -37,6 +37,16 @@ expect pref coins 100
 $clean
 END
 
+play 2>"$scratch/log" <<END
+$(open_level 1 4)
+autodrive
+$(when_offered Gmanager.rates)
+$(when_offered "Gmanager.buttons_func(now)")
+expect pref rates 1
+expect pref coins 200
+END
+grep -q "Link: store" "$scratch/log" || fail "agreeing to rate did not open the store"
+
 play <<END
 $(open_level 1 7)
 # The map tutorial holds the car.

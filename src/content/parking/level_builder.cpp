@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sky.h"
 #include "engine/ui/theme.h"
+#include "parking/cameras/cameras.h"
 #include "parking/car/parking_car.h"
 #include "parking/level/surroundings.h"
 #include "parking/objects/machines.h"
@@ -154,6 +155,12 @@ void BuildSlot(Object& root, const Level& level) {
   finish.green = SlotMaterial(theme::kGood);
   Object& pointer = finish.mesharrrow->Owner();
   const auto hover = [&pointer](Seconds time) {
+    // Where a course ends beside its start, the pointer would otherwise fill the view.
+    constexpr float kGone = 5, kWhole = 6.5f;  // Metres from the lens.
+    for (const ViewBlend* view : World::Current().Active<ViewBlend>()) {
+      const float distance = glm::distance(view->Owner().Position(), pointer.Position());
+      pointer.SetLocalScale(Vec3(Lerp(0.01f, 1.f, InverseLerp(kGone, kWhole, distance))));
+    }
     pointer.SetLocalPosition(kUp * (2.2f + 0.2f * std::sin(4 * kPi * time / kSpinTime)))
         .SetLocalEuler({0, 360 * time / kSpinTime, 0});
   };

@@ -7,6 +7,7 @@
 #include "content/common/settings_panel.h"
 #include "content/parking/driving_controls.h"
 #include "content/parking/screen_parts.h"
+#include "core/record/data_manager.h"
 #include "engine/ui/kit.h"
 #include "parking/hud/game_ui.h"
 
@@ -50,7 +51,7 @@ kit::Element RevivalPanel(GameUI& hud) {
                     kit::Text("Carry on from where you are?").Tint(theme::kMuted),
                     Bound(Wide(kit::PrimaryButton("Revive", icons::kVideo)), hud, "BTN_revival",
                           &GameUI::BTN_revival),
-                    kit::Stack({decline.Bind(hud.btn_nothank)}).Height(theme::kTouchTarget)})
+                    kit::Stack({kit::Text("Or give up when it reaches 0").Tint(theme::kMuted), decline.Bind(hud.btn_nothank)}).Height(theme::kTouchTarget)})
       .Bind(hud.Pn_Revival);
 }
 
@@ -62,6 +63,39 @@ kit::Element GameOverPanel(GameUI& hud) {
       .Bind(hud.Pn_GameOver);
 }
 
+/// Picks the number for the level jump. Like the level list, it offers only the levels that have been reached.
+class LevelDial : public Component {
+ public:
+  explicit LevelDial(int reached) : last(reached), number(reached) {}
+
+  Ref<Label> txt;
+
+  void Turn(int step) {
+    number = (number - 1 + step + last) % last + 1;
+    SetText(txt, std::to_string(number));
+  }
+
+ private:
+  int last, number;
+};
+
+kit::Element LevelJump(GameUI& hud) {
+  const Data_Manager& record = *Data_Manager::Instance;
+  const int reached = std::max(1, std::min(record.data.level, record.level_loop));
+  const Ref<LevelDial> dial = hud.Owner().Add<LevelDial>(reached);
+  const auto arrow = [dial](const char* icon, int step) {
+    return Clicking(kit::IconButton(icon), fmt::format("LevelDial.Turn({})", step), Calling(dial, &LevelDial::Turn, step));
+  };
+  auto go = kit::Button("Go to").Gap(theme::kGap).Padding(theme::kGap).Grow().Children(
+      {kit::Text(std::to_string(reached), theme::kButton).Tint(theme::kCyan).Bind(dial->txt)});
+  return kit::Row({arrow(icons::kLeft, -1),
+                   Clicking(go, "Parking.GameUI.OK", [rules = Ref(&hud), dial] { rules->OK(dial->txt->text); }),
+                   arrow(icons::kRight, 1)})
+      .Gap(theme::kGap)
+      .Width(kButtonWidth)
+      .Hidden(reached == 1);
+}
+
 kit::Element PausePanel(GameUI& hud, const Level& level) {
   auto resume = Bound(Wide(kit::PrimaryButton("Continue", icons::kPlay)), hud, "Continue", &GameUI::Continue);
   return kit::Modal({kit::Text("Paused", theme::kTitle),
@@ -69,7 +103,7 @@ kit::Element PausePanel(GameUI& hud, const Level& level) {
                      kit::Column({resume.Key(KeyRole::kPause).Key(KeyRole::kBack),
                                   Bound(Wide(kit::Button("Restart", icons::kRestart)), hud, "Restart",
                                         &GameUI::Restart),
-                                  SkipButton(hud), HomeButton(hud)})})
+                                  SkipButton(hud), LevelJump(hud), HomeButton(hud)})})
       .Bind(hud.Pn_Pause)
       .Hidden();
 }

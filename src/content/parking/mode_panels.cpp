@@ -3,10 +3,10 @@
 
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
+#include "content/common/settings_panel.h"
 #include "content/parking/mode_screen.h"
 #include "content/parking/screen_parts.h"
 #include "content/parking_menu/house_ads.h"
-#include "core/ads/ads_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/kit.h"
 #include "parking/manager/gmanager.h"
@@ -16,7 +16,7 @@
 namespace kb::Parking {
 namespace {
 
-constexpr float kTextWidth = 440;
+constexpr float kTextWidth = 440, kPairWidth = 212;
 constexpr int kPanelsOrder = 10;
 
 kit::Element Title(std::string text) { return kit::Text(std::move(text), theme::kTitle); }
@@ -60,11 +60,11 @@ class LitWhenChosen : public Component {
 
 /// Two tiles, for the values 1 and 2 of the static `chosen`.
 kit::Element Choice(Gmanager& m, const char* name, void (Gmanager::*choose)(int), const int& chosen,
-                    std::array<const char*, 2> texts) {
+                    std::array<kit::Node<Button>, 2> tiles) {
   kit::Elements options;
   for (int option : {1, 2}) {
     options.push_back(
-        Clicking(kit::Tile({kit::Text(texts[option - 1], theme::kButton)}).Size(200, 72),
+        Clicking(tiles[option - 1],
                  fmt::format("Parking.Gmanager.{}({})", name, option), Calling(Ref(&m), choose, option))
             .With([&chosen, option](Button& tile) { tile.Owner().Add<LitWhenChosen>(chosen, option); }));
   }
@@ -72,12 +72,12 @@ kit::Element Choice(Gmanager& m, const char* name, void (Gmanager::*choose)(int)
 }
 
 kit::Element SettingsPanel(Gmanager& m) {
-  return kit::Modal({Title("Settings"), Note("Steer with"),
+  return kit::Modal({Title("Settings"), 
                      Choice(m, "car_control_side_again", &Gmanager::car_control_side_again,
-                            MainMenu::car_control, {"Wheel", "Buttons"}),
-                     Note("Steer on the"),
+                            MainMenu::car_control, {SettingChoice(WheelSign(), "Wheel"), SettingChoice(ButtonsSign(), "Buttons")}),
+                     
                      Choice(m, "drive_side_again", &Gmanager::drive_side_again, MainMenu::driveside,
-                            {"Left", "Right"}),
+                            {SettingChoice(SideSign(true), "Left"), SettingChoice(SideSign(false), "Right")}),
                      Command(Wide(kit::PrimaryButton("Done", icons::kCheck)), m, "setting_close")})
       .Bind(m.setting_panel)
       .Hidden();
@@ -85,14 +85,13 @@ kit::Element SettingsPanel(Gmanager& m) {
 
 kit::Element CompletePanel(Gmanager& m) {
   auto rate = Operation(kit::IconButton(icons::kStar), m, "rates", &Gmanager::rates);
-  return SidePanel(
+  auto panel = SidePanel(
              {Badge(icons::kParking, theme::kGood), Title("Parked!"),
-              kit::Row({CoinIcon(), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(m.total_coins)})
-                  .Gap(theme::kGap),
+              kit::Row({CoinIcon(40), kit::Text(fmt::format("+{}", Gmanager::kCompletionCoins), theme::kTitle).Tint(theme::kAmber)}).Gap(theme::kGap),
               Command(Wide(kit::PrimaryButton("Next level", icons::kForward)), m, "next"),
               Command(Wide(kit::Button("Play again", icons::kRestart)), m, "restart"),
-              WaysOut(m).Children({rate.Hidden(!LevelId::Current().AsksForRating())})})
-      .Bind(m.level_complete);
+              WaysOut(m).Children({rate.Hidden(!LevelId::Current().AsksForRating())})});
+  return kit::Stack({CoinChip(m.total_coins).At(anchor::kTopRight), panel.Hidden(false)}).Fill().Bind(m.level_complete).Hidden();
 }
 
 kit::Element FailPanel(Gmanager& m) {
@@ -105,11 +104,11 @@ kit::Element FailPanel(Gmanager& m) {
 }
 
 kit::Element RevivePanel(Gmanager& m) {
-  auto revive = Clicking(kit::PrimaryButton("Revive", icons::kFlag), "Checkpoints.Reward_ad", [] {
+  auto revive = Clicking(kit::PrimaryButton("Revive", icons::kFlag).Width(kPairWidth), "Checkpoints.Reward_ad", [] {
     if (Wired(Checkpoints::chk)) Checkpoints::chk->Reward_ad();
   });
-  return Dialogue(icons::kFlag, "One more go?", "Start again from the last checkpoint that you passed",
-                  kit::Row({Operation(kit::Button("No thanks"), m, "new_fail", &Gmanager::new_fail), revive}))
+  return Dialogue(icons::kFlag, "One more go?", "Start again from your last checkpoint",
+                  kit::Row({Operation(kit::Button("No thanks").Width(kPairWidth), m, "new_fail", &Gmanager::new_fail), revive}))
       .Bind(m.revive_panel);
 }
 
@@ -189,50 +188,11 @@ kit::Element Advertisements(Gmanager& m, ADS& ads) {
       .At(anchor::kBottomLeft);
 }
 
-kit::Elements Rewards(Gmanager& m) {
-  auto rating =
-      kit::Row({Command(kit::Button("Later"), m, "later"), Command(kit::Button("Not really"), m, "feedbacx"),
-                Command(kit::PrimaryButton("Yes!", icons::kStar), m, "now")});
-  auto car =
-      kit::Row({Operation(kit::Button("Later"), m, "for_car_level10_close", &Gmanager::for_car_level10_close),
-                Operation(kit::PrimaryButton("See it", icons::kGarage), m, "for_car_level10_get",
-                          &Gmanager::for_car_level10_get)});
-  return {
-      Dialogue(icons::kGift, "Five in the bay!", "Every fifth level that you park pays 50 coins more",
-               Command(Wide(kit::PrimaryButton("Collect")), m, "popclose"))
-          .Bind(m.pop_up_panel),
-      Dialogue(icons::kStar, "Enjoying it?", "Tell us how you like parking", rating).Bind(m.rate_us_panel),
-      Dialogue(icons::kCar, "A new car!", "Ten levels parked: the saloon is yours", car)
-          .Bind(m.car_rewarded_panel)};
-}
-
-kit::Element SharePanel(Gmanager& m) {
-  auto video = Clicking(kit::Button("Watch a video", icons::kVideo),
-                        "Parking.Gmanager.result_mode2_rewarded_press", [manager = Ref(&m)] {
-                          AdsManager::instance->ShowRewardVideo(
-                              Calling(manager, &Gmanager::result_mode2_rewarded_press), "parking_mode2");
-                        });
-  auto others = kit::Row(
-      {Command(kit::IconButton(icons::kBack), m, "cancel"),
-       Operation(kit::IconButton(icons::kMenu), m, "share_panel_close", &Gmanager::share_panel_close),
-       Command(kit::IconButton(icons::kShare), m, "switch"), video});
-  return kit::Modal({Badge(icons::kTrophy, theme::kAmber), Title("Mode 2 is open!"),
-                     Note("You have parked all twenty. On to the seafront").Bind(m.only_complete),
-                     Operation(Wide(kit::PrimaryButton("Play it", icons::kPlay)), m, "next_new",
-                               &Gmanager::next_new),
-                     others})
-      .Bind(m.switch_mode)
-      .Hidden();
-}
-
-kit::Element Announcement(Gmanager& m, int mode, const char* note, Ref<Object>& panel) {
-  auto games = Clicking(kit::Button("More games"), fmt::format("Parking.Gmanager.next_mode_{}", mode),
-                        Calling(Ref(&m), &Gmanager::next_mode, mode));
-  auto play = Clicking(kit::PrimaryButton("Play it", icons::kPlay),
-                       fmt::format("Parking.Gmanager.mode{}_switch_of", mode),
-                       Calling(Ref(&m), &Gmanager::mode_switch_of, mode));
-  return Dialogue(icons::kTrophy, fmt::format("Mode {} is open!", mode), note, kit::Row({games, play}))
-      .Bind(panel);
+kit::Element RatePanel(Gmanager& m) {
+  auto answers = kit::Row({Command(kit::Button("Later"), m, "later"),
+                           MailingFeedback(Command(kit::Button("Not really"), m, "feedbacx")),
+                           Linking(Command(kit::PrimaryButton("Yes!", icons::kStar), m, "now"), "store")});
+  return Dialogue(icons::kStar, "Enjoying it?", "Tell us how you like parking", answers).Bind(m.rate_us_panel);
 }
 
 kit::Elements Lessons(Gmanager& m, const Level& level) {
@@ -241,7 +201,7 @@ kit::Elements Lessons(Gmanager& m, const Level& level) {
   });
   return {Caption(level.title, level.hint).At(anchor::kTopLeft).Bind(m.ins_level).Hidden(),
           Dialogue(icons::kInfo, level.title, level.briefing, gotIt).Bind(m.next_panel),
-          Dialogue(icons::kTouch, "Look around", "Drag across the road to swing the camera round the car",
+          Dialogue(icons::kTouch, "Look around", "Drag across the road to turn the camera",
                    Command(Wide(kit::PrimaryButton("Start now", icons::kPlay)), m, "startnow"))
               .Bind(m.camera_tutorial_panel)};
 }
@@ -253,13 +213,9 @@ void BuildModePanels(Gmanager& m, const Level& level) {
   kit::Screen("ModePanels", Lessons(m, level), kPanelsOrder)
       .Children({FallBanner(m.fall_banner), Celebration(m), CompletePanel(m), FailPanel(m),
                  PausePanel(m, level), Suggestions(m), Advertisements(m, ads), SettingsPanel(m),
-                 RevivePanel(m)})
-      .Children(Rewards(m))
-      .Children({SharePanel(m),
-                 Announcement(m, 3, "Ten levels among the cranes and containers", m.mode3_switch_panel),
-                 Announcement(m, 4, "Ten desert levels against the clock", m.mode4_switch_panel),
-                 Announcement(m, 5, "The ten hardest levels, in the snow", m.mode5_switch_panel),
-                 FullScreenHouseAd(ads, m)})
+                 RevivePanel(m), RatePanel(m)})
+      .Children(Milestones(m))
+      .Children({FullScreenHouseAd(ads, m)})
       .Build();
 }
 

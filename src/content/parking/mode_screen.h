@@ -15,6 +15,8 @@ class ViewBlend;
 void BuildModeHud(Gmanager& manager, ViewBlend& view, const Level& level);
 /// Everything that interrupts or ends the driving. Build it after the HUD.
 void BuildModePanels(Gmanager& manager, const Level& level);
+/// Those of the panels that announce a bonus, a car or a mode.
+kit::Elements Milestones(Gmanager& manager);
 
 /// The button, calling the manager's operation of that name.
 kit::Node<Button> Operation(kit::Node<Button> button, Gmanager& manager, const char* name,

@@ -1,9 +1,25 @@
 #include "content/parking/screen_parts.h"
 
+#include "content/common/settings_panel.h"
+#include "engine/assets/assets.h"
+#include "engine/services/links.h"
 #include "engine/ui/kit.h"
+#include "parking/menu/small_scripts.h"
 #include "parking/objects/timed.h"
 
 namespace kb::Parking {
+namespace {
+
+template <class Mail>
+kit::Node<Button> Mailed(kit::Node<Button> button, const char* handlerName) {
+  return button.With([handlerName](Button& built) {
+    auto& mail = built.Owner().Add<Mail>();
+    mail.address = AssetValue::Load("config.json")["links"]["contactAddress"].Text();
+    built.onClick.Add(handlerName, Calling(Ref(&mail), &Mail::EmailUs));
+  });
+}
+
+}  // namespace
 
 kit::Node<Image> Badge(const char* icon, Color color) {
   return kit::Box(color, theme::kRound).Size(72, 72).Children({kit::Icon(icon, 44).Tint(theme::kInk)});
@@ -34,6 +50,37 @@ kit::Element Hint(const Level& level) {
     timer.isDestructable = true;
     timer.DestroyAfter = kReadingTime;
   });
+}
+
+kit::Node<Widget> Rays(Color color, float radius) {
+  constexpr int kRays = 10;
+  kit::Elements rays;
+  for (int i = 0; i < kRays; ++i) {
+    rays.push_back(kit::Box(color, theme::kRound)
+                       .Size(2 * radius, 2 * radius)
+                       .Set(&Image::fillFrom, FillFrom::kClockwise)
+                       .Set(&Image::fillStart, 360.f * i / kRays)
+                       .Set(&Image::fillAmount, 0.5f / kRays));
+  }
+  return kit::Stack(std::move(rays)).With([](Widget& widget) {
+    auto& turning = widget.Owner().Add<RotationTween>(0.f, 360.f);
+    turning.duration = 12;
+    turning.ease = Ease::kLinear;
+    turning.style = Tweener::Style::kLoop;
+  });
+}
+
+kit::Element SideSign(bool left) {
+  return kit::Row({left ? WheelSign() : kit::Space(64), kit::Box(theme::kTrack).Size(3, 64),
+                   left ? kit::Space(64) : WheelSign()});
+}
+
+kit::Node<Button> MailingFeedback(kit::Node<Button> button) { return Mailed<FEED>(std::move(button), "FEED.EmailUs"); }
+
+kit::Node<Button> MailingForCode(kit::Node<Button> button) { return Mailed<Mailing>(std::move(button), "Mailing.EmailUs"); }
+
+kit::Node<Button> Linking(kit::Node<Button> button, const std::string& target) {
+  return button.OnClick("Links.Open(" + target + ")", [target] { Outside<Links>().Open(target); });
 }
 
 }  // namespace kb::Parking

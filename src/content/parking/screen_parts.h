@@ -17,5 +17,15 @@ kit::Node<Image> SidePanel(kit::Elements children);
 kit::Node<Image> Caption(std::string heading, std::string line);
 /// The level's title and hint, for its first seconds.
 kit::Element Hint(const Level& level);
+/// Rays that wheel round behind a prize.
+kit::Node<Widget> Rays(Color color, float radius);
+/// The steering wheel on its side of the screen.
+kit::Element SideSign(bool left);
+
+// The button, opening a prepared mail to the publisher.
+kit::Node<Button> MailingFeedback(kit::Node<Button> button);
+kit::Node<Button> MailingForCode(kit::Node<Button> button);
+/// The button, opening the address that has this name in the configuration.
+kit::Node<Button> Linking(kit::Node<Button> button, const std::string& target);
 
 }  // namespace kb::Parking

@@ -1,26 +1,18 @@
 // The parking menu's main panel, and the small pages that open from it.
 #include "content/common/money_chips.h"
 #include "content/common/settings_panel.h"
+#include "content/parking/screen_parts.h"
 #include "content/parking_menu/house_ads.h"
 #include "content/parking_menu/screens.h"
-#include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "engine/services/sign_in.h"
 #include "parking/menu/small_scripts.h"
+#include "parking/objects/timed.h"
 
 namespace kb::Parking {
 namespace {
 
 using theme::kGap;
-
-template <class Mail>
-kit::Node<Button> Mailed(kit::Node<Button> button, const char* handlerName) {
-  return button.With([handlerName](Button& built) {
-    auto& mail = built.Owner().Add<Mail>();
-    mail.address = AssetValue::Load("config.json")["links"]["contactAddress"].Text();
-    built.onClick.Add(handlerName, Calling(Ref(&mail), &Mail::EmailUs));
-  });
-}
 
 kit::Element Profile(MainMenu& menu) {
   const Ref<Multiplayer_Plugin_manager> profile = menu.Owner().Add<Multiplayer_Plugin_manager>();
@@ -43,12 +35,8 @@ kit::Element VolumeRow(const char* icon, const char* text, kit::Node<Slider> sli
                    std::move(slider)});
 }
 
-kit::Element SideSign(bool left) {
-  return kit::Row({left ? WheelSign() : kit::Space(64), kit::Box(theme::kTrack).Size(3, 64),
-                   left ? kit::Space(64) : WheelSign()});
-}
-
 kit::Element Settings(MainMenu& menu, ADS& ads) {
+  constexpr float kPosterHeight = 292, kHeight = 536;
   const Ref<MainMenu> rules = menu;
   const auto side = [&menu](int number, const char* text, Ref<Button>& button) {
     return Bound(SettingChoice(SideSign(number == 1), text).Bind(button), menu, "drive_side",
@@ -74,10 +62,10 @@ kit::Element Settings(MainMenu& menu, ADS& ads) {
           icons::kMusic, "Music",
           kit::Slider().Bind(menu.music_slider).OnChange("MainMenu.sound", Calling(rules, &MainMenu::sound))),
   });
-  auto advertisement = HouseAdPoster(ads.main_ad_image_settings, 216)
+  auto advertisement = HouseAdPoster(ads.main_ad_image_settings, kPosterHeight)
                            .OnClick("ADS.Play_links_setting", Calling(Ref(&ads), &ADS::Play_links_setting));
   return MenuPage(menu, "Settings",
-                  {kit::Row({driving, kit::Column({volumes, advertisement})}).Offset(0, -16).PopIn()})
+                  {kit::Row({driving.Height(kHeight).Gap(3 * kGap), kit::Column({volumes.Width(kFill).Gap(kGap).Grow(), advertisement}).Height(kHeight)}).Offset(0, -16).PopIn()})
       .Bind(menu.setting_panel);
 }
 
@@ -90,7 +78,7 @@ kit::Element About(MainMenu& menu) {
           link("Our page", icons::kPerson, "facebook").Bind(menu.fb_btn),
           link("Our videos", icons::kVideo, "youtube").Bind(menu.yt_btn),
           link("Privacy policy", icons::kLock, "policy"),
-          Audible(Mailed<FEED>(kit::Button("Write to us", icons::kMail).Width(280), "FEED.EmailUs"), menu)});
+          Audible(MailingFeedback(kit::Button("Write to us", icons::kMail).Width(280)), menu)});
   return MenuPage(
              menu, "About",
              {kit::Panel(
@@ -100,6 +88,22 @@ kit::Element About(MainMenu& menu) {
                   .Padding(5 * kGap)
                   .PopIn()})
       .Bind(menu.about_us_panel);
+}
+
+/// Shown while one offer has the others switched off. When it goes they are back, even if the link led nowhere.
+kit::Element VisitReminder(MainMenu& menu) {
+  constexpr Seconds kTimeToLeave = 3;
+  return kit::Chip({kit::Icon(icons::kTimer).Tint(theme::kCyan), kit::Text("See you in a moment", theme::kButton)})
+      .At(anchor::kTop)
+      .Bind(menu.visit_reminder)
+      .FadeIn()
+      .Hidden()
+      .With([&menu](Image& chip) {
+        auto& timer = chip.Owner().Add<Destroyer>();
+        timer.isfalseonly = true;
+        timer.DestroyAfter = kTimeToLeave;
+        timer.closing.Connect(menu, [&menu] { menu.OfferUnpaidNetworks(); });
+      });
 }
 
 kit::Element FreeCoins(MainMenu& menu) {
@@ -115,18 +119,15 @@ kit::Element FreeCoins(MainMenu& menu) {
   auto offers = kit::Row({offer("Follow our news", icons::kLanguage, "twitter", menu.twitter_btn),
                           offer("Visit our page", icons::kPerson, "facebook", menu.fb_btn2),
                           offer("See our videos", icons::kVideo, "youtube", menu.yt_btn_2),
-                          offer("Tell a friend", icons::kShare, "share", menu.share_btn)
-                              .OnClick("Links.Open(share)", OpenShareLink)});
-  auto code = Mailed<Mailing>(
-      Commanding(kit::Button("Ask us for a code", icons::kMail).Bind(menu.free_btn), menu, "rcoins"),
-      "Mailing.EmailUs");
+                          Linking(offer("Tell a friend", icons::kShare, "share", menu.share_btn), "share")});
+  auto code = MailingForCode(Commanding(kit::Button("Ask us for a code", icons::kMail).Bind(menu.free_btn), menu, "rcoins"));
   return MenuPage(
              menu, "Free coins",
              {kit::Column(
                   {kit::Text("Each visit pays once, when you come back.", theme::kButton).Tint(theme::kMuted),
                    offers, code})
                   .Gap(4 * kGap)
-                  .PopIn()})
+                  .PopIn(), VisitReminder(menu)})
       .Bind(menu.free_coins_panel);
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenery/model.h"
 #include "content/scenery/pictures.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/kit.h"
 #include "parking/menu/main_menu.h"
 
 namespace kb::Parking {
@@ -48,6 +49,13 @@ std::vector<ModeCard> ReadModeCards() {
   }
   if (cards.size() != kModeCount) file.Fail("must list five modes");
   return cards;
+}
+
+kit::Node<Image> Scenery(const ModeCard& card, float width, float height) {
+  return kit::Box(card.sky, 10)
+      .Gradient(card.sky, card.horizon)
+      .Size(width, height)
+      .Children({kit::Picture(card.picture).Size(width, width)});
 }
 
 }  // namespace kb::Parking

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "engine/ui/element.h"
 
 namespace kb::Parking {
 
@@ -17,5 +18,7 @@ struct ModeCard {
 
 /// One for each mode.
 std::vector<ModeCard> ReadModeCards();
+/// The model against its sky.
+kit::Node<Image> Scenery(const ModeCard& card, float width, float height);
 
 }  // namespace kb::Parking

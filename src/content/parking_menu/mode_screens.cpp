@@ -1,8 +1,10 @@
 // The parking menu's five modes, their level lists, and the wait before a level.
 #include "content/menu/dioramas.h"
+#include "content/parking/screen_parts.h"
 #include "content/parking_menu/house_ads.h"
 #include "content/parking_menu/mode_pictures.h"
 #include "content/parking_menu/screens.h"
+#include "engine/ui/painter.h"
 #include "parking/menu/small_scripts.h"
 
 namespace kb::Parking {
@@ -12,19 +14,12 @@ using theme::kGap;
 
 constexpr int kColumns = 5;
 
-kit::Node<Image> Scenery(const ModeCard& card, float width, float height) {
-  return kit::Box(card.sky, 10)
-      .Gradient(card.sky, card.horizon)
-      .Size(width, height)
-      .Children({kit::Picture(card.picture).Size(width, width)});
-}
-
 kit::Element ModeTile(MainMenu& menu, int mode, const ModeCard& card) {
   const std::pair<const char*, void (MainMenu::*)()> checks[] = {{"share_check", &MainMenu::share_check},
                                                                  {"mode_3_check", &MainMenu::mode_3_check},
                                                                  {"mode4_check", &MainMenu::mode4_check},
                                                                  {"mode5_check", &MainMenu::mode5_check}};
-  const int levels = LevelCountOfMode(mode), done = std::clamp(MainMenu::ProgressOf(mode), 0, levels);
+  const int levels = LevelCountOfMode(mode), done = MainMenu::ProgressOf(mode);
   auto tile =
       kit::Tile({Scenery(card, 216, 256), kit::Text(card.title, {.size = 26, .weight = FontWeight::kBlack}),
                  kit::Text(card.promise, {.size = 16}).Tint(theme::kMuted),
@@ -126,14 +121,23 @@ kit::Element LockNotice(MainMenu& menu, int mode, const std::vector<ModeCard>& c
   if (mode == 2) {
     words = {how.Bind(menu.only_complete).Hidden(),
              kit::Text("Share the news: it is open.").Bind(menu.share_complete)};
-    buttons.insert(buttons.begin(), Audible(Bound(kit::Button("Share", icons::kShare).Width(200), menu,
-                                                  "share_mode", &MainMenu::share_mode),
-                                            menu)
-                                        .OnClick("Links.Open(share)", OpenShareLink));
+    auto share = Bound(kit::Button("Share", icons::kShare).Width(200), menu, "share_mode", &MainMenu::share_mode);
+    buttons.insert(buttons.begin(), Linking(Audible(share, menu), "share"));
   }
   return Notice(icons::kLock, cards[mode - 1].title + " is locked", {kit::Stack(words), kit::Row(buttons)})
       .Bind(menu.modes[mode - 1].notice);
 }
+
+/// A slider that only shows how far it has got.
+class LoadingBar : public Slider {
+ public:
+  void Paint(Painter& painter) const override {
+    Rect bar = Bounds();
+    painter.Box(bar, theme::kTrack, theme::kRound);
+    bar.max.x = Lerp(bar.min.x + bar.Size().y, bar.max.x, Fraction());
+    painter.Box(bar, theme::kAmber, theme::kRound);
+  }
+};
 
 }  // namespace
 
@@ -167,8 +171,7 @@ kit::Element LoadingPage(MainMenu& menu) {
     filling.apply = [&bar](float share) { bar.SetValue(100 * share); };
     bar.Owner().Add<Entrance>();
   };
-  auto bar = kit::Slider(0, 0, 100, 1)
-                 .Width(480)
+  auto bar = kit::Node<LoadingBar>("Progress").Size(480, 2 * kGap).With([](Slider& made) { made.SetRange(0, 100, 1); })
                  .Bind(percent->number_slider)
                  .OnChange("loadpercent.ADD", Calling(percent, &loadpercent::ADD))
                  .With(fillWhileWaiting);
@@ -183,7 +186,7 @@ kit::Element LoadingPage(MainMenu& menu) {
       .Children({kit::Column({kit::Picture(menu::ParkingPicture()).Size(448, 392),
                               kit::Text("Follow the arrows, and touch nothing on the way.", theme::kButton),
                               bar, kit::Text("0%", theme::kFigures).Bind(percent->number)})
-                     .Gap(kGap),
+                     .Gap(2 * kGap),
                  kit::Stack().Floating().Fill().Set(&Widget::blocksTouches, true)})
       .Bind(menu.loading)
       .Hidden();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/menu/pages.h"
-#include "engine/services/links.h"
 #include "parking/menu/house_ads.h"
 #include "parking/shop/modifications.h"
 
@@ -50,8 +49,6 @@ kit::Node<Button> Bound(kit::Node<Button> button, MainMenu& menu, const std::str
 inline kit::Node<Button> Audible(kit::Node<Button> button, MainMenu& menu) {
   return Bound(std::move(button), menu, "btn_sound", &MainMenu::btn_sound);
 }
-
-inline void OpenShareLink() { Outside<Links>().Open("share"); }
 
 /// The rules watch the back key themselves, so this one does not.
 inline kit::Node<Button> BackArrow() {

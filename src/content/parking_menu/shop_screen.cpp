@@ -1,4 +1,5 @@
 // The showroom's screen: the car's name and price on the left, and the shop on the right.
+#include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
 #include "content/parking_menu/screens.h"
 #include "content/scenery/car_materials.h"
@@ -7,6 +8,7 @@
 #include "content/startup/car_catalogue.h"
 #include "core/ads/ads_manager.h"
 #include "engine/animation/animator.h"
+#include "parking/menu/small_scripts.h"
 
 namespace kb::Parking {
 namespace {
@@ -79,7 +81,7 @@ kit::Element Shop(MainMenu& menu, Modifications& shop) {
     return Commanding(kit::Button(text).Width(148).Padding(kGap).Bind(button), menu, command);
   };
   return kit::Panel(
-             {kit::Row({tab("Paint", "color", menu.paint_btn).Selected(), tab("Rims", "rims", menu.rim_btn),
+             {kit::Row({tab("Paint", "color", menu.paint_btn), tab("Rims", "rims", menu.rim_btn),
                         tab("Stickers", "stickers", menu.sticker_btn_new)})
                   .Gap(kGap),
               kit::Stack({Items(shop, kPaints).Bind(menu.pain_panel),
@@ -136,6 +138,14 @@ kit::Element CarChooser(MainMenu& menu) {
                    kit::Stack(std::move(tags)).Width(240),
                    arrow(icons::kRight, "next_car", &MainMenu::next_car)})
       .At(anchor::kBottom, {kCarCentre, 8});
+}
+
+kit::Element EngineButton(MainMenu& menu) {
+  const Ref<check_engine> engine = menu.Owner().Add<check_engine>();
+  engine->enigne_sound = AddFlatSound(menu.Owner(), "EngineStart", 0.5f);
+  return kit::IconButton(icons::kSpeed)
+      .At(anchor::kBottomLeft, {0, 16})
+      .OnClick("check_engine.btn_sound", Calling(engine, &check_engine::btn_sound));
 }
 
 kit::Element Actions(MainMenu& menu, Modifications& shop) {
@@ -200,7 +210,7 @@ kit::Node<Image> Swatch(const Wardrobe& wardrobe, ShopItem item, Vec2 size) {
 
 kit::Element ShowroomPage(MainMenu& menu, Modifications& shop) {
   menu.carShown.Connect(shop, [&shop] { shop.purchased_items(); });
-  return Page("Showroom", {Commanding(BackArrow(), menu, "back"), TopBar(menu), CarChooser(menu),
+  return Page("Showroom", {Commanding(BackArrow(), menu, "back"), TopBar(menu), CarChooser(menu), EngineButton(menu),
                            Shop(menu, shop), Actions(menu, shop)})
       .Bind(menu.color_panel)
       .Hidden();

@@ -1,6 +1,7 @@
 // The fortune wheel: its flat bodies, the picture that follows them, and the prizes' panels.
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
+#include "content/parking/screen_parts.h"
 #include "content/parking_menu/screens.h"
 #include "core/ads/ads_manager.h"
 #include "engine/scene/world.h"
@@ -128,27 +129,9 @@ kit::Node<Button> Commanding(kit::Node<Button> button, Spinner& spinner, const s
                         Calling(Ref(&spinner), &Spinner::btns, command));
 }
 
-/// Rays that wheel round behind a prize.
-kit::Node<Widget> Rays(Color color) {
-  constexpr int kRays = 10;
-  kit::Elements rays;
-  for (int i = 0; i < kRays; ++i) {
-    rays.push_back(Disc(color.WithAlpha(0.4f), 130)
-                       .Set(&Image::fillFrom, FillFrom::kClockwise)
-                       .Set(&Image::fillStart, 360.f * i / kRays)
-                       .Set(&Image::fillAmount, 0.5f / kRays));
-  }
-  return kit::Stack(std::move(rays)).With([](Widget& widget) {
-    auto& turning = widget.Owner().Add<RotationTween>(0.f, 360.f);
-    turning.duration = 12;
-    turning.ease = Ease::kLinear;
-    turning.style = Tweener::Style::kLoop;
-  });
-}
-
 kit::Element PrizePanel(Spinner& spinner, const Wardrobe& wardrobe, int prize) {
   return kit::Modal({kit::Text("You won!", theme::kTitle),
-                     kit::Stack({Rays(kColors[prize]).Bind(spinner.particles_effects[prize]).Hidden(),
+                     kit::Stack({Rays(kColors[prize].WithAlpha(0.4f), 130).Bind(spinner.particles_effects[prize]).Hidden(),
                                  Emblem(wardrobe, prize, 150)})
                          .Size(360, 260),
                      kit::Text(kNames[prize], theme::kHeading),

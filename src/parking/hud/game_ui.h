@@ -38,7 +38,7 @@ class GameUI : public Singleton<GameUI> {
   void Skip_LV();
   void BTN_revival();
   void BTN_Nothank();
-  /// Jumps to the level whose number is typed.
+  /// Jumps to the level whose number is the text.
   void OK(std::string_view txt);
 
   /// The car has reached the bay.

@@ -81,6 +81,7 @@ class Gmanager : public Singleton<Gmanager>, public LevelHud, public LevelPanels
 
   static constexpr float kCarScale = 0.87f;
   static constexpr int kFailuresBeforeSkip = 2;
+  static constexpr int kCompletionCoins = 50;
 
   static inline Ref<Gmanager> gm;
   // These outlive a scene.

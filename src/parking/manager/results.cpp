@@ -16,7 +16,6 @@ namespace {
 constexpr Seconds kFailPanelDelay = 0.75f;
 constexpr Seconds kCelebrationDelay = 0.25f;
 constexpr Seconds kCelebrationTime = 1;
-constexpr int kCompletionCoins = 50;
 constexpr int kLastLevelWithFailureKey = 10;
 constexpr const char* kOpensNextMode[] = {"20wala", "10wala", "10wala4", "10wala5"};
 
@@ -58,7 +57,7 @@ void Gmanager::new_fail() {
   }
   if (const LevelId id = LevelId::Current(); id.mode == 1 && id.level <= kLastLevelWithFailureKey)
     Service<Prefs>().SetInt(fmt::format("level_fail{}", id.level), 1);
-  if (Wired(cans)) cans->SetEnabled(false);
+  Silence();
   if (Wired(traffice_sound)) traffice_sound->Stop();
 }
 
@@ -85,8 +84,7 @@ void Gmanager::RecordCompletion() {
 
   const LevelId id = LevelId::Current();
   Prefs& prefs = Service<Prefs>();
-  prefs.SetInt("coins", prefs.GetInt("coins") + kCompletionCoins);
-  SetText(total_coins, std::to_string(prefs.GetInt("coins")));
+  SetText(total_coins, std::to_string(MainMenu::AddCoins(kCompletionCoins)));
   const std::string progress = fmt::format("level{}", id.mode);
   prefs.SetInt(progress, std::max(prefs.GetInt(progress), id.level));
   if (id.level == LevelCountOfMode(id.mode) && id.mode < kModeCount)
@@ -104,7 +102,6 @@ void Gmanager::comp2() {
   forcam = false;
   Show(extra_panel);
   for (const Ref<Object>& celebration : celebrations) Hide(celebration);
-  if (!celebrations.empty()) Show(celebrations[World::Current().random.Int(0, std::ssize(celebrations))]);
   if (AudioSource* cheer = extra_panel ? extra_panel->Get<AudioSource>() : nullptr;
       cheer && cans && cans->volume > 0)
     cheer->SetEnabled(true);
@@ -113,6 +110,7 @@ void Gmanager::comp2() {
     prefs.SetInt("car1", 1);
     for_car_level10();
   } else {
+    if (!celebrations.empty()) Show(celebrations[World::Current().random.Int(0, std::ssize(celebrations))]);
     Invoke("comp3", kCelebrationTime);
   }
 }

@@ -36,6 +36,13 @@ bool Close(const Ref<Object>& panel) {
 
 }  // namespace
 
+int MainMenu::AddCoins(int coins) {
+  const int64_t sum = int64_t{std::max(Service<Prefs>().GetInt("coins"), 0)} + coins;
+  const int balance = std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max());
+  Service<Prefs>().SetInt("coins", balance);
+  return balance;
+}
+
 void MainMenu::OnCreate() {
   Expose("level_loading", [this] { level_loading(); });
   Expose("drive_side_check", [this] { drive_side_check(); });
@@ -50,6 +57,7 @@ void MainMenu::OnFirstFrame() {
   menu = this;
   UnlockLevels();
   LoadVolumes();
+  ShowTab(ShopTab::kPaint);
   FollowHandOver();
   OfferUnpaidNetworks();
   if (ProgressOf(1) >= kLevelsOnAPage) right_arrow->onClick();
@@ -91,7 +99,7 @@ void MainMenu::Buttons(std::string_view command) {
     LeaveMainPanelFor(about_us_panel);
   } else if (command == "free") {
     LeaveMainPanelFor(free_coins_panel);
-    OfferUnpaidNetworks();  // Or a link that came to nothing would leave the others switched off.
+    OfferUnpaidNetworks();  // The links of the about page switch them off too.
   } else if (command == "directshowoorm") {
     Hide(pop_panel_levels);
     HideLevelLists();

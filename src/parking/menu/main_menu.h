@@ -76,6 +76,7 @@ struct MenuShowroom {
 
 struct MenuSocialButtons {
   Ref<Button> twitter_btn, fb_btn, fb_btn2, yt_btn, yt_btn_2, share_btn, free_btn;
+  Ref<Object> visit_reminder;  ///< Closes by itself, and offers the unpaid networks again.
 };
 
 class MainMenu : public Component,
@@ -111,6 +112,8 @@ class MainMenu : public Component,
   Signal<> carShown;  ///< Car `car_index` has come onto the stand.
 
   // main_menu.cpp
+  /// Changes the stored balance, which stays between nothing and the most it can hold, and returns it.
+  static int AddCoins(int coins);
   void Buttons(std::string_view command);
   void btn_sound();
   void drive_side(int dside);
@@ -148,6 +151,7 @@ class MainMenu : public Component,
   void buton_deselect(Button& button);
 
   // social.cpp
+  void OfferUnpaidNetworks();
   void InitilizeTwitterTimer();
   void FinalTwitterTimer();
   void OnPause() override;
@@ -179,7 +183,6 @@ class MainMenu : public Component,
 
   // social.cpp
   void SocialCommand(std::string_view command);
-  void OfferUnpaidNetworks();
 
   DateTime startTime;  ///< When the player left for a social page.
   bool away = false;   ///< With a reward pending.

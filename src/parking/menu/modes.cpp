@@ -28,7 +28,9 @@ bool Take(std::string_view key) {
 
 }  // namespace
 
-int MainMenu::ProgressOf(int mode) { return Service<Prefs>().GetInt(fmt::format("level{}", mode)); }
+int MainMenu::ProgressOf(int mode) {
+  return std::clamp(Service<Prefs>().GetInt(fmt::format("level{}", mode)), 0, LevelCountOfMode(mode));
+}
 
 void MainMenu::UnlockLevels() {
   for (int mode = 1; mode <= kModeCount; ++mode) {

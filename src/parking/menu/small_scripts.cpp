@@ -6,6 +6,7 @@
 #include "engine/services/links.h"
 #include "engine/services/sign_in.h"
 #include "engine/storage/prefs.h"
+#include "parking/menu/main_menu.h"
 
 namespace kb::Parking {
 
@@ -41,6 +42,10 @@ void MailLink::EmailUs() const {
   Outside<Links>().OpenUrl(address.empty() ? ""
                                            : fmt::format("mailto:{}?subject={}&body={}", address,
                                                          MyEscapeURL(subject), MyEscapeURL(body)));
+}
+
+void check_engine::btn_sound() {
+  if (MainMenu::menu->sound_slider->Value() > 0 && Wired(enigne_sound)) enigne_sound->Play();
 }
 
 void NW_load::OnFirstFrame() {

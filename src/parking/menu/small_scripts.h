@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
@@ -45,6 +46,14 @@ class Mailing : public MailLink {
 class FEED : public MailLink {
  public:
   FEED() : MailLink("feedback", "please type your message here") {}
+};
+
+/// A button that lets the player hear the engine.
+class check_engine : public Component {
+ public:
+  Ref<AudioSource> enigne_sound;
+
+  void btn_sound();
 };
 
 /// Moves on to the scene with the next number, a moment after it is first shown.

@@ -47,6 +47,7 @@ void MainMenu::SocialCommand(std::string_view command) {
   } else {
     return;
   }
+  if (free_coins_panel->Active()) Show(visit_reminder);
   istwitter = command == "twitter";
   isfacebook = command == "facebook";
   ishare = command == "share";

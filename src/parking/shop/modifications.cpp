@@ -50,11 +50,7 @@ void Modifications::OnFirstFrame() {
 
 // Coins and ownership.
 
-void Modifications::AddCoins(int coins) {
-  const int balance = Service<Prefs>().GetInt("coins") + coins;
-  Service<Prefs>().SetInt("coins", balance);
-  SetText(coin_text, std::to_string(balance));
-}
+void Modifications::AddCoins(int coins) { SetText(coin_text, std::to_string(MainMenu::AddCoins(coins))); }
 
 bool Modifications::Pay(int coins) {
   if (Service<Prefs>().GetInt("coins") < coins) return false;
