@@ -51,7 +51,9 @@ kit::Element RevivalPanel(GameUI& hud) {
                     kit::Text("Carry on from where you are?").Tint(theme::kMuted),
                     Bound(Wide(kit::PrimaryButton("Revive", icons::kVideo)), hud, "BTN_revival",
                           &GameUI::BTN_revival),
-                    kit::Stack({kit::Text("Or give up when it reaches 0").Tint(theme::kMuted), decline.Bind(hud.btn_nothank)}).Height(theme::kTouchTarget)})
+                    kit::Stack({kit::Text("Or give up when it reaches 0").Tint(theme::kMuted),
+                                decline.Bind(hud.btn_nothank)})
+                        .Height(theme::kTouchTarget)})
       .Bind(hud.Pn_Revival);
 }
 
@@ -63,7 +65,8 @@ kit::Element GameOverPanel(GameUI& hud) {
       .Bind(hud.Pn_GameOver);
 }
 
-/// Picks the number for the level jump. Like the level list, it offers only the levels that have been reached.
+/// Picks the number for the level jump. Like the level list, it offers only the levels that have been
+/// reached.
 class LevelDial : public Component {
  public:
   explicit LevelDial(int reached) : last(reached), number(reached) {}
@@ -84,13 +87,19 @@ kit::Element LevelJump(GameUI& hud) {
   const int reached = std::max(1, std::min(record.data.level, record.level_loop));
   const Ref<LevelDial> dial = hud.Owner().Add<LevelDial>(reached);
   const auto arrow = [dial](const char* icon, int step) {
-    return Clicking(kit::IconButton(icon), fmt::format("LevelDial.Turn({})", step), Calling(dial, &LevelDial::Turn, step));
+    return Clicking(kit::IconButton(icon), fmt::format("LevelDial.Turn({})", step),
+                    Calling(dial, &LevelDial::Turn, step));
   };
-  auto go = kit::Button("Go to").Gap(theme::kGap).Padding(theme::kGap).Grow().Children(
-      {kit::Text(std::to_string(reached), theme::kButton).Tint(theme::kCyan).Bind(dial->txt)});
-  return kit::Row({arrow(icons::kLeft, -1),
-                   Clicking(go, "Parking.GameUI.OK", [rules = Ref(&hud), dial] { rules->OK(dial->txt->text); }),
-                   arrow(icons::kRight, 1)})
+  auto go =
+      kit::Button("Go to")
+          .Gap(theme::kGap)
+          .Padding(theme::kGap)
+          .Grow()
+          .Children({kit::Text(std::to_string(reached), theme::kButton).Tint(theme::kCyan).Bind(dial->txt)});
+  return kit::Row(
+             {arrow(icons::kLeft, -1),
+              Clicking(go, "Parking.GameUI.OK", [rules = Ref(&hud), dial] { rules->OK(dial->txt->text); }),
+              arrow(icons::kRight, 1)})
       .Gap(theme::kGap)
       .Width(kButtonWidth)
       .Hidden(reached == 1);

@@ -32,9 +32,8 @@ kit::Node<Button> Across(kit::Node<Button> button) { return button.Width(kColumn
 kit::Node<Image> Milestone(kit::Element picture, Words words, kit::Elements buttons) {
   auto column =
       kit::Column({kit::Text(words.occasion, theme::kButton).Tint(theme::kCyan),
-                   kit::Text(words.title, theme::kTitle),
-                   words.note.Tint(theme::kMuted).Wrap(kColumnWidth), kit::Spacer(),
-                   kit::Column(std::move(buttons))})
+                   kit::Text(words.title, theme::kTitle), words.note.Tint(theme::kMuted).Wrap(kColumnWidth),
+                   kit::Spacer(), kit::Column(std::move(buttons))})
           .Align(anchor::kLeft)
           .Gap(kGap)
           .Size(kColumnWidth, kPictureSide);
@@ -59,10 +58,12 @@ kit::Element Bonus(Gmanager& m) {
 kit::Element NewCar(Gmanager& m) {
   constexpr float kWidth = kPictureSide - 2 * kGap;
   const CatalogueCar car = ReadCarCatalogue().at(kPrizeCar);
-  auto picture = kit::Picture(CarPicture(car.id, {.paint = LoadWardrobe()->cars[kPrizeCar].player_body->color}))
-                     .Size(kWidth, kWidth * kCarPictureSize.y / kCarPictureSize.x);
+  auto picture =
+      kit::Picture(CarPicture(car.id, {.paint = LoadWardrobe()->cars[kPrizeCar].player_body->color}))
+          .Size(kWidth, kWidth * kCarPictureSize.y / kCarPictureSize.x);
   return Milestone(Spotlit(Color::Hex(0xE07A1F), Color::Hex(0xFFD08A), picture),
-                   {"A new car!", car.name, kit::Text(fmt::format("Ten levels parked: the {} is yours.", car.body))},
+                   {"A new car!", car.name,
+                    kit::Text(fmt::format("Ten levels parked: the {} is yours.", car.body))},
                    {Operation(Across(kit::PrimaryButton("See it", icons::kGarage)), m, "for_car_level10_get",
                               &Gmanager::for_car_level10_get),
                     Operation(Across(kit::Button("Later")), m, "for_car_level10_close",
@@ -83,17 +84,17 @@ kit::Element SharePanel(Gmanager& m, const ModeCard& card) {
   const auto half = [](const char* text, const char* icon) {
     return kit::Button(text, icon).Width(kColumnWidth / 2 - kGap);
   };
-  auto others =
-      kit::Row({Command(Linking(half("Share", icons::kShare), "share"), m, "switch"),
-                Clicking(half("Video", icons::kVideo), "Parking.Gmanager.result_mode2_rewarded_press", watch)});
+  auto others = kit::Row(
+      {Command(Linking(half("Share", icons::kShare), "share"), m, "switch"),
+       Clicking(half("Video", icons::kVideo), "Parking.Gmanager.result_mode2_rewarded_press", watch)});
   Words words = WordsOf(card, 2);
   words.note.Bind(m.only_complete);
   return Milestone(Scenery(card, kPictureSide, kPictureSide), words,
-                 {Operation(Across(kit::PrimaryButton("Play it", icons::kPlay)), m, "next_new",
-                            &Gmanager::next_new),
-                  others,
-                  Operation(Across(kit::Button("Level list", icons::kMenu)), m, "share_panel_close",
-                            &Gmanager::share_panel_close)})
+                   {Operation(Across(kit::PrimaryButton("Play it", icons::kPlay)), m, "next_new",
+                              &Gmanager::next_new),
+                    others,
+                    Operation(Across(kit::Button("Level list", icons::kMenu)), m, "share_panel_close",
+                              &Gmanager::share_panel_close)})
       .Children({Command(kit::IconButton(icons::kBack).At(anchor::kTopLeft), m, "cancel")})
       .Bind(m.switch_mode);
 }

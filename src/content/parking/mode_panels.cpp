@@ -64,21 +64,22 @@ kit::Element Choice(Gmanager& m, const char* name, void (Gmanager::*choose)(int)
   kit::Elements options;
   for (int option : {1, 2}) {
     options.push_back(
-        Clicking(tiles[option - 1],
-                 fmt::format("Parking.Gmanager.{}({})", name, option), Calling(Ref(&m), choose, option))
+        Clicking(tiles[option - 1], fmt::format("Parking.Gmanager.{}({})", name, option),
+                 Calling(Ref(&m), choose, option))
             .With([&chosen, option](Button& tile) { tile.Owner().Add<LitWhenChosen>(chosen, option); }));
   }
   return kit::Row(std::move(options));
 }
 
 kit::Element SettingsPanel(Gmanager& m) {
-  return kit::Modal({Title("Settings"), 
-                     Choice(m, "car_control_side_again", &Gmanager::car_control_side_again,
-                            MainMenu::car_control, {SettingChoice(WheelSign(), "Wheel"), SettingChoice(ButtonsSign(), "Buttons")}),
-                     
-                     Choice(m, "drive_side_again", &Gmanager::drive_side_again, MainMenu::driveside,
-                            {SettingChoice(SideSign(true), "Left"), SettingChoice(SideSign(false), "Right")}),
-                     Command(Wide(kit::PrimaryButton("Done", icons::kCheck)), m, "setting_close")})
+  return kit::Modal(
+             {Title("Settings"),
+              Choice(m, "car_control_side_again", &Gmanager::car_control_side_again, MainMenu::car_control,
+                     {SettingChoice(WheelSign(), "Wheel"), SettingChoice(ButtonsSign(), "Buttons")}),
+
+              Choice(m, "drive_side_again", &Gmanager::drive_side_again, MainMenu::driveside,
+                     {SettingChoice(SideSign(true), "Left"), SettingChoice(SideSign(false), "Right")}),
+              Command(Wide(kit::PrimaryButton("Done", icons::kCheck)), m, "setting_close")})
       .Bind(m.setting_panel)
       .Hidden();
 }
@@ -86,12 +87,18 @@ kit::Element SettingsPanel(Gmanager& m) {
 kit::Element CompletePanel(Gmanager& m) {
   auto rate = Operation(kit::IconButton(icons::kStar), m, "rates", &Gmanager::rates);
   auto panel = SidePanel(
-             {Badge(icons::kParking, theme::kGood), Title("Parked!"),
-              kit::Row({CoinIcon(40), kit::Text(fmt::format("+{}", Gmanager::kCompletionCoins), theme::kTitle).Tint(theme::kAmber)}).Gap(theme::kGap),
-              Command(Wide(kit::PrimaryButton("Next level", icons::kForward)), m, "next"),
-              Command(Wide(kit::Button("Play again", icons::kRestart)), m, "restart"),
-              WaysOut(m).Children({rate.Hidden(!LevelId::Current().AsksForRating())})});
-  return kit::Stack({CoinChip(m.total_coins).At(anchor::kTopRight), panel.Hidden(false)}).Fill().Bind(m.level_complete).Hidden();
+      {Badge(icons::kParking, theme::kGood), Title("Parked!"),
+       kit::Row(
+           {CoinIcon(40),
+            kit::Text(fmt::format("+{}", Gmanager::kCompletionCoins), theme::kTitle).Tint(theme::kAmber)})
+           .Gap(theme::kGap),
+       Command(Wide(kit::PrimaryButton("Next level", icons::kForward)), m, "next"),
+       Command(Wide(kit::Button("Play again", icons::kRestart)), m, "restart"),
+       WaysOut(m).Children({rate.Hidden(!LevelId::Current().AsksForRating())})});
+  return kit::Stack({CoinChip(m.total_coins).At(anchor::kTopRight), panel.Hidden(false)})
+      .Fill()
+      .Bind(m.level_complete)
+      .Hidden();
 }
 
 kit::Element FailPanel(Gmanager& m) {
@@ -104,11 +111,14 @@ kit::Element FailPanel(Gmanager& m) {
 }
 
 kit::Element RevivePanel(Gmanager& m) {
-  auto revive = Clicking(kit::PrimaryButton("Revive", icons::kFlag).Width(kPairWidth), "Checkpoints.Reward_ad", [] {
-    if (Wired(Checkpoints::chk)) Checkpoints::chk->Reward_ad();
-  });
+  auto revive =
+      Clicking(kit::PrimaryButton("Revive", icons::kFlag).Width(kPairWidth), "Checkpoints.Reward_ad", [] {
+        if (Wired(Checkpoints::chk)) Checkpoints::chk->Reward_ad();
+      });
   return Dialogue(icons::kFlag, "One more go?", "Start again from your last checkpoint",
-                  kit::Row({Operation(kit::Button("No thanks").Width(kPairWidth), m, "new_fail", &Gmanager::new_fail), revive}))
+                  kit::Row({Operation(kit::Button("No thanks").Width(kPairWidth), m, "new_fail",
+                                      &Gmanager::new_fail),
+                            revive}))
       .Bind(m.revive_panel);
 }
 
@@ -192,7 +202,8 @@ kit::Element RatePanel(Gmanager& m) {
   auto answers = kit::Row({Command(kit::Button("Later"), m, "later"),
                            MailingFeedback(Command(kit::Button("Not really"), m, "feedbacx")),
                            Linking(Command(kit::PrimaryButton("Yes!", icons::kStar), m, "now"), "store")});
-  return Dialogue(icons::kStar, "Enjoying it?", "Tell us how you like parking", answers).Bind(m.rate_us_panel);
+  return Dialogue(icons::kStar, "Enjoying it?", "Tell us how you like parking", answers)
+      .Bind(m.rate_us_panel);
 }
 
 kit::Elements Lessons(Gmanager& m, const Level& level) {

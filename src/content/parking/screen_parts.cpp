@@ -75,9 +75,13 @@ kit::Element SideSign(bool left) {
                    left ? kit::Space(64) : WheelSign()});
 }
 
-kit::Node<Button> MailingFeedback(kit::Node<Button> button) { return Mailed<FEED>(std::move(button), "FEED.EmailUs"); }
+kit::Node<Button> MailingFeedback(kit::Node<Button> button) {
+  return Mailed<FEED>(std::move(button), "FEED.EmailUs");
+}
 
-kit::Node<Button> MailingForCode(kit::Node<Button> button) { return Mailed<Mailing>(std::move(button), "Mailing.EmailUs"); }
+kit::Node<Button> MailingForCode(kit::Node<Button> button) {
+  return Mailed<Mailing>(std::move(button), "Mailing.EmailUs");
+}
 
 kit::Node<Button> Linking(kit::Node<Button> button, const std::string& target) {
   return button.OnClick("Links.Open(" + target + ")", [target] { Outside<Links>().Open(target); });

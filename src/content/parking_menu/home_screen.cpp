@@ -64,8 +64,12 @@ kit::Element Settings(MainMenu& menu, ADS& ads) {
   });
   auto advertisement = HouseAdPoster(ads.main_ad_image_settings, kPosterHeight)
                            .OnClick("ADS.Play_links_setting", Calling(Ref(&ads), &ADS::Play_links_setting));
-  return MenuPage(menu, "Settings",
-                  {kit::Row({driving.Height(kHeight).Gap(3 * kGap), kit::Column({volumes.Width(kFill).Gap(kGap).Grow(), advertisement}).Height(kHeight)}).Offset(0, -16).PopIn()})
+  return MenuPage(
+             menu, "Settings",
+             {kit::Row({driving.Height(kHeight).Gap(3 * kGap),
+                        kit::Column({volumes.Width(kFill).Gap(kGap).Grow(), advertisement}).Height(kHeight)})
+                  .Offset(0, -16)
+                  .PopIn()})
       .Bind(menu.setting_panel);
 }
 
@@ -73,12 +77,12 @@ kit::Element About(MainMenu& menu) {
   const auto link = [&menu](const char* text, const char* icon, const char* command) {
     return Commanding(kit::Button(text, icon).Width(280), menu, command);
   };
-  auto links = kit::Grid(
-      2, {link("Rate the game", icons::kStar, "rates"), link("More games", icons::kDice, "more"),
-          link("Our page", icons::kPerson, "facebook").Bind(menu.fb_btn),
-          link("Our videos", icons::kVideo, "youtube").Bind(menu.yt_btn),
-          link("Privacy policy", icons::kLock, "policy"),
-          Audible(MailingFeedback(kit::Button("Write to us", icons::kMail).Width(280)), menu)});
+  auto links =
+      kit::Grid(2, {link("Rate the game", icons::kStar, "rates"), link("More games", icons::kDice, "more"),
+                    link("Our page", icons::kPerson, "facebook").Bind(menu.fb_btn),
+                    link("Our videos", icons::kVideo, "youtube").Bind(menu.yt_btn),
+                    link("Privacy policy", icons::kLock, "policy"),
+                    Audible(MailingFeedback(kit::Button("Write to us", icons::kMail).Width(280)), menu)});
   return MenuPage(
              menu, "About",
              {kit::Panel(
@@ -90,10 +94,12 @@ kit::Element About(MainMenu& menu) {
       .Bind(menu.about_us_panel);
 }
 
-/// Shown while one offer has the others switched off. When it goes they are back, even if the link led nowhere.
+/// Shown while one offer has the others switched off. When it goes they are back, even if the link led
+/// nowhere.
 kit::Element VisitReminder(MainMenu& menu) {
   constexpr Seconds kTimeToLeave = 3;
-  return kit::Chip({kit::Icon(icons::kTimer).Tint(theme::kCyan), kit::Text("See you in a moment", theme::kButton)})
+  return kit::Chip(
+             {kit::Icon(icons::kTimer).Tint(theme::kCyan), kit::Text("See you in a moment", theme::kButton)})
       .At(anchor::kTop)
       .Bind(menu.visit_reminder)
       .FadeIn()
@@ -120,14 +126,16 @@ kit::Element FreeCoins(MainMenu& menu) {
                           offer("Visit our page", icons::kPerson, "facebook", menu.fb_btn2),
                           offer("See our videos", icons::kVideo, "youtube", menu.yt_btn_2),
                           Linking(offer("Tell a friend", icons::kShare, "share", menu.share_btn), "share")});
-  auto code = MailingForCode(Commanding(kit::Button("Ask us for a code", icons::kMail).Bind(menu.free_btn), menu, "rcoins"));
+  auto code = MailingForCode(
+      Commanding(kit::Button("Ask us for a code", icons::kMail).Bind(menu.free_btn), menu, "rcoins"));
   return MenuPage(
              menu, "Free coins",
              {kit::Column(
                   {kit::Text("Each visit pays once, when you come back.", theme::kButton).Tint(theme::kMuted),
                    offers, code})
                   .Gap(4 * kGap)
-                  .PopIn(), VisitReminder(menu)})
+                  .PopIn(),
+              VisitReminder(menu)})
       .Bind(menu.free_coins_panel);
 }
 

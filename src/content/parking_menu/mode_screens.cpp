@@ -121,7 +121,8 @@ kit::Element LockNotice(MainMenu& menu, int mode, const std::vector<ModeCard>& c
   if (mode == 2) {
     words = {how.Bind(menu.only_complete).Hidden(),
              kit::Text("Share the news: it is open.").Bind(menu.share_complete)};
-    auto share = Bound(kit::Button("Share", icons::kShare).Width(200), menu, "share_mode", &MainMenu::share_mode);
+    auto share =
+        Bound(kit::Button("Share", icons::kShare).Width(200), menu, "share_mode", &MainMenu::share_mode);
     buttons.insert(buttons.begin(), Linking(Audible(share, menu), "share"));
   }
   return Notice(icons::kLock, cards[mode - 1].title + " is locked", {kit::Stack(words), kit::Row(buttons)})
@@ -171,7 +172,9 @@ kit::Element LoadingPage(MainMenu& menu) {
     filling.apply = [&bar](float share) { bar.SetValue(100 * share); };
     bar.Owner().Add<Entrance>();
   };
-  auto bar = kit::Node<LoadingBar>("Progress").Size(480, 2 * kGap).With([](Slider& made) { made.SetRange(0, 100, 1); })
+  auto bar = kit::Node<LoadingBar>("Progress")
+                 .Size(480, 2 * kGap)
+                 .With([](Slider& made) { made.SetRange(0, 100, 1); })
                  .Bind(percent->number_slider)
                  .OnChange("loadpercent.ADD", Calling(percent, &loadpercent::ADD))
                  .With(fillWhileWaiting);

@@ -80,14 +80,13 @@ kit::Element Shop(MainMenu& menu, Modifications& shop) {
   const auto tab = [&menu](const char* text, const char* command, Ref<Button>& button) {
     return Commanding(kit::Button(text).Width(148).Padding(kGap).Bind(button), menu, command);
   };
-  return kit::Panel(
-             {kit::Row({tab("Paint", "color", menu.paint_btn), tab("Rims", "rims", menu.rim_btn),
-                        tab("Stickers", "stickers", menu.sticker_btn_new)})
-                  .Gap(kGap),
-              kit::Stack({Items(shop, kPaints).Bind(menu.pain_panel),
-                          Items(shop, kRims).Bind(menu.rim_panel).Hidden(),
-                          Items(shop, kStickers).Bind(menu.stickers_panel).Hidden()})
-                  .Size(kShelfWidth, kShelfHeight)})
+  return kit::Panel({kit::Row({tab("Paint", "color", menu.paint_btn), tab("Rims", "rims", menu.rim_btn),
+                               tab("Stickers", "stickers", menu.sticker_btn_new)})
+                         .Gap(kGap),
+                     kit::Stack({Items(shop, kPaints).Bind(menu.pain_panel),
+                                 Items(shop, kRims).Bind(menu.rim_panel).Hidden(),
+                                 Items(shop, kStickers).Bind(menu.stickers_panel).Hidden()})
+                         .Size(kShelfWidth, kShelfHeight)})
       .Padding(2 * kGap)
       .At(anchor::kRight, {0, 20})
       .SlideIn({48, 0});
@@ -210,8 +209,8 @@ kit::Node<Image> Swatch(const Wardrobe& wardrobe, ShopItem item, Vec2 size) {
 
 kit::Element ShowroomPage(MainMenu& menu, Modifications& shop) {
   menu.carShown.Connect(shop, [&shop] { shop.purchased_items(); });
-  return Page("Showroom", {Commanding(BackArrow(), menu, "back"), TopBar(menu), CarChooser(menu), EngineButton(menu),
-                           Shop(menu, shop), Actions(menu, shop)})
+  return Page("Showroom", {Commanding(BackArrow(), menu, "back"), TopBar(menu), CarChooser(menu),
+                           EngineButton(menu), Shop(menu, shop), Actions(menu, shop)})
       .Bind(menu.color_panel)
       .Hidden();
 }

@@ -130,13 +130,15 @@ kit::Node<Button> Commanding(kit::Node<Button> button, Spinner& spinner, const s
 }
 
 kit::Element PrizePanel(Spinner& spinner, const Wardrobe& wardrobe, int prize) {
-  return kit::Modal({kit::Text("You won!", theme::kTitle),
-                     kit::Stack({Rays(kColors[prize].WithAlpha(0.4f), 130).Bind(spinner.particles_effects[prize]).Hidden(),
-                                 Emblem(wardrobe, prize, 150)})
-                         .Size(360, 260),
-                     kit::Text(kNames[prize], theme::kHeading),
-                     Commanding(kit::PrimaryButton("Collect").Width(280), spinner,
-                                Spinner::kCollectCommands[prize])})
+  return kit::Modal(
+             {kit::Text("You won!", theme::kTitle),
+              kit::Stack(
+                  {Rays(kColors[prize].WithAlpha(0.4f), 130).Bind(spinner.particles_effects[prize]).Hidden(),
+                   Emblem(wardrobe, prize, 150)})
+                  .Size(360, 260),
+              kit::Text(kNames[prize], theme::kHeading),
+              Commanding(kit::PrimaryButton("Collect").Width(280), spinner,
+                         Spinner::kCollectCommands[prize])})
       .Bind(spinner.prizePanels[prize])
       .Hidden();
 }
