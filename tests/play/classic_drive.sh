@@ -3,25 +3,13 @@
 # places in every order.
 source "$(dirname "$0")/common.bash"
 
-to_classic='until control MainGarageManager.OpenMaps
-tap MainGarageManager.OpenMaps
-until control MainGarageManager.SelectMap
-tap MainGarageManager.SelectMap
-until scene FreeroamClassic
-wait 1'
-
 drives='press GasButton.OnPress
 wait 3
 expect car speed 40 120
 release GasButton.OnPress'
 
 play --data "$scratch/data" >"$scratch/answers" <<END
-until scene Menu
-tap Menu_Control.Back_DailyRW
-wait 0.5
-tap Menu_Control.BTN_Customize
-until control open(MainGarage)
-tap open(MainGarage)
+$to_garage
 $to_classic
 tap MenuController.WatchGameplayVideo
 until text +500

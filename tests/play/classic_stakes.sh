@@ -24,17 +24,8 @@ until control $ui.OpenMap"
 play >/dev/null <<END
 set Clear_data int 1
 set Diamond int 1
-until scene Menu
-tap Menu_Control.Back_DailyRW
-wait 0.5
-tap Menu_Control.BTN_Customize
-until control open(MainGarage)
-tap open(MainGarage)
-until control MainGarageManager.OpenMaps
-tap MainGarageManager.OpenMaps
-until control MainGarageManager.SelectMap
-tap MainGarageManager.SelectMap
-until control $ui.WatchGameplayVideo
+$to_garage
+$to_classic
 tap $ui.WatchGameplayVideo
 until text +500
 wait 4
