@@ -2,12 +2,19 @@
 
 #include <set>
 
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "freeroam/challenges/markers.h"
 #include "freeroam/classic/menu_controller.h"
 #include "freeroam/game_play_manager.h"
 #include "freeroam/menu_game_play.h"
 #include "freeroam_fixture.h"
+#include "platform/stand_ins/conditions.h"
 #include "vehicle/camera/follow_camera.h"
 
 namespace kb {
@@ -91,6 +98,16 @@ TEST_F(ClassicTest, ADriveIsStoredOnceAndKeepsABetterBestScore) {
   EXPECT_NEAR(Rules().Cash(), 25, 1);
 }
 
+TEST_F(ClassicTest, LeavingInTheMiddleOfADriftPaysItsBonus) {
+  TakeTheCarInHand();
+  Drift(60);
+  Rules().PauseGame();
+  Rules().BackToGarageButton();
+  RunFor(world, 3);
+  EXPECT_EQ(world.SceneName(), "MainGarage");
+  EXPECT_NEAR(Store().GetInt("Cash"), 40, 1);
+}
+
 TEST_F(ClassicTest, AnotherViewEndsTheCinematicOneEvenInTheMiddleOfACut) {
   Rules().UseCinematicCamera();
   RunFor(world, 9.5f);
@@ -99,6 +116,97 @@ TEST_F(ClassicTest, AnotherViewEndsTheCinematicOneEvenInTheMiddleOfACut) {
   RunFor(world, 11);
   EXPECT_EQ(TheManager::vexa_camera->Owner().Parent(), seat);
   EXPECT_TRUE(seat->Active());
+}
+
+TEST_F(ClassicTest, TheOtherViewsDoNotMoveTheCameraButtonOnInItsCycle) {
+  Rules().UseInsideCamera();
+  Rules().ChangeCamera();
+  EXPECT_EQ(Rules().currentCameraMode, ViewState::CameraView::Hood);
+  Rules().UseCinematicCamera();
+  Rules().ChangeCamera();
+  EXPECT_EQ(Rules().currentCameraMode, ViewState::CameraView::TPS);
+}
+
+TEST_F(ClassicTest, TheMapOpensOnTheCarAndKeepsATappedPinsCardOnTheScreen) {
+  Rules().OpenMap();
+  RunFrames(world, 2);
+  Service<Interface>().LayOut();
+  const Rect view = Rules().mapPanel->Bounds();
+  EXPECT_NEAR(Rules().carCursor->Bounds().Centre().y, view.Centre().y, 1);
+
+  const auto pins = Rules().mapParent->GetAllInChildren<ChallengeMapInfoButton>();
+  ASSERT_FALSE(pins.empty());
+  for (const ChallengeMapInfoButton* pin : pins) {
+    Rules().mapPanel->ScrollTo(1000);
+    pin->Owner().Get<Control>()->onClick();
+    Service<Interface>().LayOut();
+    EXPECT_LT(TheManager::mapChallengeInfoParent->Children().front()->Get<Widget>()->Bounds().max.y,
+              view.max.y);
+  }
+}
+
+TEST_F(ClassicTest, TheArrowToASpeedCameraGoesWhenTheCameraIsCaptured) {
+  Object& camera = *world.FindTagged("speedCamera").at(0);
+  Rules().InstantiateNavArrow(camera, Car().Owner());
+  const Ref<Object> arrow = Rules().navArrow;
+  Car().speed = 300;
+  Rules().EnterSpeedCamera(camera);
+  RunFrames(world, 3);
+  EXPECT_FALSE(arrow);
+}
+
+TEST_F(ClassicTest, AboveTheFirstLevelAVideoWaivesOneStakeEveryHalfHour) {
+  const auto offered = [] {
+    Rules().ActivateAcceptBetParent();
+    const bool shown = Rules().rewardedVideoButtonBet->Owner().Active();
+    EXPECT_EQ(Rules().acceptBetTipLabel->text,
+              shown ? "WATCH A VIDEO TO ACCEPT WITH ZERO CASH!" : "BIGGER RISKS MEANS BIGGER REWARDS!");
+    return shown;
+  };
+  Conditions().ads = AdSupply::kAuto;
+  Touch("event");
+  const int stake = Rules().eventProperties.loseCash;
+  ASSERT_GT(stake, 0);
+  Rules().AddCash(stake);
+  EXPECT_FALSE(offered());
+  Rules().eventLevel = 1;
+  EXPECT_TRUE(offered());
+  EXPECT_EQ(Rules().rewardedVideoBetLabel->text, "ONCE PER GAME DAY OFFER");
+
+  Rules().WatchStakeVideo();
+  RunFor(world, 4);
+  Rules().StartEvent();
+  EXPECT_EQ(Rules().Cash(), stake);
+  Rules().CancelEvent();
+  EXPECT_FALSE(offered());
+  Rules().StartEvent();
+  EXPECT_EQ(Rules().Cash(), 0);
+
+  // The wait outlasts the visit.
+  Visit();
+  Rules().eventLevel = 1;
+  Time().now += 1790;
+  EXPECT_FALSE(offered());
+  Time().now += 10;
+  EXPECT_TRUE(offered());
+}
+
+TEST_F(ClassicTest, TheEngineEchoesBetweenTheTowersAndTheContainersAndNowhereElse) {
+  const auto sources = Car().Owner().GetAllInChildren<AudioSource>();
+  EXPECT_TRUE(
+      std::ranges::any_of(sources, [](auto* sound) { return sound->IsPlaying() && sound->positional; }));
+
+  const std::pair<Vec2, bool> stops[] = {{{-270, -120}, false}, {{-270, -80}, true},  {{-270, 80}, true},
+                                         {{-270, 120}, false},  {{-225, -530}, true}, {{-225, -490}, false}};
+  for (const auto& [place, echoes] : stops) {
+    Rules().PlaceCar({place.x, 0.7f, place.y}, FromEuler(Vec3{0}));
+    RunFrames(world, 5);
+    const Vec3 ears = world.Active<AudioListener>().back()->Owner().Position();
+    const bool heard = std::ranges::any_of(world.Active<AudioReverbZone>(), [ears](auto* zone) {
+      return glm::distance(zone->Owner().Position(), ears) < zone->minDistance;
+    });
+    EXPECT_EQ(heard, echoes) << place.x << ", " << place.y;
+  }
 }
 
 TEST_F(ClassicTest, AStakeUnderAHundredCountsDownToNothing) {

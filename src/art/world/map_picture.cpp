@@ -3,76 +3,92 @@
 namespace kb::outdoors {
 namespace {
 
-constexpr Color kShallows = Color::Hex(0x24587A), kSand = Color::Hex(0xA89C72), kDirt = Color::Hex(0x8A7350);
-constexpr Color kMeadow = Color::Hex(0x37634A), kHilltop = Color::Hex(0x6C9460);
-constexpr Color kBuiltUp = Color::Hex(0x7E8AA0), kRoad = Color::Hex(0xC3CBDA),
-                kBuilding = Color::Hex(0x39445C);
-constexpr float kShelf = 45;         // Metres of shallows round the coast.
-constexpr float kHighest = 45;       // Metres.
-constexpr float kSmallestHouse = 5;  // Metres each way.
+constexpr Color kShallows = Color::Hex(0x3FB4C9), kSurf = Color::Hex(0xD9F3F2), kShade = Color::Hex(0x1B2A4A);
+constexpr float kShelf = 55, kSurfWidth = 5;  // Metres from the coast.
+constexpr Vec3 kToSun{-0.5f, 0.7f, 0.5f};
+constexpr float kShadowDrop = 1.6f;  // Metres that a shadow's edge falls for each that it runs south.
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// The colour and height of the highest thing at each pixel.
 class Sheet {
  public:
-  explicit Sheet(int side) : picture(side, side), metresPerPixel(2 * Land::kHalfSize / side) {}
-
-  Vec2 PlaceOf(int x, int y) const {
-    return Vec2(x + 0.5f, -y - 0.5f) * metresPerPixel + Vec2(-Land::kHalfSize, Land::kHalfSize);
-  }
-
-  /// Paints a shape that lies within `area`, given how many metres a place is outside it.
-  void Paint(Rect area, Color color, const auto& outside) {
-    const auto pixel = [this](float metres) {
-      return std::clamp(static_cast<int>((metres + Land::kHalfSize) / metresPerPixel), 1, picture.width - 2);
-    };
-    for (int y = pixel(-area.max.y) - 1; y <= pixel(-area.min.y) + 1; ++y) {
-      for (int x = pixel(area.min.x) - 1; x <= pixel(area.max.x) + 1; ++x) {
-        const float cover = Clamp01(0.5f - outside(PlaceOf(x, y)) / metresPerPixel);
-        if (cover > 0) picture.Set(x, y, Lerp(picture.Get(x, y), color, cover));
+  Sheet(const Land& land, int side)
+      : picture(side, side),
+        heights(side * side, Land::kSeaLevel),
+        metresPerPixel(2 * Land::kHalfSize / side) {
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const Vec2 place = (Vec2(x + 0.5f, -y - 0.5f) * metresPerPixel) + Vec2(-1, 1) * Land::kHalfSize;
+        const float out = -land.Between(place).inland;
+        // The open sea takes over before the edge, so that the picture has no visible border.
+        const float spare = Land::kHalfSize - std::max(std::abs(place.x), std::abs(place.y));
+        const Color water = Lerp(kSurf, kShallows, Clamp01(out / kSurfWidth));
+        picture.Set(x, y, Lerp(water, kMapSea, Clamp01(std::max(out / kShelf, 1 - spare / kShelf))));
       }
     }
   }
 
-  void PaintBox(Vec2 centre, Vec2 size, Degrees yaw, Color color) {
-    const Quat unturn = FromEuler({0, -yaw, 0});
-    const float reach = glm::length(size) / 2;
-    Paint({centre - reach, centre + reach}, color, [&](Vec2 place) {
-      const Vec2 beyond = glm::abs(OnMap(unturn * Raised(place - centre))) - size / 2.f;
-      return std::max(beyond.x, beyond.y);
-    });
+  void Paint(const Vertex& a, const Vertex& b, const Vertex& c, Color tint) {
+    const Vec2 p = PixelOf(a), q = PixelOf(b), r = PixelOf(c);
+    const float area = Cross(q - p, r - p);
+    if (area <= 0) return;  // A wall or an underside.
+    const ivec2 first = glm::max(ivec2(glm::ceil(glm::min(p, glm::min(q, r)))), 0);
+    const ivec2 last = glm::min(ivec2(glm::floor(glm::max(p, glm::max(q, r)))), picture.width - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+      for (int x = first.x; x <= last.x; ++x) {
+        const Vec2 at(x, y);
+        const Vec3 share = Vec3{Cross(q - at, r - at), Cross(r - at, p - at), Cross(p - at, q - at)} / area;
+        const float height = glm::dot(share, Vec3{a.position.y, b.position.y, c.position.y});
+        float& top = heights[y * picture.width + x];
+        if (std::min({share.x, share.y, share.z}) < 0 || height < top) continue;
+        top = height;
+        const Vec3 normal = share.x * a.normal + share.y * b.normal + share.z * c.normal;
+        const float light = 0.5f + 0.7f * std::max(glm::dot(normal, kToSun), 0.f);
+        const Vec4 color =
+            light * tint.ToVec4() *
+            (share.x * a.color.ToVec4() + share.y * b.color.ToVec4() + share.z * c.color.ToVec4());
+        picture.Set(x, y, {color.r, color.g, color.b});
+      }
+    }
+  }
+
+  /// Each pixel hands the height of its shadow on to its neighbour in the south-east.
+  void CastShadows() {
+    const int side = picture.width;
+    for (int y = 1; y < side; ++y) {
+      for (int x = 1; x < side; ++x) {
+        const float shadow = heights[(y - 1) * side + x - 1] - kShadowDrop * metresPerPixel;
+        float& top = heights[y * side + x];
+        if (shadow <= top) continue;
+        picture.Set(x, y, Lerp(picture.Get(x, y), kShade, 0.45f * Clamp01((shadow - top) / 2)));
+        top = shadow;
+      }
+    }
   }
 
   Bitmap picture;
 
  private:
+  /// Whole numbers are the middles of pixels.
+  Vec2 PixelOf(const Vertex& vertex) const {
+    return (Vec2{vertex.position.x, -vertex.position.z} + Land::kHalfSize) / metresPerPixel - 0.5f;
+  }
+
+  std::vector<float> heights;
   float metresPerPixel;
 };
 
-Color GroundColor(const Land::Sample& ground) {
-  const Color sea = Lerp(kShallows, kMapSea, Clamp01(-ground.inland / kShelf));
-  const Color grass = Lerp(kMeadow, kHilltop, Clamp01(ground.height / kHighest));
-  return Lerp(sea, Lerp(grass, kSand, ground.cover.sand), Clamp01(ground.inland / 2));
-}
-
 }  // namespace
 
-Bitmap MakeMapPicture(const Land& land, std::span<const Solid> solids, int side) {
-  Sheet sheet(side);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) sheet.picture.Set(x, y, GroundColor(land.Between(sheet.PlaceOf(x, y))));
+Bitmap MakeMapPicture(const Land& land, std::span<const MapLayer> layers, int side) {
+  Sheet sheet(land, side);
+  for (const auto& [mesh, tint] : layers) {
+    const auto corner = [mesh](size_t i) -> const Vertex& { return mesh->vertices[mesh->indices[i]]; };
+    for (size_t i = 0; i < mesh->indices.size(); i += 3)
+      sheet.Paint(corner(i), corner(i + 1), corner(i + 2), tint);
   }
-  for (const Rect& level : land.levels) sheet.PaintBox(level.Centre(), level.Size(), 0, kBuiltUp);
-  for (const Road& road : land.roads) {
-    for (int i = 0; i < road.path.Segments(); ++i) {
-      const Vec2 from = road.path[i], to = road.path[i + 1];
-      sheet.Paint({glm::min(from, to) - road.width, glm::max(from, to) + road.width},
-                  road.paved ? kRoad : kDirt,
-                  [&](Vec2 place) { return DistanceToSegment(place, from, to) - road.width / 2; });
-    }
-  }
-  for (const Solid& solid : solids) {
-    if (solid.centre.y > 0 && std::min({solid.size.x, solid.size.y, solid.size.z}) > kSmallestHouse)
-      sheet.PaintBox(OnMap(solid.centre), OnMap(solid.size), solid.yaw, kBuilding);
-  }
+  sheet.CastShadows();
   return std::move(sheet.picture);
 }
 

@@ -8,9 +8,16 @@
 
 namespace kb::outdoors {
 
-inline constexpr Color kMapSea = Color::Hex(0x16324F);
+inline constexpr Color kMapSea = Color::Hex(0x1C5F8C);
 
-/// The whole of the land's square, north up, `side` pixels across. The large ones of `solids` are buildings.
-Bitmap MakeMapPicture(const Land& land, std::span<const Solid> solids, int side);
+/// A mesh in world space. `tint` stands in for its texture.
+struct MapLayer {
+  const MeshData* mesh = nullptr;
+  Color tint;
+};
+
+/// The whole of the land's square, north up, `side` pixels across: the topmost faces of `layers`, lit from
+/// the north-west, in a painted sea.
+Bitmap MakeMapPicture(const Land& land, std::span<const MapLayer> layers, int side);
 
 }  // namespace kb::outdoors

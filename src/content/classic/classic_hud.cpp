@@ -106,6 +106,7 @@ kit::Node<Widget> Condition(Rules& c) {
   return kit::Column({panel, kit::Space(248)}).Gap(0).Align(anchor::kRight).At(anchor::kBottomRight);
 }
 
+/// Low down, like a subtitle, where it hides neither the road nor the score.
 kit::Element Message(Rules& c) {
   constexpr float kFadingShare = 0.15f;
   const auto fading = [&c](Widget& chip) {
@@ -117,8 +118,8 @@ kit::Element Message(Rules& c) {
   return kit::Chip(
              {kit::Icon(icons::kInfo).Tint(theme::kCyan), kit::Text("", theme::kButton).Bind(c.messageLabel)})
       .Padding(20, 10)
-      .At(anchor::kTop, {0, -212})
-      .SlideIn({0, 32})
+      .At(anchor::kBottom, {0, 16})
+      .SlideIn({0, -32})
       .With(fading)
       .Bind(c.messageParent)
       .Hidden();

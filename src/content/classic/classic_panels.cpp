@@ -26,7 +26,9 @@ kit::Element Stake(Rules& c, const Binding& bind) {
       kit::Button("Cancel", icons::kClose).Key(KeyRole::kBack).Set(&Control::showsKeys, false);
   return kit::Modal(
              {
-                 kit::Text("", theme::kTitle).Bind(c.stakeTitleLabel),
+                 kit::Column({kit::Text("", theme::kTitle).Bind(c.stakeTitleLabel),
+                              kit::Text("", theme::kButton).Wrap(2 * kCardWidth).Bind(c.stakeGoalLabel)})
+                     .Gap(theme::kGap),
                  kit::Row({Sum("Stake", theme::kBad, c.acceptLoseCashLabel),
                            Sum("Prize", theme::kGood, c.stakeWinCashLabel)}),
                  kit::Text("").Tint(theme::kMuted).Bind(c.acceptBetTipLabel),

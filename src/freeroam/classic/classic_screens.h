@@ -45,7 +45,7 @@ struct MapWidgets {
 
 struct StakeWidgets {
   Ref<Object> acceptBetParent;
-  Ref<Label> stakeTitleLabel, stakeWinCashLabel, acceptLoseCashLabel, acceptBetTipLabel;
+  Ref<Label> stakeTitleLabel, stakeGoalLabel, stakeWinCashLabel, acceptLoseCashLabel, acceptBetTipLabel;
   Ref<Button> acceptButton, rewardedVideoButtonBet;
   Ref<Label> rewardedVideoBetLabel;
 

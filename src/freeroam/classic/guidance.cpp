@@ -2,6 +2,7 @@
 #include "core/the_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/scroll_view.h"
 #include "freeroam/challenges/markers.h"
 #include "freeroam/classic/menu_controller.h"
@@ -44,11 +45,11 @@ void MenuController::OpenMap() {
   const Object& car = *TheManager::carObject;
   carCursor->offset = Vec2{car.Position().x, car.Position().z} * mapScale;
   carCursor->rotation = -car.Euler().y;
-  StartRoutine(UiCenterMap());
+  UiCenterMap();
 }
 
-Routine MenuController::UiCenterMap() {
-  co_await NextFrame();  // For the map to be laid out.
+void MenuController::UiCenterMap() {
+  Service<Interface>().LayOut();
   const float spare = mapSheet->Bounds().Size().y - mapPanel->Bounds().Size().y;
   mapPanel->ScrollTo(spare / 2 - carCursor->offset.y);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/storage/prefs.h"
 #include "freeroam/hud_scripts.h"
+#include "freeroam/world/nav_arrow.h"
 #include "vehicle/assembly/car_keeper.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/controller/car_controller.h"
@@ -46,6 +47,7 @@ void MenuController::OnFirstFrame() {
 void MenuController::OnFrame() {
   FreeroamController::OnFrame();
   RunWear();
+  if (navArrow && !navArrow->Get<NavArrow>()->target) RemoveNavArrow();  // A speed camera, now captured.
 }
 
 void MenuController::ShowSwitches() {
@@ -129,7 +131,9 @@ void MenuController::UseInsideCamera() {
 void MenuController::UseCinematicCamera() {
   Object* points = Wired(TheManager::cinematicCameraPositionsParent);
   if (!points || points->Children().size() < 2) return;
+  const int buttonPlace = currentCameraModeNumber;
   UseTPSCamera();  // It brings the wheels back, and hides the other anchors.
+  currentCameraModeNumber = buttonPlace;
   currentCameraMode = CameraView::Cinematic;
   usingCinematicCamera = true;
   timeCinematicCamera = 0;

@@ -119,7 +119,7 @@ class MenuController : public Singleton<MenuController, FreeroamController>,
 
   void ExposeZones();
   Routine GravityEffect();
-  Routine UiCenterMap();
+  void UiCenterMap();
   void RemoveNavArrow();
 
   void RunWear();
@@ -142,7 +142,6 @@ class MenuController : public Singleton<MenuController, FreeroamController>,
   Routine ReduceLoseText();
   void CloseStakePanel();
   void EnableResultButtons(bool enabled);
-  void EnableMarketButton(bool enabled);
 
   float defaultCameraFar = 0, defaultRange = 0;  ///< Metres that the view and the head lamps reach in town.
   RoutineHandle reduceLoseCo;

@@ -32,6 +32,7 @@ void MenuController::ActivateAcceptBetParent() {
   Hide(firstParent);
   Show(acceptBetParent);
   if (Wired(eventTitleLabel)) SetText(stakeTitleLabel, eventTitleLabel->text);
+  if (Wired(eventGoalLabel)) SetText(stakeGoalLabel, eventGoalLabel->text);
   SetText(stakeWinCashLabel, Grouped(eventProperties.winCash));
   SetText(acceptLoseCashLabel, Grouped(eventProperties.loseCash));
   ShowStakeOffer();
@@ -92,13 +93,13 @@ void MenuController::StartEvent() {
   CloseStakePanel();
   RemoveNavArrow();
   Hide(topBarParent);
-  EnableMarketButton(true);
+  Show(openMarketButton);
   FreeroamController::StartEvent();
 }
 
 void MenuController::CancelEvent() {
   CloseStakePanel();
-  EnableMarketButton(true);
+  Show(openMarketButton);
   FreeroamController::CancelEvent();
   ShowTraffic(gpm->cityParent->Active());
 }
@@ -129,7 +130,7 @@ bool MenuController::PayForBoost() {
 
 void MenuController::ResultsOpened() {
   EnableResultButtons(true);
-  EnableMarketButton(false);
+  Hide(openMarketButton);
   UseCinematicCamera();
 }
 
@@ -147,10 +148,6 @@ void MenuController::ResultsClosing(bool /*won*/) {
 void MenuController::EnableResultButtons(bool enabled) {
   if (!Wired(finishedParent)) return;
   for (Button* button : finishedParent->GetAllInChildren<Button>()) button->interactable = enabled;
-}
-
-void MenuController::EnableMarketButton(bool enabled) {
-  if (Wired(openMarketButton)) openMarketButton->interactable = enabled;
 }
 
 void MenuController::PassedTooSlowly() {

@@ -32,6 +32,7 @@ Routine MenuController::FinishGame() {
   co_await Wait(kLastDriftTime);
 
   Hide(gamePlayParent);
+  RemoveNavArrow();
   StopCarForVisual();
   const int best = Service<Prefs>().GetInt(MapKeys() + "BestScore");
   EndVisit();
@@ -47,7 +48,7 @@ Routine MenuController::FinishGame() {
   co_await Wait(kSummaryReadingTime);
 
   Show(summaryButtonsParent);
-  EnableMarketButton(false);
+  Hide(openMarketButton);
   Show(topBarParent);
   UpdateTopBar();
 }
@@ -81,6 +82,7 @@ void MenuController::BackToGarageButton() {
 Routine MenuController::LeaveFor(std::string sceneName) {
   Replay(sceneLoadFade);  // It takes every touch from here on.
   co_await Wait(kExitFadeTime, Clock::kReal);
+  while (!bonusesToPay.empty()) PayOldestBonus();
   SceneLoaderManager::Open(sceneName);
 }
 

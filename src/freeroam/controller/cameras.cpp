@@ -18,7 +18,7 @@ constexpr Seconds kCinematicFadeTime = 1;
 void FreeroamController::CamViewButton() {
   if (Wired(TheManager::vexa_camera->cameraShakeTween))
     TheManager::vexa_camera->cameraShakeTween->SetEnabled(false);
-  if (currentCameraMode == CameraView::TPS) {
+  if (++currentCameraModeNumber == 1) {
     UseHoodCamera();
   } else {
     UseTPSCamera();
@@ -30,6 +30,7 @@ void FreeroamController::CamViewButton() {
 void FreeroamController::UseTPSCamera() {
   TheManager::vexa_camera->ChangeCamera(Vexa_Camera30::CameraMode::TPS);
   currentCameraMode = CameraView::TPS;
+  currentCameraModeNumber = 0;
   const CarKeeper& keeper = *TheManager::carKeeper;
   Hide(keeper.hoodCameraTransform);
   Hide(keeper.insideCameraTransform);

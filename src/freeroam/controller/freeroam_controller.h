@@ -28,6 +28,7 @@ struct ViewState {
   enum class CameraView { TPS, Hood, Inside, Cinematic };
 
   CameraView currentCameraMode = CameraView::TPS;
+  int currentCameraModeNumber = 0;  ///< The camera button's place in its cycle: 1 is the hood view.
   bool headLightsOn = false;
   bool usingCinematicCamera = false;
   Seconds timeCinematicCamera = 0;  ///< Real time since the last cut.
@@ -224,6 +225,7 @@ class FreeroamController : public Component,
   virtual void StartedScore();
   /// Banks the jump.
   virtual void FinishedJumpScore();
+  void PayOldestBonus();
 
   /// Seats the follow camera on an anchor, with the wheels and the lamps' glow out of sight.
   void UseMountedCamera(CameraView view, const Ref<Object>& anchor);

@@ -176,10 +176,17 @@ void FreeroamController::EndCashBonus() {
 }
 
 Routine FreeroamController::ExitCashBonus(int amount) {
-  ++bonusesToPay;
+  bonusesToPay.push_back(amount);
   if (Widget* pivot = Wired(bonusCashPivot)) Replay(pivot->Owner());
   co_await Wait(kPayoutTime);
-  if (--bonusesToPay == 0 && !cashBonusActive) Hide(cashBonusParent);
+  PayOldestBonus();
+}
+
+void FreeroamController::PayOldestBonus() {
+  if (bonusesToPay.empty()) return;
+  const int amount = bonusesToPay.front();
+  bonusesToPay.pop_front();
+  if (bonusesToPay.empty() && !cashBonusActive) Hide(cashBonusParent);
   AddCash(amount);
   if (amount > 0) PlayEffect("Cash");
 }

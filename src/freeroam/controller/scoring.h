@@ -1,6 +1,7 @@
 // What a drift or a jump is called and what it pays, and the state of the one being scored.
 #pragma once
 
+#include <deque>
 #include <string_view>
 
 #include "engine/math/color.h"
@@ -43,8 +44,8 @@ struct ScoreState {
 
   bool cashBonusActive = false;
   float bonusStartedScore = 0;
-  int bonusCashTemp = 0;  ///< The running bonus.
-  int bonusesToPay = 0;   ///< How many have ended and are on their way to the wallet.
+  int bonusCashTemp = 0;         ///< The running bonus.
+  std::deque<int> bonusesToPay;  ///< They have ended and are on their way to the wallet, oldest first.
   RoutineHandle doubleDriftCo;
 };
 
