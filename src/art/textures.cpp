@@ -132,6 +132,21 @@ Bitmap MakeContactShadow() {
   return bitmap;
 }
 
+Bitmap MakeSunburst() {
+  constexpr int kPixels = 256, kRays = 12;
+  Bitmap bitmap(kPixels, kPixels);
+  for (int y = 0; y < kPixels; ++y) {
+    for (int x = 0; x < kPixels; ++x) {
+      const Vec2 at = Vec2(x, y) / (kPixels - 1.f) * 2.f - 1.f;
+      const float out = glm::length(at);
+      const float ray = Clamp01(0.5f + 8 * out * std::sin(kRays * std::atan2(at.y, at.x)));
+      const float glow = 1 - glm::smoothstep(0.f, 0.55f, out);
+      bitmap.Set(x, y, kWhite.WithAlpha(Lerp(ray, 1.f, glow) * (1 - glm::smoothstep(0.2f, 1.f, out))));
+    }
+  }
+  return bitmap;
+}
+
 Bitmap MakeFacadeSheet() {
   Bitmap sheet(kFacadeVariants * kCellPixels, 2 * kCellPixels);
   for (int variant = 0; variant < kFacadeVariants; ++variant) {

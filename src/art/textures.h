@@ -13,6 +13,8 @@ Bitmap MakeAsphalt();
 Bitmap MakePavement();
 /// Black, fading out towards the edges: the darkness where something stands on the ground.
 Bitmap MakeContactShadow();
+/// White rays round a glow, fading out towards the edges.
+Bitmap MakeSunburst();
 
 /// The facade sheet is a grid of square cells: a row of windows over a row of shop fronts.
 inline constexpr int kFacadeVariants = 4;

@@ -35,6 +35,7 @@ tap Menu_Control.Back_Selectmode
 
 tap Menu_Control.Btn_Shop
 tap Item_Shop.Click(3)
+expect no text "more coins"
 expect record id_car 1
 tap Menu_Control.BTN_UnlockCarCoin
 expect record cash 5000
@@ -46,6 +47,7 @@ expect record id_car 2
 
 # The car that leaves the shop is the one that is driven.
 tap Item_Shop.Click(9)
+expect text "25000 more coins needed"
 tap Menu_Control.Back_Shop
 until control Menu_Control.Play
 expect text Haybarn

@@ -1,5 +1,6 @@
 #include "content/common/settings_panel.h"
 
+#include "content/common/fanfare.h"
 #include "content/common/interface_sounds.h"
 #include "core/settings/settings_control.h"
 #include "engine/ui/kit.h"
@@ -70,7 +71,7 @@ Object& BuildSettingsPanel(std::string backName, std::function<void()> back) {
                Calling(rules, &Settings_Control::Btn_Tapping)),
   });
   kit::Screen("SettingsScreen",
-              {kit::Modal({kit::Text("Settings", theme::kTitle), switches,
+              {kit::Modal({Headline("Settings"), switches,
                            kit::Column({kit::Text("Steering when parking").Tint(theme::kMuted), steering})}),
                backButton},
               kOrder)

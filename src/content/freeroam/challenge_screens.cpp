@@ -1,5 +1,6 @@
 #include "content/freeroam/challenge_screens.h"
 
+#include "content/common/fanfare.h"
 #include "content/common/money_chips.h"
 #include "content/freeroam/challenge_dashboard.h"
 #include "engine/ui/kit.h"
@@ -57,7 +58,8 @@ kit::Element Offer(ChallengeStartWidgets& w, const Action& start) {
 }
 
 kit::Element Countdown(ChallengeStartWidgets& w) {
-  return kit::Stack({kit::Text("", kCount).Set(&Label::shadow, true).Bind(w.starterWaitLabel)})
+  return kit::Stack(
+             {kit::Text("", kCount).Tint(theme::kAmber).Set(&Label::shadow, true).Bind(w.starterWaitLabel)})
       .At(anchor::kCentre, {0, 150})
       .With(Springing(1.8f))
       .FadeIn()
@@ -99,39 +101,48 @@ kit::Element Shield(ChallengeStartWidgets& w) {
       .Hidden();
 }
 
-kit::Node<Widget> Verdict(const char* icon, Color color, std::string text) {
-  return kit::Column({kit::Icon(icon, 72).Tint(color), kit::Text(std::move(text), theme::kTitle)}).Gap(0);
+/// Words on a sign, with a medal pinned over its left end. Good news shines.
+kit::Node<Widget> Verdict(const char* icon, Color color, kit::Element words, bool good) {
+  constexpr float kMedal = 144, kOverlap = 32;
+  const auto pinned = [](auto node) -> kit::Element {
+    return node.Floating().At(anchor::kLeft, {kOverlap - kMedal, 0});
+  };
+  return kit::Stack({pinned(kit::Stack({Rays(color, 240)}).Size(kMedal, kMedal).Hidden(!good)),
+                     Sign(std::move(words), color).Padding(56, 24), pinned(Medal(icon, color, kMedal))})
+      .Offset((kMedal - kOverlap) / 2, 0);
 }
 
 kit::Element Results(ResultWidgets& w, const ChallengeActions& actions) {
-  const auto total =
-      kit::Column(
-          {kit::Row(
-               {kit::Icon(icons::kTrophy, 36).Tint(theme::kGood), kit::Text("Your prize", theme::kHeading)})
-               .Gap(theme::kGap)
-               .Bind(w.finishedTopLeftText),
-           kit::Stack(
-               {Prize(w.finishedCashLabel, kBanner).SlideIn({0, -60}).FadeIn().Bind(w.finishedCashPivot)})
-               .Height(88)})
-          .Gap(theme::kGap)
-          .Bind(w.finishedTotalParent);
-  const auto frame =
-      kit::Panel({Verdict(icons::kTrophy, theme::kGood, "You win!").Bind(w.finishedTextParent),
-                  Verdict(icons::kFlag, theme::kBad, "Challenge failed").Bind(w.eventFailedParent), total})
-          .Size(480, 192)
-          .At(anchor::kTop, {0, -24})
-          .With(Springing(0.6f))
-          .Bind(w.eventFinishedScalePivot);
-  const auto choices =
-      kit::Row({Doing(kit::Button("Leave", icons::kExit).Width(232), actions.leave),
-                Doing(kit::PrimaryButton("Retry", icons::kRestart).Width(232), actions.retry)});
-  const auto onwards =
-      Doing(kit::PrimaryButton("Continue", icons::kForward).Width(280), actions.finishedContinue);
-  const auto below = [](kit::Element buttons, Ref<Object>& handle) -> kit::Element {
-    return kit::Stack({std::move(buttons)}).At(anchor::kTop, {0, -232}).FadeIn().Bind(handle);
+  constexpr TextStyle kWords{.size = 64, .weight = FontWeight::kBlack};
+  auto won =
+      kit::Stack({Confetti(), Verdict(icons::kTrophy, theme::kAmber, kit::Text("You win!", kWords), true)});
+  auto failed = Verdict(icons::kFlag, theme::kBad, kit::Text("Challenge failed", kWords), false);
+  const auto sum = Prize(w.finishedCashLabel, kBanner).SlideIn({0, -24}).FadeIn().Bind(w.finishedCashPivot);
+  auto total = Verdict(icons::kGift, theme::kGood,
+                       kit::Column({kit::Text("Your prize", theme::kHeading).Bind(w.finishedTopLeftText),
+                                    kit::Stack({sum}).Size(288, 80)})
+                           .Gap(0),
+                       true);
+  const auto frame = kit::Stack({won.Bind(w.finishedTextParent), failed.Bind(w.eventFailedParent),
+                                 total.Bind(w.finishedTotalParent)})
+                         .Height(184)
+                         .At(anchor::kTop, {0, -64})
+                         .With(Springing(0.6f))
+                         .Bind(w.eventFinishedScalePivot);
+  // The buttons lie under the right thumb, and leave the car in view.
+  const auto corner = [](kit::Elements buttons, Ref<Object>& handle) -> kit::Element {
+    return kit::Column(std::move(buttons)).At(anchor::kBottomRight).FadeIn().Bind(handle);
+  };
+  const auto action = [](kit::Node<Button> button, const Action& act) -> kit::Element {
+    return Doing(button.Size(280, 80), act);
   };
   return kit::Stack(
-             {frame, below(choices, w.finalButtonsParent), below(onwards, w.continueButtonWidgetObject)})
+             {frame,
+              corner({action(kit::Button("Leave", icons::kExit), actions.leave),
+                      action(kit::PrimaryButton("Retry", icons::kRestart), actions.retry)},
+                     w.finalButtonsParent),
+              corner({action(kit::PrimaryButton("Continue", icons::kForward), actions.finishedContinue)},
+                     w.continueButtonWidgetObject)})
       .Fill()
       .Bind(w.finishedParent)
       .Hidden();

@@ -3,6 +3,7 @@
 #include "content/common/money_chips.h"
 #include "content/menu/menu_screens.h"
 #include "core/loading/scene_loader_manager.h"
+#include "core/record/data_manager.h"
 #include "core/the_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/storage/prefs.h"
@@ -13,6 +14,18 @@ namespace {
 using theme::kGap;
 
 constexpr float kBarDrop = 48;
+
+/// Writes what the wallet lacks for the car on show, on a chip that is unseen while it lacks nothing.
+class ShortfallReadout : public Component {
+ public:
+  int price = 0;
+
+  void OnAfterFrame() override {
+    const int lacking = price - Data_Manager::Instance->Coin();
+    Owner().Get<Widget>()->alpha = lacking > 0 ? 1 : 0;
+    Owner().Find("Text")->Get<Label>()->text = fmt::format("{} more coins needed", lacking);
+  }
+};
 
 /// Gives a bar the states NAME_down and NAME_up. Each eases on from wherever the bar is.
 auto Sliding(Menu_Control& menu, Ref<Animator>& animator, std::string name) {
@@ -60,13 +73,14 @@ kit::Element Extras(Menu_Control& menu) {
       .At(anchor::kTopLeft);
 }
 
-kit::Element PriceTag(Menu_Control& menu) {
-  auto buy = kit::Button("Buy")
-                 .Height(kBarHeight)
-                 .Padding(32, 0)
-                 .Gap(2 * kGap)
-                 .Children({CoinIcon(36),
-                            kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(menu.txt_pricecar)});
+kit::Element PriceTag(Menu_Control& menu, const Cars& cars) {
+  auto buy =
+      kit::Button("Buy")
+          .Height(kBarHeight)
+          .Padding(32, 0)
+          .Gap(2 * kGap)
+          .Children({CoinIcon(36), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(menu.txt_pricecar),
+                     Shortfall(menu, cars)});
   return Bound(buy.At(anchor::kBottom).Bind(menu.pricecar).PopIn(), menu, "BTN_BuyCar",
                &Menu_Control::BTN_BuyCar);
 }
@@ -104,6 +118,13 @@ kit::Node<Widget> CarName(Menu_Control& menu, const Cars& cars) {
       .Gap(0);
 }
 
+kit::Element Shortfall(Menu_Control& menu, const Cars& cars) {
+  return kit::Chip({kit::Text("")}).Floating().At(anchor::kTop, {0, 48}).With([&menu, cars](Image& chip) {
+    auto& readout = chip.Owner().Add<ShortfallReadout>();
+    menu.carShown.Connect(readout, [&readout, cars](int car) { readout.price = cars.at(car).coins; });
+  });
+}
+
 kit::Element Home(Menu_Control& menu, const Cars& cars) {
   constexpr float kArrow = 80;
   auto padlock = kit::Box(theme::kPanel, theme::kRound).Size(88, 88).Children({kit::Icon(icons::kLock, 44)});
@@ -117,7 +138,7 @@ kit::Element Home(Menu_Control& menu, const Cars& cars) {
                         &Menu_Control::NextCar),
                   Extras(menu),
                   MainBar(menu),
-                  PriceTag(menu),
+                  PriceTag(menu, cars),
                   Bound(PlayButton(), menu, "Play", &Menu_Control::Play),
               })
       .Bind(menu.pn_menu);

@@ -14,6 +14,8 @@ namespace kb::menu {
 
 using Cars = std::vector<CatalogueCar>;
 
+/// Hangs over a button that buys the car on show, and says why it will not.
+kit::Element Shortfall(Menu_Control& menu, const Cars& cars);
 kit::Element Home(Menu_Control& menu, const Cars& cars);
 kit::Element Wallet(Menu_Control& menu);
 /// The customise and upgrade bars, which lead to the garage.

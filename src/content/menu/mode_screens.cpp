@@ -32,18 +32,19 @@ constexpr ModeCard kCards[] = {
 
 bool Missing(std::string_view scene) { return !World::Current().HasScene(scene); }
 
-kit::Element Card(Menu_Control& menu, const ModeCard& card) {
+/// A mode's picture, its name and a line about it.
+kit::Elements Poster(const ModeCard& card, std::string line) {
   auto picture = kit::Box(card.sky, 10)
                      .Gradient(card.sky, card.horizon)
                      .Size(368, 352)
                      .Children({kit::Picture(card.picture()).Size(368, 322)});
+  return {picture, kit::Space(kGap), kit::Text(card.title, {.size = 32, .weight = FontWeight::kBlack}),
+          kit::Text(std::move(line)).Tint(theme::kMuted), kit::Space(2 * kGap)};
+}
+
+kit::Element Card(Menu_Control& menu, const ModeCard& card) {
   auto tile =
-      kit::Tile({picture, kit::Space(kGap), kit::Text(card.title, {.size = 32, .weight = FontWeight::kBlack}),
-                 kit::Text(card.promise).Tint(theme::kMuted), kit::Space(2 * kGap)})
-          .Name(card.title)
-          .Padding(kGap)
-          .Gap(4)
-          .Hidden(Missing(card.scene));
+      kit::Tile(Poster(card, card.promise)).Name(card.title).Padding(kGap).Gap(4).Hidden(Missing(card.scene));
   return Clicking(tile, fmt::format("Menu_Control.Tap_mode({})", int{card.mode}),
                   Calling(Ref(&menu), &Menu_Control::Tap_mode, card.mode));
 }
@@ -51,7 +52,7 @@ kit::Element Card(Menu_Control& menu, const ModeCard& card) {
 kit::Element LevelTile(Level_Control& list, int number) {
   return kit::Tile({kit::Text("", theme::kTitle).Name("Number"),
                     kit::Icon(icons::kLock, 32).Name("Lock").Tint(theme::kMuted.WithAlpha(0.6f))})
-      .Size(136, 112)
+      .Size(136, 108)
       .With([&list, number](Button& tile) {
         auto& item = tile.Owner().Add<Item_Level>();
         item.img = tile;
@@ -92,9 +93,13 @@ kit::Element ParkingLevels(Menu_Control& menu) {
         Show(rules->pn_Loading);
         rules->pn_Loading->Add<Parking::NW_load>();  // The parking menu has the next number.
       });
-  auto levels = kit::Row({kit::Picture(ParkingPicture()).Size(448, 392), kit::Grid(5, std::move(tiles))})
-                    .Offset(0, -32)
-                    .PopIn();
+  const auto& parking = *std::ranges::find(kCards, Menu_Control::kParking, &ModeCard::mode);
+  auto poster = kit::Card(Poster(parking, "Each level you pass opens the next"))
+                    .Padding(kGap)
+                    .Gap(4)
+                    .Height(kFill)
+                    .Align(anchor::kTop);
+  auto levels = kit::Row({poster, kit::Grid(5, std::move(tiles))}).Gap(4 * kGap).Offset(0, -32).PopIn();
   return TitledPage(
              "Parking levels",
              Bound(kit::BackButton(), menu, "BTN_BackSelectParking", &Menu_Control::BTN_BackSelectParking),

@@ -1,5 +1,6 @@
 // The panels that open over the showroom: the daily reward, free cash and the rating.
 
+#include "content/common/fanfare.h"
 #include "content/common/money_chips.h"
 #include "content/menu/menu_screens.h"
 #include "core/rewards/daily_reward.h"
@@ -13,7 +14,7 @@ using theme::kGap;
 constexpr int kStars = 5;
 
 /// A heap of one to six coins.
-kit::Element CoinHeap(int coins) {
+kit::Node<Widget> CoinHeap(int coins) {
   static const std::vector<Vec2> kHeaps[] = {
       {{0, 0}},
       {{12, 6}, {-12, -6}},
@@ -28,8 +29,20 @@ kit::Element CoinHeap(int coins) {
   return kit::Stack(std::move(heap)).Size(112, 104);
 }
 
+/// Cooler for the small rewards and warmer for the great ones, by the coins in their heap.
+constexpr Color kHeapColors[] = {Color::Hex(0x2488E0), Color::Hex(0x2F76E0), Color::Hex(0x4D62DD),
+                                 Color::Hex(0x7452D6), Color::Hex(0xA547C4), Color::Hex(0xDC4A86)};
+
 kit::Element Heading(const char* title, const char* line) {
-  return kit::Column({kit::Text(title, theme::kTitle), kit::Text(line).Tint(theme::kMuted)}).Gap(0);
+  return kit::Column({Headline(title), kit::Text(line, theme::kButton).Tint(theme::kMuted)});
+}
+
+/// A heap on its colour, with `shine` behind it.
+kit::Node<Image> RewardCard(int coins, kit::Element shine, kit::Element above, kit::Element below) {
+  const Color color = kHeapColors[coins - 1];
+  return kit::Card({std::move(shine), std::move(above), CoinHeap(coins).Height(136), std::move(below)})
+      .Gradient(color, Lerp(color, theme::kInk, 0.6f))
+      .Set(&Widget::clips, true);
 }
 
 kit::Element DayCard(DailyRreward& daily, int day) {
@@ -40,11 +53,14 @@ kit::Element DayCard(DailyRreward& daily, int day) {
                      .Children({kit::Box(theme::kGood, theme::kRound)
                                     .Size(56, 56)
                                     .Children({kit::Icon(icons::kCheck, 40).Tint(theme::kInk)})});
-  auto next = kit::Box(theme::kCyan, theme::kCornerRadius).Set(&Image::ringWidth, 3).Floating().Fill();
-  return kit::Card({kit::Text(fmt::format("Day {}", day + 1), theme::kButton).Tint(theme::kMuted),
-                    CoinHeap(kHeapSizes[day]),
-                    kit::Text(std::to_string(DailyRreward::kAmounts[day]), theme::kFigures),
-                    claimed.Bind(daily.check_box[day]), next.Bind(daily.nextMark[day])});
+  auto next = kit::Backdrop(Color::Hex(0xF07F13), Color::Hex(0xB8400F))
+                  .Radius(theme::kCornerRadius)
+                  .Border(4, theme::kText)
+                  .Children({Rays(kWhite.WithAlpha(0.4f), 130)});
+  return RewardCard(kHeapSizes[day], next.Bind(daily.nextMark[day]),
+                    kit::Text(fmt::format("Day {}", day + 1), theme::kButton),
+                    kit::Text(std::to_string(DailyRreward::kAmounts[day]), theme::kFigures))
+      .Children({claimed.Bind(daily.check_box[day])});
 }
 
 kit::Element LadderStep(Pn_FreeCash& ladder, int step) {
@@ -53,9 +69,9 @@ kit::Element LadderStep(Pn_FreeCash& ladder, int step) {
                "Pn_FreeCash.Btn_Cash", Calling(Ref(&ladder), &Pn_FreeCash::Btn_Cash));
   auto slot = kit::Box(theme::kInk.WithAlpha(0.5f), theme::kCornerRadius)
                   .Size(144, theme::kTouchTarget)
-                  .Children({kit::Icon(icons::kLock).Tint(theme::kTrack), watch});
-  return kit::Card({CoinHeap(step + 1),
-                    kit::Text(fmt::format("+{}", Pn_FreeCash::kAmounts[step]), theme::kFigures), slot});
+                  .Children({kit::Icon(icons::kLock).Tint(theme::kMuted), watch});
+  return RewardCard(step + 1, Rays(kWhite.WithAlpha(0.25f), 120).Offset(0, 16),
+                    kit::Text(fmt::format("+{}", Pn_FreeCash::kAmounts[step]), theme::kFigures), slot);
 }
 
 }  // namespace
@@ -109,12 +125,12 @@ kit::Element Rating(Menu_Control& menu) {
     auto lit =
         kit::Icon(icons::kStar, kStarSize).Tint(theme::kAmber).Bind(menu.img_star[star]).PopIn().Hidden();
     auto button = kit::Node<Button>("Star").Size(88, 88).Children(
-        {kit::Icon(icons::kStar, kStarSize).Tint(theme::kTrack), lit});
+        {kit::Icon(icons::kStarOutline, kStarSize).Tint(theme::kAmber), lit});
     stars.push_back(Clicking(button, fmt::format("Menu_Control.BTN_rate({})", star),
                              Calling(Ref(&menu), &Menu_Control::BTN_rate, star)));
   }
   return Page("Rating", {kit::Modal({Heading("Enjoying Kerbside?", "Tap a star to rate it"),
-                                     kit::Row(std::move(stars)).Gap(kGap)}),
+                                     kit::Row(std::move(stars)).Gap(kGap).Padding(4 * kGap, 0)}),
                          Bound(kit::BackButton(), menu, "Back_Rate", &Menu_Control::Back_Rate)})
       .Bind(menu.pn_rate)
       .Hidden();

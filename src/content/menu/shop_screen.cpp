@@ -34,10 +34,10 @@ kit::Element CarTile(int id, const CatalogueCar& car) {
       .OnClick("Audio_Control.PLaySoundButton", PlayClick);
 }
 
-kit::Element Offers(Menu_Control& menu) {
+kit::Element Offers(Menu_Control& menu, const Cars& cars) {
   auto coins = kit::PrimaryButton("Buy").Children(
       {kit::Icon(icons::kCoin).Tint(theme::kInk),
-       kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(menu.txt_shopPrice)});
+       kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(menu.txt_shopPrice), Shortfall(menu, cars)});
   auto videos = kit::Button("Watch", icons::kVideo)
                     .Children({kit::Text("", theme::kFigures).Tint(theme::kCyan).Bind(menu.txt_shopVideos)});
   return kit::Row({Bound(coins.Size(248, 72), menu, "BTN_UnlockCarCoin", &Menu_Control::BTN_UnlockCarCoin),
@@ -63,7 +63,8 @@ kit::Element Shop(Menu_Control& menu, const Cars& cars) {
                    .Padding(3 * kGap, 0)
                    .At(anchor::kBottom)
                    .Bind(menu.shopOwned);
-  auto stage = kit::Stack({CarName(menu, cars).At(anchor::kCentre, {0, 176}), Offers(menu), owned}).Fill();
+  auto stage =
+      kit::Stack({CarName(menu, cars).At(anchor::kCentre, {0, 176}), Offers(menu, cars), owned}).Fill();
   return Page("Shop", {kit::Row({stage, grid}).Fill(),
                        Bound(kit::BackButton(), menu, "Back_Shop", &Menu_Control::Back_Shop)})
       .Bind(menu.pn_shop)

@@ -13,7 +13,7 @@ namespace kb::menu {
 namespace {
 
 constexpr Viewpoint kHomeView{{0, 0.78f, 0}, {0, 0.85f, -6.9f}};
-constexpr Viewpoint kShopView{{2.4f, 0.8f, 0}, {0, 1.1f, -9.8f}};
+constexpr Viewpoint kShopView{{2.6f, 0.7f, 0}, {-0.6f, 1.3f, -11.2f}};
 
 Material Unlit(Blend blend = Blend::kOpaque) {
   Material material;

@@ -1,6 +1,7 @@
 // The panels that celebrate what a level has earned: a bonus, a car or the next mode.
 #include <fmt/format.h>
 
+#include "content/common/fanfare.h"
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
 #include "content/parking/mode_screen.h"
@@ -44,7 +45,7 @@ kit::Element Spotlit(Color top, Color bottom, kit::Element prize) {
   return kit::Box(top, 10)
       .Gradient(top, bottom)
       .Size(kPictureSide, kPictureSide)
-      .Children({Rays(kWhite.WithAlpha(0.2f), kPictureSide / 2 - kGap), std::move(prize)});
+      .Children({Rays(kWhite.WithAlpha(0.5f), kPictureSide / 2), std::move(prize)});
 }
 
 kit::Element Bonus(Gmanager& m) {

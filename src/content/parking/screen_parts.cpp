@@ -52,24 +52,6 @@ kit::Element Hint(const Level& level) {
   });
 }
 
-kit::Node<Widget> Rays(Color color, float radius) {
-  constexpr int kRays = 10;
-  kit::Elements rays;
-  for (int i = 0; i < kRays; ++i) {
-    rays.push_back(kit::Box(color, theme::kRound)
-                       .Size(2 * radius, 2 * radius)
-                       .Set(&Image::fillFrom, FillFrom::kClockwise)
-                       .Set(&Image::fillStart, 360.f * i / kRays)
-                       .Set(&Image::fillAmount, 0.5f / kRays));
-  }
-  return kit::Stack(std::move(rays)).With([](Widget& widget) {
-    auto& turning = widget.Owner().Add<RotationTween>(0.f, 360.f);
-    turning.duration = 12;
-    turning.ease = Ease::kLinear;
-    turning.style = Tweener::Style::kLoop;
-  });
-}
-
 kit::Element SideSign(bool left) {
   return kit::Row({left ? WheelSign() : kit::Space(64), kit::Box(theme::kTrack).Size(3, 64),
                    left ? kit::Space(64) : WheelSign()});

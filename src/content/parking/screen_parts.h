@@ -17,8 +17,6 @@ kit::Node<Image> SidePanel(kit::Elements children);
 kit::Node<Image> Caption(std::string heading, std::string line);
 /// The level's title and hint, for its first seconds.
 kit::Element Hint(const Level& level);
-/// Rays that wheel round behind a prize.
-kit::Node<Widget> Rays(Color color, float radius);
 /// The steering wheel on its side of the screen.
 kit::Element SideSign(bool left);
 

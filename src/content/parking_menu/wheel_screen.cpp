@@ -1,7 +1,7 @@
 // The fortune wheel: its flat bodies, the picture that follows them, and the prizes' panels.
+#include "content/common/fanfare.h"
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
-#include "content/parking/screen_parts.h"
 #include "content/parking_menu/screens.h"
 #include "core/ads/ads_manager.h"
 #include "engine/scene/world.h"
@@ -130,15 +130,13 @@ kit::Node<Button> Commanding(kit::Node<Button> button, Spinner& spinner, const s
 }
 
 kit::Element PrizePanel(Spinner& spinner, const Wardrobe& wardrobe, int prize) {
-  return kit::Modal(
-             {kit::Text("You won!", theme::kTitle),
-              kit::Stack(
-                  {Rays(kColors[prize].WithAlpha(0.4f), 130).Bind(spinner.particles_effects[prize]).Hidden(),
-                   Emblem(wardrobe, prize, 150)})
-                  .Size(360, 260),
-              kit::Text(kNames[prize], theme::kHeading),
-              Commanding(kit::PrimaryButton("Collect").Width(280), spinner,
-                         Spinner::kCollectCommands[prize])})
+  return kit::Modal({kit::Text("You won!", theme::kTitle),
+                     kit::Stack({Rays(kColors[prize], 170).Bind(spinner.particles_effects[prize]).Hidden(),
+                                 Emblem(wardrobe, prize, 150)})
+                         .Size(360, 260),
+                     kit::Text(kNames[prize], theme::kHeading),
+                     Commanding(kit::PrimaryButton("Collect").Width(280), spinner,
+                                Spinner::kCollectCommands[prize])})
       .Bind(spinner.prizePanels[prize])
       .Hidden();
 }

@@ -1,7 +1,9 @@
 #include "content/race/race_screens.h"
 
+#include "content/common/fanfare.h"
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
+#include "content/hud/control_faces.h"
 #include "content/race/race_cars.h"
 #include "engine/ui/kit.h"
 #include "race/car/hand_tilt.h"
@@ -22,7 +24,7 @@ constexpr TextStyle kBigFigures{.size = 88,
                                 .lineHeight = 1};
 constexpr TextStyle kCaption{
     .size = 16, .weight = FontWeight::kSemiBold, .align = TextAlign::kCentre, .letterSpacing = 0.08f};
-constexpr float kButtonWidth = 360;
+constexpr float kButtonWidth = 416;
 constexpr int kModalOrder = 1;
 
 /// Fades away once, this long after it is first shown.
@@ -42,15 +44,6 @@ kit::Node<Image> Readout(std::string caption, Ref<Label>& figure, Color color) {
       .Padding(16, 8)
       .Set(&Widget::minSize, {144, 0})
       .Set(&Widget::blocksTouches, false);
-}
-
-kit::Node<Button> Pedal(std::string name, std::string caption, Vec2 size, Color color) {
-  constexpr float kGroovePitch = 22, kCaptionRoom = 72;
-  kit::Elements face;
-  for (float used = kCaptionRoom; used < size.y; used += kGroovePitch)
-    face.push_back(kit::Box(theme::kMuted, theme::kRound).Size(size.x * 0.56f, 8));
-  face.push_back(kit::Text(std::move(caption), kCaption).Tint(color));
-  return kit::Tile(std::move(face)).Name(std::move(name)).Size(size.x, size.y).Gap(12).Border(2, color);
 }
 
 kit::Element SteeringSurface(Object& owner) {
@@ -99,21 +92,20 @@ Ref<PlayView> BuildPlayView() {
           Readout("KM/H", view->textSpeed, theme::kText).At(anchor::kTop),
           Readout("SCORE", view->textScore, theme::kAmber).At(anchor::kTopRight),
           Hint(),
-          Pedal("Brake", "BRAKE", {160, 120}, theme::kBad)
+          hud::BrakePedal()
               .At(anchor::kBottomLeft)
-              .Key(KeyRole::kBrake)
               .OnPress("PlayView.BrakeButtonClicked", Calling(view, &PlayView::BrakeButtonClicked)),
-          Pedal("Gas", "GAS", {120, 176}, theme::kGood)
+          hud::GasPedal()
               .At(anchor::kBottomRight)
-              .Key(KeyRole::kGas)
               .OnPress("PlayView.GasButtonClicked", Calling(view, &PlayView::GasButtonClicked)),
           kit::IconButton(icons::kHorn, 72)
               .Name("Horn")
-              .At(anchor::kBottomLeft, {0, 144})
+              .At(anchor::kBottomLeft, {32, 144})
               .Key(KeyRole::kHorn)
               .OnPress("PlayView.HornButtonClicked", Calling(view, &PlayView::HornButtonClicked)),
           kit::Text("", countdown)
               .Name("Countdown")
+              .Tint(theme::kAmber)
               .Offset(0, 90)
               .Set(&Label::shadow, true)
               .Bind(view->textCountdown)
@@ -130,9 +122,13 @@ Ref<PauseView> BuildPauseView() {
   kit::Screen(
       "Pause",
       {kit::Modal({
-          kit::Text("Paused", theme::kTitle),
+          Headline("Paused"),
           kit::Column({
-              Clicking(kit::PrimaryButton("Continue", icons::kPlay).Width(kButtonWidth).Key(KeyRole::kBack),
+              Clicking(kit::PrimaryButton("Continue", icons::kPlay)
+                           .Width(kButtonWidth)
+                           .Key(KeyRole::kBack)
+                           .Key(KeyRole::kPause)
+                           .Set(&Control::showsKeys, false),
                        "PauseView.ContinueButtonClicked", Calling(view, &PauseView::ContinueButtonClicked)),
               Clicking(kit::Button("Restart", icons::kRestart).Width(kButtonWidth),
                        "PauseView.RestartButtonClicked", Calling(view, &PauseView::RestartButtonClicked)),
@@ -155,7 +151,7 @@ void BuildRevivalPanel(const Ref<GamePlayFlow>& flow) {
       "Pn_Revival",
       {
           kit::Modal({
-              kit::Text("Crashed!", theme::kTitle),
+              Headline("Crashed!", theme::kBad),
               kit::Box(theme::kRaised, theme::kRound)
                   .Size(144, 144)
                   .Border(8, theme::kBad)
@@ -179,6 +175,14 @@ void BuildRevivalPanel(const Ref<GamePlayFlow>& flow) {
       .Build();
 }
 
+kit::Element ScoreCard(Ref<Label>& score) {
+  return kit::Card({Rays(kWhite.WithAlpha(0.3f), 260), kit::Text("SCORE", kCaption),
+                    kit::Text("", kBigFigures).Set(&Label::shadow, true).Bind(score)})
+      .Gradient(Color::Hex(0xF59A2E), Color::Hex(0xD9433F))
+      .Size(kButtonWidth, 192)
+      .Set(&Widget::clips, true);
+}
+
 Ref<CrashView> BuildCrashView(Ref<Label>& wallet) {
   Object& object = NewObject("CrashView");
   const Ref<CrashView> view = object.Add<CrashView>();
@@ -188,10 +192,8 @@ Ref<CrashView> BuildCrashView(Ref<Label>& wallet) {
       {
           kit::Modal(
               {
-                  kit::Text("Game over", theme::kTitle),
-                  kit::Card({kit::Text("SCORE", kCaption).Tint(theme::kMuted),
-                             kit::Text("", kBigFigures).Tint(theme::kAmber).Bind(view->txt_Score)})
-                      .Width(kButtonWidth),
+                  Headline("Game over"),
+                  ScoreCard(view->txt_Score),
                   kit::Column({
                       Clicking(kit::PrimaryButton("Get x3 in coins", icons::kVideo).Width(kButtonWidth),
                                "CrashView.X2_Coin", Calling(view, &CrashView::X2_Coin)),

@@ -24,6 +24,23 @@ class Turntable : public Component {
   Degrees heading = 205;
 };
 
+class Framing : public Component {
+ public:
+  explicit Framing(Degrees fieldOfView)
+      : focalLength(kReferenceScreen.y / 2 / std::tan(glm::radians(fieldOfView) / 2)) {}
+
+  void OnCreate() override { OnFrame(); }
+
+  void OnFrame() override {
+    const Interface& interface = Service<Interface>();
+    const float height = interface.ScreenSize().y / interface.PixelsPerUnit();
+    Owner().Get<Camera>()->fieldOfView = glm::degrees(2 * std::atan(height / 2 / focalLength));
+  }
+
+ private:
+  float focalLength;  // Interface units.
+};
+
 class StageCamera : public Component {
  public:
   Viewpoint usual, aside;
@@ -36,14 +53,9 @@ class StageCamera : public Component {
     const float share = Eased(Ease::kInOut, moved);
     const Vec3 focus = Lerp(usual.focus, aside.focus, share);
     Owner().SetPosition(focus + Lerp(usual.fromFocus, aside.fromFocus, share)).LookAt(focus);
-
-    const Interface& interface = Service<Interface>();
-    const float height = interface.ScreenSize().y / interface.PixelsPerUnit();
-    Owner().Get<Camera>()->fieldOfView = glm::degrees(2 * std::atan(height / 2 / kFocalLength));
   }
 
  private:
-  static constexpr float kFocalLength = 1200;  // Interface units.
   static constexpr Seconds kMoveTime = 0.35f;
 
   float moved = 0;
@@ -60,11 +72,14 @@ Object& BuildTurntable() {
   return turntable->Owner();
 }
 
+void KeepFraming(Camera& camera, Degrees fieldOfView) { camera.Owner().Add<Framing>(fieldOfView); }
+
 void BuildStageCamera(Viewpoint usual, Viewpoint aside, Ref<Object> panel) {
   Object& eye = NewObject("Camera");
   auto& camera = eye.Add<Camera>();
   camera.nearClip = 1;
   camera.farClip = 700;
+  KeepFraming(camera, 33.4f);
   auto& framing = eye.Add<StageCamera>();
   framing.usual = usual;
   framing.aside = aside;

@@ -1,6 +1,7 @@
 // What the menus' showrooms share: the turntable, the camera that frames it and the cars' reflections.
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
 namespace kb {
@@ -15,8 +16,9 @@ struct Viewpoint {
 
 /// An object that turns slowly, and follows a finger that drags over the view.
 Object& BuildTurntable();
-/// Keeps things as wide as the interface expects on any shape of screen, and moves `aside` while `panel` is
-/// shown.
+/// Gives a camera this view at 16:9, and a taller one on a squarer screen, so that its sides are never cut.
+void KeepFraming(Camera& camera, Degrees fieldOfView);
+/// It keeps its framing, and moves `aside` while `panel` is shown.
 void BuildStageCamera(Viewpoint usual, Viewpoint aside, Ref<Object> panel);
 /// Puts a display car on the stand, or hangs it under the floor as a reflection.
 void PutOnStage(Object& car, Object& stand, bool reflection);

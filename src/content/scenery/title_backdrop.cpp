@@ -2,9 +2,11 @@
 
 #include "art/seafront.h"
 #include "art/textures.h"
+#include "content/common/fanfare.h"
 #include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
 #include "content/scenery/simple_car.h"
+#include "content/scenery/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
 #include "engine/scene/world.h"
@@ -88,21 +90,16 @@ void BuildTitleBackdrop() {
 
   Object& eye = NewObject("Camera");
   auto& camera = eye.Add<Camera>();
-  camera.fieldOfView = 38;
   camera.nearClip = 1;
   camera.farClip = 700;
+  KeepFraming(camera, 38);
   eye.Add<CameraDrift>();
 }
 
 kit::Element TitleLogo() {
   constexpr TextStyle kLettering{
       .size = 92, .weight = FontWeight::kBlack, .lineHeight = 1.05f, .letterSpacing = -0.01f};
-  constexpr int kKerbStones = 9;
-  kit::Elements kerb;
-  for (int i = 0; i < kKerbStones; ++i)
-    kerb.push_back(kit::Box(i % 2 == 0 ? theme::kAmber : theme::kText, 3).Height(10).Grow());
-
-  return kit::Panel({kit::Text("KERBSIDE", kLettering), kit::Row(std::move(kerb)).Gap(6).Width(kFill)})
+  return Sign(kit::Text("KERBSIDE", kLettering))
       .Name("Logo")
       .Gap(0)
       .Padding(32, 24)

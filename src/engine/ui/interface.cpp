@@ -9,8 +9,6 @@
 namespace kb {
 namespace {
 
-constexpr Vec2 kReferenceScreen{1280, 720};
-
 /// Paints an entry and its descendants.
 void PaintTree(const std::vector<Layout::Entry>& entries, size_t index, Painter& painter) {
   const Layout::Entry& entry = entries[index];

@@ -15,6 +15,9 @@
 
 namespace kb {
 
+/// The interface is scaled so that this many units always fit.
+inline constexpr Vec2 kReferenceScreen{1280, 720};
+
 /// Whether a finger can use a control, or why not; from the furthest from usable to the nearest.
 enum class Reach { kMissing, kHidden, kOffScreen, kCovered, kDisabled, kReachable };
 

@@ -8,6 +8,7 @@ namespace {
 using theme::kGap;
 
 constexpr Color kRaisedTop = Color::Hex(0x34415A);
+constexpr Color kModalTop = Color::Hex(0x1A2233);
 constexpr Color kAmberTop = Color::Hex(0xFFC54D);
 constexpr float kSliderLength = 320;
 
@@ -146,7 +147,8 @@ Node<Image> Modal(Elements children) {
       .Set(&Widget::blocksTouches, true)
       .FadeIn(kFirstAlpha)
       .Children({Panel(std::move(children))
-                     .Tint(theme::kInk)
+                     .Gradient(kModalTop, theme::kInk)
+                     .Border(2, theme::kTrack)
                      .Padding(4 * kGap)
                      .Gap(3 * kGap)
                      .Set(&Image::shadow, 3 * kGap)

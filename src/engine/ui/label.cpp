@@ -6,7 +6,8 @@ namespace kb {
 namespace {
 
 constexpr float kComfortableLine = 480;  ///< The width that wrapped text asks for when nothing sets one.
-constexpr Vec2 kShadowOffset{0, -2};
+constexpr float kLeastShadowDrop = 2;
+constexpr float kShadowDropShare = 0.05f;  ///< Of the text's size.
 constexpr float kShadowAlpha = 0.45f;
 
 }  // namespace
@@ -19,7 +20,8 @@ void Label::Paint(Painter& painter) const {
   TextStyle fitted = style;
   fitted.shrinkToFit = true;
   if (shadow) {
-    painter.Text({Bounds().min + kShadowOffset, Bounds().max + kShadowOffset}, text, fitted,
+    const Vec2 drop{0, std::max(kLeastShadowDrop, kShadowDropShare * style.size)};
+    painter.Text({Bounds().min - drop, Bounds().max - drop}, text, fitted,
                  kBlack.WithAlpha(kShadowAlpha * color.a));
   }
   painter.Text(Bounds(), text, fitted, color);

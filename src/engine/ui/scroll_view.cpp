@@ -42,9 +42,11 @@ std::optional<float> ScrollView::Scroll(int axis, float overflow) {
 void ScrollView::PaintOver(Painter& painter) const {
   Control::PaintOver(painter);
   if (range < 1) return;
-  const float length = Bounds().Size()[Axis()];
-  const float thumb = length * length / (length + range);
-  const float along = (length - thumb) * position / range;
+  const float inset = padding[Axis()];
+  const float shown = Bounds().Size()[Axis()];
+  const float track = shown - 2 * inset;
+  const float thumb = track * shown / (shown + range);
+  const float along = inset + (track - thumb) * position / range;
   const Vec2 size = Axis() == 0 ? Vec2{thumb, kThumbThickness} : Vec2{kThumbThickness, thumb};
   const Vec2 corner = Axis() == 0 ? Bounds().min + Vec2{along, 0} : Bounds().max - size - Vec2{0, along};
   painter.Box({corner, corner + size}, theme::kMuted.WithAlpha(0.5f), theme::kRound);
