@@ -40,29 +40,6 @@ MeshData MakeBlade(const CarShape::Spoiler& spoiler, CarDetail detail) {
   return blade;
 }
 
-/// A cowl that opens forwards and sinks into the surface behind.
-void AddScoop(MeshData& painted, MeshData& trim, const CarShape::Scoop& scoop,
-              const std::function<float(float, float)>& height) {
-  constexpr Vec2 kArch[] = {{0, 1}, {0.72f, 0.95f}, {0.92f, 0.6f}, {1, -0.2f}};
-  constexpr float kNarrowestMouth = 0.1f;
-  const bool isFin = scoop.size.x < kNarrowestMouth;
-  const auto section = [&](float back, float width, float rise) {
-    std::vector<Vec3> row;
-    const float z = scoop.z - back * scoop.size.z;
-    for (const Vec2& point : kArch) {
-      const float x = point.x * width * scoop.size.x / 2;
-      row.emplace_back(x, height(x, z) + point.y * rise * scoop.size.y, z);
-    }
-    return row;
-  };
-  if (isFin) {
-    painted.Append(shape::Loft({section(0, 0.3f, 0), section(0.8f, 1, 1), section(1, 0.3f, 0)}, false));
-    return;
-  }
-  painted.Append(shape::Loft({section(0, 1, 1), section(0.4f, 0.97f, 0.85f), section(1, 0.75f, 0)}, false));
-  trim.Append(shape::Loft({section(0, 1, -0.2f), section(0, 1, 1)}, false), Mat4(1), kCarBlack);
-}
-
 /// The strokes of one character, a unit high, round the origin, facing -z.
 MeshData PlateCharacter(char character) {
   // Bits, from the lowest: top, upper right, lower right, bottom, lower left, upper left, middle.
@@ -131,6 +108,28 @@ void AddSpoiler(CarModel& half, const CarShape& car, CarDetail detail) {
                      Place(centre + Vec3(spoiler.span / 2, 0, 0.03f), {spoiler.tilt, 0, 0}), kCarBlack);
 }
 
+void AddScoop(MeshData& painted, MeshData& trim, const CarShape::Scoop& scoop,
+              const std::function<float(float, float)>& height) {
+  constexpr Vec2 kArch[] = {{0, 1}, {0.72f, 0.95f}, {0.92f, 0.6f}, {1, -0.2f}};
+  constexpr float kNarrowestMouth = 0.1f;
+  const bool isFin = scoop.size.x < kNarrowestMouth;
+  const auto section = [&](float back, float width, float rise) {
+    std::vector<Vec3> row;
+    const float z = scoop.z - back * scoop.size.z;
+    for (const Vec2& point : kArch) {
+      const float x = point.x * width * scoop.size.x / 2;
+      row.emplace_back(x, height(x, z) + point.y * rise * scoop.size.y, z);
+    }
+    return row;
+  };
+  if (isFin) {
+    painted.Append(shape::Loft({section(0, 0.3f, 0), section(0.8f, 1, 1), section(1, 0.3f, 0)}, false));
+    return;
+  }
+  painted.Append(shape::Loft({section(0, 1, 1), section(0.4f, 0.97f, 0.85f), section(1, 0.75f, 0)}, false));
+  trim.Append(shape::Loft({section(0, 1, -0.2f), section(0, 1, 1)}, false), Mat4(1), kCarBlack);
+}
+
 void AddScoops(CarModel& half, const CarShape& car) {
   if (car.roofScoop)
     AddScoop(half.roofScoop, half.trim, *car.roofScoop, std::bind_front(RoofHeight, std::cref(car)));
@@ -156,6 +155,22 @@ void AddExhausts(CarModel& half, const CarShape& car, const BodyHalf& body) {
     half.chrome.Append(Lathe({{pipe.z, -0.2f}, {pipe.z, 0}, {0.76f * pipe.z, 0}}, 10), place);
     half.trim.Append(Lathe({{0.76f * pipe.z, 0}, {0, -0.01f}}, 10), place, kBlack);
     half.exhausts.push_back(mouth);
+  }
+}
+
+void FinishPaint(MeshData& mesh, const CarShape& car) {
+  constexpr float kShoulder = 0.55f;  // Of the way up the vinyl.
+  const float belt = DeckHeight(car, car.width / 2, 0);
+  for (Vertex& vertex : mesh.vertices) {
+    const Vec3 at = vertex.position;
+    const float rise = InverseLerp(car.sillHeight, belt, at.y);
+    const float across = std::abs(at.x) / (car.width / 2 - car.flare);
+    // Low down, the flank's part of the picture runs on round the corners.
+    const float onFlank = glm::smoothstep(0.7f, 0.93f, across + 0.2f * InverseLerp(0.9f, 0.6f, rise));
+    const float up = glm::mix(1 - (1 - kShoulder) * across, kShoulder * rise, onFlank);
+    vertex.uv = glm::clamp(Vec2(0.5f - at.z / car.length, 1 - up), 0.01f, 0.99f);
+    const float shade = Lerp(0.78f, 1.f, rise * 1.8f);
+    vertex.color = {vertex.color.r * shade, vertex.color.g * shade, vertex.color.b * shade};
   }
 }
 

@@ -15,24 +15,6 @@ const Mat4 kInPlace(1);
 constexpr Color kPlastic = Color::Hex(0x24262C);
 constexpr Color kLining = Color::Hex(0x2B2E35);
 
-/// Lays out a vinyl as vinyls.h describes, and darkens the paint towards the sills, where less sky reaches
-/// it.
-void FinishPaint(MeshData& mesh, const CarShape& car) {
-  constexpr float kShoulder = 0.55f;  // Of the way up the vinyl.
-  const float belt = DeckHeight(car, car.width / 2, 0);
-  for (Vertex& vertex : mesh.vertices) {
-    const Vec3 at = vertex.position;
-    const float rise = InverseLerp(car.sillHeight, belt, at.y);
-    const float across = std::abs(at.x) / (car.width / 2 - car.flare);
-    // Low down, the flank's part of the picture runs on round the corners.
-    const float onFlank = glm::smoothstep(0.7f, 0.93f, across + 0.2f * InverseLerp(0.9f, 0.6f, rise));
-    const float up = glm::mix(1 - (1 - kShoulder) * across, kShoulder * rise, onFlank);
-    vertex.uv = glm::clamp(Vec2(0.5f - at.z / car.length, 1 - up), 0.01f, 0.99f);
-    const float shade = Lerp(0.78f, 1.f, rise * 1.8f);
-    vertex.color = {vertex.color.r * shade, vertex.color.g * shade, vertex.color.b * shade};
-  }
-}
-
 /// The middle of the first lamp of a kind on an end.
 Vec3 LampPlace(const CarShape& car, const BodyHalf& body, Side side, Finish finish) {
   const auto lamp = std::ranges::find_if(

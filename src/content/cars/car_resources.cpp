@@ -3,6 +3,7 @@
 #include "art/car/vinyls.h"
 #include "art/car/wheels.h"
 #include "art/textures.h"
+#include "content/cars/body_kit_templates.h"
 #include "content/cars/camera_templates.h"
 #include "content/cars/car_template.h"
 #include "content/scenery/car_materials.h"
@@ -49,7 +50,7 @@ StockCar ReadStock(const CatalogueCar& car, const AssetValue& file) {
 }
 
 void DefineCars(Resources& resources) {
-  const AssetValue file = AssetValue::Load("cars/stock.json");
+  const AssetValue file = AssetValue::Load("cars/stock.json"), parts = AssetValue::Load("garage/catalogue.json");
   for (const CatalogueCar& car : ReadCarCatalogue()) {
     const StockCar stock = ReadStock(car, file[car.id]);
     resources.Define<StockCar>(std::string(StockCar::kFolder) + car.id,
@@ -59,6 +60,7 @@ void DefineCars(Resources& resources) {
     resources.DefineTemplate("CarPartsSimple/" + car.id + "_PartsSimple",
                              [=](Object& root) { WireShowCar(root, stock); });
     resources.DefineTemplate("CarShadows/" + car.id, [=](Object& root) { WireCarShadow(root, stock.carID); });
+    DefineBodyKit(resources, car.id, parts);
   }
 }
 

@@ -169,7 +169,8 @@ kit::Element Checkout(TuningShop& shop) {
               Clicking(install.Bind(widgets.installButton).PopIn(),
                        TuningHandler("ConfirmationAskCustomization"),
                        Calling(Ref(&shop), &TuningShop::ConfirmationAskCustomization)),
-              kit::Text("Make a change to see its price").Tint(theme::kMuted).Bind(widgets.paintedSprite)})
+              kit::Text("Make a change to see its price").Tint(theme::kMuted).Bind(widgets.paintedSprite),
+ kit::Row({kit::Icon(icons::kCheck).Tint(theme::kGood), kit::Text("Installed", theme::kButton)}).Gap(kGap).Bind(widgets.installedSprite)})
       .Size(kWidth, theme::kTouchTarget);
 }
 

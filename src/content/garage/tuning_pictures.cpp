@@ -1,5 +1,6 @@
 #include "content/garage/tuning_pictures.h"
 
+#include "art/car/body_kit.h"
 #include "art/car/car_model.h"
 #include "art/car/wheels.h"
 #include "art/shapes.h"
@@ -16,12 +17,13 @@ using tuning::Family;
 using tuning::Offer;
 
 constexpr std::string_view kSampleCar = "140";
+constexpr std::string_view kPlainCar = "040";  // It has neither a wing nor a scoop.
 constexpr Color kPrimer = Color::Hex(0xAEB7C6);
 
 /// What the part on offer is made of.
 Material Finish(const Offer& offer) {
   if (offer.family == Family::kMetal) return Glossy(Color::Hex(0xFFC838), 0.9f, 0.7f);
-  if (offer.family == Family::kPaint) return Glossy(Color::Hex(0xF0382E), 0.8f, 0.1f);
+  if (offer.family == Family::kPaint || offer.family == Family::kBodyKit) return Glossy(Color::Hex(0xF0382E), 0.8f, 0.1f);
   Material finish = Glossy(offer.family == Family::kVinyls ? Color::Hex(0x2F7FD6) : kPrimer, 0.5f);
   if (offer.family == Family::kVinyls)
     finish.overlay = World::Current().resources.Load<Texture>(fmt::format("Vinyls/{}/002", offer.subject));
@@ -46,15 +48,26 @@ void PoseWheel(Still& still, const Offer& offer) {
   wheel.PoseIn(still);
 }
 
+void AddBodyKit(Model& sample, const Offer& offer) {
+  const CarShape car = LoadCarShape(kPlainCar);
+  const BodyKitPart part = offer.subject == "Hood"
+                               ? MakeHoodScoops(car, {.middle = {0.54f, 0.16f}, .sides = {0.22f, 0.09f}})
+                               : MakeWing(car, {.spread = 1.35f, .chord = 0.44f, .legs = 0.33f, .tilt = 14});
+  sample.Add("Part", part.painted, Finish(offer));
+  sample.Add("PartTrim", part.trim, car_material::Trim());
+}
+
 void PoseSample(Still& still, const Offer& offer) {
-  const auto car = LoadCarModel(kSampleCar);
+  const bool boltedOn = offer.family == Family::kBodyKit;
+  const auto car = LoadCarModel(boltedOn ? kPlainCar : kSampleCar);
   const bool allOver = offer.subject == "Body" || offer.family == Family::kVinyls;
   Model sample;
   for (const auto& [part, mesh] : {std::pair{"Body", &car->body},
                                    {"Hood", &car->hood},
                                    {"Roof", &car->roof},
                                    {"Spoiler", &car->spoiler}})
-    sample.Add(part, *mesh, allOver || offer.subject == part ? Finish(offer) : Glossy(kPrimer, 0.5f));
+    sample.Add(part, *mesh, allOver || (offer.subject == part && !boltedOn) ? Finish(offer) : Glossy(kPrimer, 0.5f));
+  if (boltedOn) AddBodyKit(sample, offer);
   const Material glass =
       offer.family == Family::kWindowTint ? Glossy(Color::Hex(0x8A3FF0), 0.6f) : car_material::Glass();
   for (const MeshData* mesh : {&car->windscreen, &car->windows}) sample.Add("Glass", *mesh, glass);

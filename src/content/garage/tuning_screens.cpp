@@ -28,6 +28,7 @@ std::string CaptionOf(const Offer& offer) {
     default:
       break;
   }
+  if (offer.family == Family::kBodyKit) return std::string(offer.subject) + "s";
   if (offer.subject == "Body") return "Full body";
   return std::string(offer.subject) + (offer.subject == "Rim" || offer.subject == "Caliper" ? "s" : "");
 }
@@ -57,6 +58,14 @@ kit::Node<Widget> TileRow(kit::Elements tiles) {
   return kit::Row(std::move(tiles)).Gap(kGap).At(anchor::kBottom, {0, kGap}).SlideIn({0, -32}).Hidden();
 }
 
+kit::Node<Widget> FamilyRow(TuningShop& shop, Family family) {
+  kit::Elements tiles;
+  for (const Offer& offer : kOffers) {
+    if (offer.family == family) tiles.push_back(PanelTile(shop, offer));
+  }
+  return TileRow(std::move(tiles));
+}
+
 kit::Element VisualPage(TuningShop& shop) {
   tuning::ShopWidgets& widgets = shop.shop;
   const struct {
@@ -69,19 +78,16 @@ kit::Element VisualPage(TuningShop& shop) {
 
   kit::Elements pages, first;
   for (const auto& list : lists) {
-    kit::Elements tiles;
-    for (const Offer& offer : kOffers) {
-      if (offer.family == list.family) tiles.push_back(PanelTile(shop, offer));
-    }
-    pages.push_back(TileRow(std::move(tiles)).Bind(list.page));
+    pages.push_back(FamilyRow(shop, list.family).Bind(list.page));
     first.push_back(Clicking(OfferTile(*std::ranges::find(kOffers, list.family, &Offer::family), list.name),
                              TuningHandler("Open" + list.name),
                              Calling(Ref(&shop), &TuningShop::OpenList, list.family)));
   }
   for (const Offer& offer : kOffers) {
-    if (offer.family > Family::kVinyls) first.push_back(PanelTile(shop, offer));
+    if (offer.family > Family::kVinyls && offer.family != Family::kBodyKit) first.push_back(PanelTile(shop, offer));
   }
   pages.push_back(TileRow(std::move(first)).Bind(widgets.visualButtonsParent));
+  pages.push_back(FamilyRow(shop, Family::kBodyKit).Bind(widgets.partsParent));
   pages.push_back(TuningPanel(shop));
   return kit::Stack(std::move(pages))
       .Name("Customize")
@@ -105,7 +111,7 @@ void LoadClips(TuningShop& shop) {
 }  // namespace
 
 std::string TuningHandler(std::string_view method) {
-  const bool direct = method.starts_with("Upgrade") || method == "OpenSpoilerMetal" ||
+  const bool direct = method.starts_with("Upgrade") || method.starts_with("Instantiate") || method == "OpenSpoilerMetal" ||
                       (method.ends_with("Paint") && method != "OpenPaint");
   return fmt::format("{}.{}", direct ? "MainGarageManager" : "GameUI", method);
 }

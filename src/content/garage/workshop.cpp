@@ -5,6 +5,7 @@
 #include "art/garage/workshop_textures.h"
 #include "content/scenery/display_car.h"
 #include "content/scenery/model.h"
+#include "content/scenery/stage.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,10 +26,9 @@ struct DressedRoom {
   std::vector<Mat4> fans, liftedCars;
 };
 
-std::shared_ptr<Material> Prelit(std::optional<Bitmap> picture = {}, Blend blend = Blend::kOpaque) {
-  auto material = std::make_shared<Material>(picture ? Textured(std::move(*picture)) : Material());
+std::shared_ptr<Material> Prelit(Bitmap picture) {
+  auto material = std::make_shared<Material>(Textured(std::move(picture)));
   material->unlit = true;
-  material->blend = blend;
   return material;
 }
 
@@ -38,7 +38,7 @@ std::shared_ptr<DressedRoom> DressRoom() {
   const auto add = [&](const char* name, MeshData& mesh, std::shared_ptr<Material> material) {
     dressed->model.Add(name, std::make_shared<Mesh>(std::move(mesh)), std::move(material), Shadow::kNone);
   };
-  const auto plain = Prelit(), bricks = Prelit(workshop::MakeBricks()),
+  const auto plain = std::make_shared<Material>(Unlit()), bricks = Prelit(workshop::MakeBricks()),
              pictures = Prelit(workshop::MakeWallPictures());
   for (workshop::Side& side : room.sides) {
     add("Bricks", side.bricks, bricks);
@@ -47,8 +47,8 @@ std::shared_ptr<DressedRoom> DressRoom() {
   }
   add("Floor", room.floor, Prelit(workshop::MakeConcrete()));
   add("Bay", room.bay, plain);
-  add("Shadows", room.shadows, Prelit({}, Blend::kAlpha));
-  add("Glow", room.glow, Prelit({}, Blend::kAdditive));
+  add("Shadows", room.shadows, std::make_shared<Material>(Unlit(Blend::kAlpha)));
+  add("Glow", room.glow, std::make_shared<Material>(Unlit(Blend::kAdditive)));
   return dressed;
 }
 
@@ -76,11 +76,8 @@ void BuildRoom() {
 
 /// The room has its light worked in: this is for the cars.
 Sky& BuildSky() {
-  auto& sky = NewObject("Sky").Add<Sky>();
-  sky.hour = 12;
-  sky.noonHeading = 70;
+  Sky& sky = BuildStageSky(12, 70);
   sky.cloudCover = 0;
-  sky.shadowDistance = 0;
   sky.sunStrength = 0.8f;
   // Over two corners of the bay, so that some highlight runs along the paint from every side.
   for (const Vec3& place : {Vec3(4.5f, 2.6f, -2.5f), Vec3(-3.5f, 3, 4.5f)}) {

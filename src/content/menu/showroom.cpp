@@ -15,13 +15,6 @@ namespace {
 constexpr Viewpoint kHomeView{{0, 0.78f, 0}, {0, 0.85f, -6.9f}};
 constexpr Viewpoint kShopView{{2.6f, 0.7f, 0}, {-0.6f, 1.3f, -11.2f}};
 
-Material Unlit(Blend blend = Blend::kOpaque) {
-  Material material;
-  material.unlit = true;
-  material.blend = blend;
-  return material;
-}
-
 /// What stands on the floor, and is seen in it.
 std::shared_ptr<Model> DressRoom() {
   auto model = std::make_shared<Model>();
@@ -47,13 +40,10 @@ void BuildShownCar(Object& stand, const std::string& id) {
 }
 
 void BuildSky() {
-  auto& sky = NewObject("Sky").Add<Sky>();
-  sky.hour = 15.6f;
-  sky.noonHeading = 125;
+  Sky& sky = BuildStageSky(15.6f, 125);
   sky.cloudCover = 0.4f;
   sky.fogStart = 60;
   sky.fogEnd = 700;
-  sky.shadowDistance = 0;
 }
 
 }  // namespace

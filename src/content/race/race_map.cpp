@@ -39,8 +39,7 @@ Material RoadPaint() {
 }
 
 Material LightPools() {
-  Material pools = Unlit();
-  pools.blend = Blend::kAdditive;
+  Material pools = Unlit(Blend::kAdditive);
   pools.decal = true;
   return pools;
 }
@@ -79,8 +78,7 @@ SegmentModels DressSegment(const MapPlan& plan, int index) {
 }
 
 Model DressSkyline(const MapPlan& plan) {
-  Material haze = Unlit();
-  haze.blend = Blend::kAlpha;
+  Material haze = Unlit(Blend::kAlpha);
   haze.fog = false;
   Model skyline;
   skyline.Add("Skyline", MakeSkyline(plan.skyline), haze, Shadow::kNone);

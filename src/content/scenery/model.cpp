@@ -38,9 +38,10 @@ Material Glossy(Color color, float gloss, float metallic) {
   return material;
 }
 
-Material Unlit() {
+Material Unlit(Blend blend) {
   Material material;
   material.unlit = true;
+  material.blend = blend;
   return material;
 }
 

@@ -41,6 +41,6 @@ Material Matt(Color color = kWhite);
 Material Glossy(Color color, float gloss, float metallic = 0);
 Material Textured(Bitmap picture);
 /// Shows its own colours, whatever the light.
-Material Unlit();
+Material Unlit(Blend blend = Blend::kOpaque);
 
 }  // namespace kb

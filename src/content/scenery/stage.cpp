@@ -63,6 +63,14 @@ class StageCamera : public Component {
 
 }  // namespace
 
+Sky& BuildStageSky(float hour, Degrees noonHeading) {
+  auto& sky = NewObject("Sky").Add<Sky>();
+  sky.hour = hour;
+  sky.noonHeading = noonHeading;
+  sky.shadowDistance = 0;
+  return sky;
+}
+
 Object& BuildTurntable() {
   const Ref<Turntable> turntable = NewObject("Turntable").Add<Turntable>();
   kit::Screen(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/sky.h"
 #include "engine/scene/object.h"
 
 namespace kb {
@@ -14,6 +15,8 @@ struct Viewpoint {
   Vec3 fromFocus;
 };
 
+/// The light of a place where cars are shown. It casts no shadows, since a car there brings its own.
+Sky& BuildStageSky(float hour, Degrees noonHeading);
 /// An object that turns slowly, and follows a finger that drags over the view.
 Object& BuildTurntable();
 /// Gives a camera this view at 16:9, and a taller one on a squarer screen, so that its sides are never cut.

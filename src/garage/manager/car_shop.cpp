@@ -33,7 +33,7 @@ void MainGarageManager::AskToBuy(int price) {
 void MainGarageManager::ConfirmYes() {
   Hide(dialogs.buyConfirmationParent);
   if (currentMenu == "Garage") BuyCarYes();
-  if (currentMenu == "Visual") ApplyChanges();
+  if (currentMenu == "Visual" || currentMenu == "Parts") ApplyChanges();
   if (currentMenu == "Maps") UnlockMapYes();
 }
 

@@ -9,16 +9,16 @@
 namespace kb::tuning {
 
 /// Panels of one family differ only in their rows.
-enum class Family { kPaint, kMetal, kVinyls, kLeds, kWindowTint, kRims, kStance };
+enum class Family { kPaint, kMetal, kVinyls, kLeds, kWindowTint, kRims, kStance, kBodyKit };
 
 struct Offer {
   std::string_view handler;  ///< The name of its button's handler.
   std::string_view kind;     ///< Its heading.
   Family family;
   /// The part that is painted, as the stored keys name it ("Body" takes the hood, roof and spoiler with it),
-  /// or the folder of a vinyl.
+  /// the folder of a vinyl, or the kind of part that is bolted on.
   std::string_view subject;
-  int basePrice;  ///< Before the car's level, and a swatch's multiplier. Each rim has a price of its own.
+  int basePrice;  ///< Before the car's level, and a swatch's multiplier. A part has a price of its own.
 };
 
 inline constexpr Offer kOffers[]{
@@ -41,6 +41,8 @@ inline constexpr Offer kOffers[]{
     {"OpenLeds", "LEDS", Family::kLeds, "", 500},
     {"OpenRims", "RIMS", Family::kRims, "", 0},
     {"OpenTuningStance", "TUNING STANCE", Family::kStance, "", 300},
+    {"InstantiateSpoilers", "SPOILERS", Family::kBodyKit, "Spoiler", 0},
+    {"InstantiateHoods", "HOODS", Family::kBodyKit, "Hood", 0},
 };
 
 struct Upgrade {

@@ -31,12 +31,14 @@ struct UpgradeWidgets {
 struct ShopWidgets {
   Ref<Object> visualParent;
   // One of these pages shows at a time.
-  Ref<Object> visualButtonsParent, paintButtonsParent, metalButtonsParent, vinylButtonsParent, panelParent;
+  Ref<Object> visualButtonsParent, paintButtonsParent, metalButtonsParent, vinylButtonsParent;
+  Ref<Object> partsParent, panelParent;
 
   // Each panel shows some of the rest.
   Ref<Label> panelTitle, installTextLabel, customizationCostLabel;
   Ref<Object> installButton, customizationCostParent;
   Ref<Object> paintedSprite;  ///< The hint that stands in for the install button.
+  Ref<Object> installedSprite;  ///< Stands in for it while the part on show is the fitted one.
   Ref<TuningColorSetter> tuningColorSetter;
   Ref<Object> colorSetterParent, metalSelectorParent, softnessSlider, tintSlider;
   Ref<SliderPercentage> softnessPercentage, transparencyPercentage;

@@ -9,6 +9,8 @@
 #include "garage/tuning/color_setter.h"
 #include "garage/tuning/stance_setter.h"
 #include "garage/tuning/tire_sizes.h"
+#include "vehicle/assembly/body_parts.h"
+#include "vehicle/assembly/part_keeper_simple.h"
 #include "vehicle/assembly/stock_car_properties.h"
 #include "vehicle/controller/car_controller.h"
 
@@ -24,6 +26,7 @@ constexpr char kWallet[] = "Cash";
 const Ref<Object>& ListOf(Family family, const tuning::ShopWidgets& shop) {
   if (family == Family::kPaint) return shop.paintButtonsParent;
   if (family == Family::kMetal) return shop.metalButtonsParent;
+  if (family == Family::kBodyKit) return shop.partsParent;
   return family == Family::kVinyls ? shop.vinylButtonsParent : shop.visualButtonsParent;
 }
 
@@ -54,9 +57,14 @@ void TuningShop::OpenVisual() {
   ShowOnly(shop.visualButtonsParent);
 }
 
+void TuningShop::OpenParts() {
+  EnterMenu("Parts", "PARTS", shop.visualParent);
+  ShowOnly(shop.partsParent);
+}
+
 void TuningShop::ShowOnly(const Ref<Object>& page) {
   for (const Ref<Object>& each : {shop.visualButtonsParent, shop.paintButtonsParent, shop.metalButtonsParent,
-                                  shop.vinylButtonsParent, shop.panelParent})
+                                  shop.vinylButtonsParent, shop.partsParent, shop.panelParent})
     Show(each, each == page);
 }
 
@@ -66,7 +74,7 @@ void TuningShop::OpenPanel(const tuning::Offer* offer) {
   panel = offer;
   for (const Ref<Object>& part : {shop.installButton, shop.customizationCostParent, shop.colorSetterParent,
                                   shop.metalSelectorParent, shop.softnessSlider, shop.tintSlider,
-                                  shop.selectorDotsParent, shop.rimSizeSetterParent, shop.tuningStanceParent})
+                                  shop.selectorDotsParent, shop.rimSizeSetterParent, shop.tuningStanceParent, shop.installedSprite})
     Hide(part);
   Show(shop.paintedSprite);
   ShowOnly(shop.panelParent);
@@ -78,7 +86,7 @@ void TuningShop::OpenPanel(const tuning::Offer* offer) {
       {&TuningShop::OpenPaint, "PAINT"},         {&TuningShop::OpenMetal, "PLATE"},
       {&TuningShop::OpenVinyls, "PAINT"},        {&TuningShop::OpenLeds, "INSTALL"},
       {&TuningShop::OpenWindowTint, "APPLY"},    {&TuningShop::OpenRims, "INSTALL"},
-      {&TuningShop::OpenTuningStance, "INSTALL"}};
+      {&TuningShop::OpenTuningStance, "INSTALL"}, {&TuningShop::OpenBodyKit, "INSTALL"}};
   const auto& [open, caption] = kFamilies[static_cast<int>(offer->family)];
   SetText(shop.installTextLabel, caption);
   (this->*open)();
@@ -91,14 +99,16 @@ void TuningShop::SetPrice(int price) {
 
 void TuningShop::OfferInstall() {
   Hide(shop.paintedSprite);
+  Hide(shop.installedSprite);
   Show(shop.installButton);
   Show(shop.customizationCostParent);
 }
 
 void TuningShop::StepBack() {
   if (currentMenu == "Upgrade") return LeaveMenu(upgrades.upgradeParent);
-  if (currentMenu != "Visual") return;
   if (panel) return ClosePanel();
+  if (currentMenu == "Parts") return LeaveMenu(shop.visualParent);
+  if (currentMenu != "Visual") return;
   if (shop.visualButtonsParent->ActiveSelf()) return LeaveMenu(shop.visualParent);
   ShowOnly(shop.visualButtonsParent);
 }
@@ -132,6 +142,7 @@ void TuningShop::WearStoredBuild() {
   TheManager::currentVinylID =
       stored("CurrentVinylName", "000", "Vinyls/" + TheManager::currentVinylType + "/");
   FitWheels(TheManager::currentRimID, TheManager::currentTireSizeID);
+  WearStoredBodyKit(*currentPartKeeper->partsParentPosition, currentCarID);
   TheManager::SetPartColors();
 }
 
@@ -188,6 +199,9 @@ void TuningShop::StoreChange() {
     case Family::kRims:
       prefs.SetString(Key("CurrentRimID"), currentShowingArray[currentArrayNumber]);
       prefs.SetString(Key("CurrentTireSizeID"), std::string(tuning::getTireSizeID(currentRimSizeLevel)));
+      break;
+    case Family::kBodyKit:
+      prefs.SetString(Key(fmt::format("Current{}ID", panel->subject)), currentShowingArray[currentArrayNumber]);
       break;
     case Family::kStance:
       prefs.SetFloat(Key("CurrentCamberValue"), shop.tuningStanceSetter->Camber());

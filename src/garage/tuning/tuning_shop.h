@@ -20,7 +20,7 @@ struct AudioClip;
 class TuningShop : public Component {
  public:
   // The showroom keeps these up to date.
-  std::string currentMenu;  ///< "Garage", "Drive", "Maps", "LookCar", "Upgrade" or "Visual".
+  std::string currentMenu;  ///< "Garage", "Drive", "Maps", "LookCar", "Upgrade", "Visual" or "Parts".
   std::string currentCarID;
   Ref<StockCarProperties> scp;
   Ref<CarKeeper> carKeeper;
@@ -41,6 +41,7 @@ class TuningShop : public Component {
 
   // The shop's pages.
   void OpenVisual();
+  void OpenParts();
   /// Lists the paints, the metals or the vinyls.
   void OpenList(tuning::Family family);
   void OpenPanel(const tuning::Offer* offer);
@@ -51,7 +52,7 @@ class TuningShop : public Component {
   /// Shows the install button and the price, once there is something to buy.
   void OfferInstall();
   void ChooseMetal(int priceMultiplier);
-  /// Steps through the rims or the vinyls.
+  /// Steps through the rims, the vinyls or the parts.
   void SelectorArrow(int direction);
   void LargerRimButton() { SetRimSizeLevel(currentRimSizeLevel + 1); }
   void SmallerRimButton() { SetRimSizeLevel(currentRimSizeLevel - 1); }
@@ -60,7 +61,7 @@ class TuningShop : public Component {
   void ConfirmationAskCustomization();
   /// Pays for the open panel's change, stores it and steps back.
   void ApplyChanges();
-  /// Gives the car on show, which is owned, its stored wheels, vinyl and paint.
+  /// Gives the car on show, which is owned, its stored wheels, parts, vinyl and paint.
   void WearStoredBuild();
 
  protected:
@@ -97,6 +98,8 @@ class TuningShop : public Component {
   void UpdateShowingTexture();
 
   void OpenRims();
+  void OpenBodyKit();
+  void UpdateShowingPart();
   void OpenTuningStance();
   void SetRimSizeLevel(int level);
   void UpdateShowingRim();

@@ -1,4 +1,4 @@
-// The rim and stance panels, and the selector that steps through rims or vinyls.
+// The rim, parts and stance panels, and the selector that steps through rims, parts or vinyls.
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "garage/tuning/color_setter.h"
@@ -38,15 +38,31 @@ void TuningShop::ShowSelection() {
 void TuningShop::SelectorArrow(int direction) {
   currentArrayNumber =
       std::clamp<int>(currentArrayNumber + direction, 0, std::ssize(currentShowingArray) - 1);
-  if (panel->family == tuning::Family::kRims) {
-    clickAudioSource->PlayOneShot(bodyPartsSelectorClip, 0.6f);
-    UpdateShowingRim();
-  } else {
-    clickAudioSource->PlayOneShot(visualSelectorClip);
-    UpdateShowingTexture();
-  }
   OfferInstall();
   ShowSelection();
+  if (panel->family == tuning::Family::kVinyls) {
+    clickAudioSource->PlayOneShot(visualSelectorClip);
+    UpdateShowingTexture();
+  } else {
+    clickAudioSource->PlayOneShot(bodyPartsSelectorClip, 0.6f);
+    panel->family == tuning::Family::kRims ? UpdateShowingRim() : UpdateShowingPart();
+  }
+}
+
+void TuningShop::OpenBodyKit() {
+  OpenSelector(BodyKitFolder(currentCarID, panel->subject), StoredBodyPart(currentCarID, panel->subject), true);
+  Hide(shop.paintedSprite);
+  UpdateShowingPart();
+}
+
+void TuningShop::UpdateShowingPart() {
+  const std::string& id = currentShowingArray[currentArrayNumber];
+  const Object& part = FitBodyPart(*currentPartKeeper->partsParentPosition, currentCarID, panel->subject, id);
+  SetPrice(part.Get<PartProperties>()->price);
+  const bool installed = id == StoredBodyPart(currentCarID, panel->subject);
+  Show(shop.installedSprite, installed);
+  Show(shop.installButton, !installed);
+  Show(shop.customizationCostParent, !installed);
 }
 
 void TuningShop::OpenRims() {

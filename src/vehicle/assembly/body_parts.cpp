@@ -5,7 +5,7 @@
 #include "core/the_manager.h"
 #include "engine/render/light.h"
 #include "engine/render/projector.h"
-#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "vehicle/assembly/car_keeper.h"
 #include "vehicle/assembly/part_keeper_simple.h"
@@ -80,6 +80,29 @@ FourWheels FitTires(const FourWheels& anchors, std::string_view tireType, std::s
   return FitOnEach(anchors, fmt::format("Wheels/Tires/{}/{}_Tire", tireType, tireSizeID), Vec3(1));
 }
 
+std::string BodyKitFolder(std::string_view carID, std::string_view kind) {
+  return fmt::format("CarParts/{}/{}s/", carID, kind);
+}
+
+std::string StoredBodyPart(std::string_view carID, std::string_view kind) {
+  const std::string id = Service<Prefs>().GetString(fmt::format("{}Current{}ID", carID, kind));
+  return World::Current().resources.Has(BodyKitFolder(carID, kind) + id) ? id : kStockPart;
+}
+
+Object& FitBodyPart(Object& parts, std::string_view carID, std::string_view kind, std::string_view id) {
+  const std::string name = fmt::format("Fitted{}", kind);
+  for (const auto& child : parts.Children()) {
+    if (child->name == name) child->Destroy();
+  }
+  Object& part = *Instantiate(BodyKitFolder(carID, kind).append(id), {.parent = &parts});
+  part.name = name;
+  return part;
+}
+
+void WearStoredBodyKit(Object& parts, std::string_view carID) {
+  for (const std::string_view kind : kBodyKitKinds) FitBodyPart(parts, carID, kind, StoredBodyPart(carID, kind));
+}
+
 void FitCalipers(Vexa_CarControllerV30& car) {
   const auto wheels = WheelsOf(car);
   const FourWheels& anchors = car.Owner().Get<PartKeeperSimple>()->wheelPositions;
@@ -126,6 +149,7 @@ void TheManager::InstantiateBodyParts(bool menuForm) {
     FitUnderglow(*carKeeper, carLedMat);
   rims = FitRims(currentWheelPositions, currentRimID, currentTireSizeID);
   tires = FitTires(currentWheelPositions, currentTireType, currentTireSizeID);
+  WearStoredBodyKit(*currentPartsPosition, currentCarID);
   if (menuForm) {
     Instantiate("CarShadows/" + currentCarID, {.parent = &currentPartKeeperSimple->Owner()});
     auto* shadows = carPartsSimple->Get<MeshShadowEditor>();

@@ -1,4 +1,4 @@
-// What the garage's catalogue knows of a rim or a tyre.
+// What the garage's catalogue knows of a rim, a tyre, a spoiler or a hood.
 #pragma once
 
 #include <string>
