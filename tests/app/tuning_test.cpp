@@ -7,6 +7,7 @@
 #include "garage/tuning/stance_setter.h"
 #include "support/frames.h"
 #include "vehicle/assembly/car_keeper.h"
+#include "vehicle/assembly/part_keeper_simple.h"
 #include "vehicle/assembly/part_properties.h"
 #include "vehicle/assembly/stock_car_properties.h"
 #include "vehicle/controller/car_controller.h"
@@ -45,7 +46,7 @@ class Tuning : public testing::Test {
     world.Frame();
   }
 
-  /// What the car wears wherever it is: its materials, its underglow and its stance.
+  /// What the car wears wherever it is: its materials, its underglow, its stance, its spoiler and its hood.
   static std::vector<float> Look(const CarKeeper& keeper) {
     const bool glows = keeper.ledProjector && keeper.ledProjector->Active();
     Vexa_WheelCollider30& wheel = *TheManager::vexa_controller->FrontLeftWheelCollider;
@@ -56,6 +57,9 @@ class Tuning : public testing::Test {
           TheManager::rimMat, TheManager::caliperMat, TheManager::windowMat, TheManager::sideBackWindowMat})
       look.insert(look.end(),
                   {worn->color.r, worn->color.g, worn->color.b, worn->color.a, worn->gloss, worn->metallic});
+    for (const PartProperties* part :
+         keeper.Owner().Get<PartKeeperSimple>()->partsParentPosition->GetAllInChildren<PartProperties>())
+      look.push_back(std::stof(part->partNo));
     return look;
   }
 
@@ -89,6 +93,7 @@ TEST_F(Tuning, TheDrivenCarWearsWhatWasBought) {
   for (const Offer& offer : kOffers) {
     TryOn(offer);
     Garage().ApplyChanges();
+    world.Frame();
   }
   const auto bought = Look(*Garage().carKeeper);
   EXPECT_NE(bought, stock);
@@ -108,6 +113,37 @@ TEST_F(Tuning, AnUpgradeCostsMoreEachLevelAndEndsAtTwenty) {
   Garage().BuyUpgrade(1);
   EXPECT_EQ(Cash(), 599);
   EXPECT_FALSE(Service<Prefs>().HasKey("010CurrentTurboLevel"));
+}
+
+TEST_F(Tuning, ADamagedLevelNeverMakesAnUpgradePayOut) {
+  Service<Prefs>().SetInt("010CurrentEngineLevel", -50);
+  Garage().OpenUpgrade();
+  Garage().BuyUpgrade(0);
+  EXPECT_EQ(Cash(), 99'000);
+  EXPECT_EQ(Service<Prefs>().GetInt("010CurrentEngineLevel"), 1);
+}
+
+TEST_F(Tuning, PressingTheTintSliderShowsTheTintThatWouldBeBought) {
+  Garage().OpenVisual();
+  Garage().OpenPanel(std::ranges::find(kOffers, Family::kWindowTint, &Offer::family));
+  Garage().shop.transparencyPercentage->slider->onPointerDown({});
+  const Color shown = TheManager::windowMat->color;
+  Garage().ApplyChanges();
+  EXPECT_EQ(TheManager::windowMat->color, shown);
+}
+
+TEST_F(Tuning, TheMarketTakesThePlaceOfAnOpenPanelAndCannotOverfillTheWallet) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Service<Prefs>().SetInt("Cash", kMost - 1);
+  Service<Prefs>().SetInt("Diamond", 1);
+  Garage().OpenUpgrade();
+  Garage().OpenMarket();
+  EXPECT_FALSE(Garage().upgrades.upgradeParent->Active());
+  TheManager::shopManager->AskConfirmation(1, 1500);
+  TheManager::shopManager->Confirm();
+  EXPECT_EQ(Cash(), kMost);
+  Garage().CloseMarket();
+  EXPECT_TRUE(Garage().upgrades.upgradeParent->Active());
 }
 
 }  // namespace

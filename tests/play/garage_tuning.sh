@@ -17,7 +17,10 @@ expect pref 010CurrentEngineLevel null
 expect pref 010CarLedEnabled null
 expect pref 010CurrentVinylType Plain
 expect pref 010CurrentCamberValue 0
-expect pref Cash 23740'
+expect pref 040CurrentSpoilerID 020
+expect pref 040CurrentHoodID 020
+expect pref 010CurrentSpoilerID 010
+expect pref Cash 21240'
 
 play --data "$scratch/data" <<END
 set Clear_data int 1
@@ -88,6 +91,10 @@ slide Height 0.2
 $buy
 $back
 wait 0.3
+tap MainGarageManager.OpenParts
+$(for kind in Spoilers Hoods; do printf '%s\n' "tap $kind" "expect no control Install" "tap PartSelector.OnClick(1)" "$buy"; done)
+$back
+wait 0.3
 $bought
 
 tap GameUI.BTN_Drive
@@ -107,5 +114,12 @@ $bought
 tap GameUI.BTN_Customize
 tap GameUI.OpenRims
 expect text "2 / 8"
+$back
+$back
+wait 0.3
+tap MainGarageManager.OpenParts
+tap Spoilers
+expect text "2 / 4"
+expect text Installed
 $clean
 END

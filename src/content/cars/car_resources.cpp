@@ -50,7 +50,8 @@ StockCar ReadStock(const CatalogueCar& car, const AssetValue& file) {
 }
 
 void DefineCars(Resources& resources) {
-  const AssetValue file = AssetValue::Load("cars/stock.json"), parts = AssetValue::Load("garage/catalogue.json");
+  const AssetValue file = AssetValue::Load("cars/stock.json"),
+                   parts = AssetValue::Load("garage/catalogue.json");
   for (const CatalogueCar& car : ReadCarCatalogue()) {
     const StockCar stock = ReadStock(car, file[car.id]);
     resources.Define<StockCar>(std::string(StockCar::kFolder) + car.id,

@@ -1,6 +1,7 @@
 // What lies over the garage's menus: settings, confirmations, prompts, the permission gate and the fades.
 #include "content/common/money_chips.h"
 #include "content/garage/garage_screens.h"
+#include "content/scenery/pictures.h"
 #include "garage/panels/permission_gate.h"
 
 namespace kb::garage {
@@ -30,11 +31,31 @@ kit::Element Closing(kit::Node<Button> button, const char* name, const Ref<Objec
   return Clicking(std::move(button), fmt::format("close({})", name), [&dialog] { Hide(dialog); });
 }
 
-kit::Element Cheer(const char* icon, Color color) {
-  return kit::Box(color.WithAlpha(0.18f), theme::kRound)
-      .Size(128, 128)
-      .Children({kit::Icon(icon, 72).Tint(color)})
-      .PopIn();
+/// A prize, in front of rays that turn.
+kit::Element Cheer(kit::Element prize, Color color) {
+  constexpr int kRays = 6;
+  kit::Elements rays;
+  for (int i = 0; i < kRays; ++i) {
+    rays.push_back(kit::Box(color.WithAlpha(0.16f), theme::kRound)
+                       .Size(18, 216)
+                       .Set(&Image::softness, 6.f)
+                       .Rotation(180.f * i / kRays));
+  }
+  const auto turning = [](Widget& vortex) {
+    auto& turn = vortex.Owner().Add<RotationTween>(0.f, -180.f / kRays, Clock::kReal);
+    turn.style = Tweener::Style::kLoop;
+    turn.ease = Ease::kLinear;
+    turn.duration = 1;
+  };
+  return kit::Stack({kit::Stack(std::move(rays)).With(turning), std::move(prize)}).Size(400, 216).PopIn();
+}
+
+kit::Element Cheer(const char* icon, Color color) { return Cheer(kit::Icon(icon, 96).Tint(color), color); }
+
+kit::Element PictureOfCarOnShow(Garage& garage) {
+  return kit::Picture(nullptr).Size(384, 216).With([&garage](Image& picture) {
+    garage.carShown.Connect(picture, [&](int) { picture.texture = CarPicture(garage.currentCarID); });
+  });
 }
 
 kit::Element Fade(Ref<Object>& handle) {
@@ -55,24 +76,24 @@ kit::Elements Purchases(Garage& garage) {
         .Width(400)
         .Gap(kGap);
   };
-  return {
-      Dialog(
-          dialogs.buyConfirmationParent,
-          {Heading("Buy this?"), sum("Price", dialogs.buyPriceLabel), sum("You have", dialogs.buyBankLabel),
-           kit::Row({Bound(No("No"), garage, "BuyNo", &Garage::BuyNo),
-                     Bound(Yes("Buy"), garage, "ConfirmYes", &Garage::ConfirmYes)})}),
-      Dialog(dialogs.purchasedCarParent, {Cheer(icons::kCar, theme::kAmber), Heading("It's yours!"),
-                                          Bound(Done(), garage, "ClosePurchased", &Garage::ClosePurchased)}),
-      Dialog(dialogs.mapUnlockedParent, {Cheer(icons::kMap, theme::kCyan), Heading("Map unlocked!"),
-                                         Closing(Done(), "MapUnlocked", dialogs.mapUnlockedParent)}),
-      Dialog(dialogs.adLoadingParent, {Heading("Loading the video...")}),
-      Dialog(dialogs.rewardAdSuccesParent,
-             {Cheer(icons::kGift, theme::kGood), Heading("500 cash added"),
-              Bound(Done(), garage, "CloseRewardedAdSucces", &Garage::CloseRewardedAdSucces)}),
-      Dialog(dialogs.exitGameConfirmation,
-             {Heading("Exit the game?"),
-              kit::Row({Closing(No("No"), "Exit", dialogs.exitGameConfirmation),
-                        Bound(Yes("Exit"), garage, "ExitGame", &Garage::ExitGame)})})};
+  return {Dialog(dialogs.buyConfirmationParent,
+                 {Heading("Buy this?"), sum("Price", dialogs.buyPriceLabel),
+                  sum("You have", dialogs.buyBankLabel),
+                  kit::Row({Bound(No("No"), garage, "BuyNo", &Garage::BuyNo),
+                            Bound(Yes("Buy"), garage, "ConfirmYes", &Garage::ConfirmYes)})}),
+          Dialog(dialogs.purchasedCarParent,
+                 {Cheer(PictureOfCarOnShow(garage), theme::kAmber), Heading("It's yours!"),
+                  Bound(Done(), garage, "ClosePurchased", &Garage::ClosePurchased)}),
+          Dialog(dialogs.mapUnlockedParent, {Cheer(icons::kMap, theme::kCyan), Heading("Map unlocked!"),
+                                             Closing(Done(), "MapUnlocked", dialogs.mapUnlockedParent)}),
+          Dialog(dialogs.adLoadingParent, {Heading("Loading the video...")}),
+          Dialog(dialogs.rewardAdSuccesParent,
+                 {Cheer(icons::kGift, theme::kGood), Heading("500 cash added"),
+                  Bound(Done(), garage, "CloseRewardedAdSucces", &Garage::CloseRewardedAdSucces)}),
+          Dialog(dialogs.exitGameConfirmation,
+                 {Heading("Exit the game?"),
+                  kit::Row({Closing(No("No"), "Exit", dialogs.exitGameConfirmation),
+                            Bound(Yes("Exit"), garage, "ExitGame", &Garage::ExitGame)})})};
 }
 
 kit::Elements Messages(Garage& garage, QuestionMarkButton& help) {
@@ -94,7 +115,7 @@ kit::Elements Messages(Garage& garage, QuestionMarkButton& help) {
 kit::Elements Prompts(Garage& garage) {
   PromptWidgets& prompts = garage.prompts;
   const auto step = [](Ref<Object>& handle, const char* words, kit::Elements buttons) {
-    return kit::Column({Words(words), kit::Row(std::move(buttons))})
+    return kit::Column({Heading(words).Wrap(kTextWidth).Centred(), kit::Row(std::move(buttons))})
         .Gap(3 * kGap)
         .FadeIn(0.1f)
         .SlideIn({48, 0})
@@ -155,58 +176,10 @@ kit::Element PermissionGate(Garage& garage) {
       .Hidden();
 }
 
-kit::Element SettingsPanel(Garage& garage, GameUI& front) {
-  SettingsWidgets& settings = garage.settings;
-  constexpr float kWidth = 496;
-  const auto line = [](const char* name, kit::Elements controls) {
-    return kit::Row(
-        {kit::Text(name, theme::kHeading).Width(200), kit::Row(std::move(controls)).Width(kWidth).Gap(kGap)});
-  };
-  const auto choice = [&](const char* text, Ref<Button>& handle, const char* name, Method method) {
-    return Bound(kit::Button(text).Grow().Bind(handle), garage, name, method);
-  };
-  const auto slider = [&](Ref<Slider>& handle, const char* name, void (Garage::*method)(float)) {
-    return kit::Slider().Width(kWidth).Bind(handle).OnChange(std::string("MainGarageManager.") + name,
-                                                             Calling(Ref(&garage), method));
-  };
-  const auto link = [&](const char* text, const char* name, Method method) {
-    return Bound(kit::Button(text).Grow(), garage, name, method);
-  };
-  auto speedUnit = kit::Text("KMH", theme::kButton).Tint(theme::kMuted).Width(160).With([&](Label& label) {
-    settings.KMHLabels.push_back(label);
-  });
-  auto sheet = kit::Modal({
-      line("Units", {choice("Kilometres", settings.unitButtons[0], "UseKM", &Garage::UseKM),
-                     choice("Miles", settings.unitButtons[1], "UseMile", &Garage::UseMile), speedUnit}),
-      line("Steering", {choice("Arrows", settings.controllerButtons[0], "ActivateArrowsController",
-                               &Garage::ActivateArrowsController),
-                        choice("Wheel", settings.controllerButtons[1], "ActivateSteeringController",
-                               &Garage::ActivateSteeringController),
-                        choice("Tilt", settings.controllerButtons[2], "ActivateTiltController",
-                               &Garage::ActivateTiltController)}),
-      line("Graphics",
-           {choice("Low", settings.graphicsButtons[0], "LowGraphics", &Garage::LowGraphics),
-            choice("Medium", settings.graphicsButtons[1], "MediumGraphics", &Garage::MediumGraphics),
-            choice("High", settings.graphicsButtons[2], "HighGraphics", &Garage::HighGraphics)}),
-      line("Volume", {slider(settings.audioVolumeSlider, "SetAudioVolume", &Garage::SetAudioVolume)}),
-      line("Camera", {slider(settings.cameraViewDistanceSlider, "SetCameraViewDistance",
-                             &Garage::SetCameraViewDistance)}),
-      line("Kerbside", {link("Follow us", "AskForFollowing", &Garage::AskForFollowing),
-                        link("Privacy", "OpenPrivacyPolicy", &Garage::OpenPrivacyPolicy)}),
-  });
-  return kit::Stack({sheet, Bound(kit::BackButton(), front, "BackButton", &GameUI::BackButton)})
-      .Name("Settings")
-      .Floating()
-      .Fill()
-      .Padding(theme::kScreenMargin)
-      .Bind(settings.settingsParent)
-      .Hidden();
-}
-
 }  // namespace
 
 void BuildDialogs(Garage& garage, GameUI& front, QuestionMarkButton& help) {
-  kit::Screen("Dialogs", {SettingsPanel(garage, front)}, kOrder)
+  kit::Screen("Dialogs", {SettingsPage(garage, front)}, kOrder)
       .Children(Purchases(garage))
       .Children(Messages(garage, help))
       .Children(Prompts(garage))

@@ -11,6 +11,7 @@ using theme::kGap;
 using Garage = MainGarageManager;
 
 constexpr TextStyle kCaption{.size = 18, .weight = FontWeight::kSemiBold};
+constexpr Vec2 kUnderCar{0, kBarHeight + 4 * kGap};
 
 kit::Node<Widget> Menu(const char* name, Ref<Object>& handle, kit::Elements children) {
   return kit::Stack(std::move(children)).Name(name).Fill().FadeIn(0.1f).Bind(handle);
@@ -34,12 +35,11 @@ kit::Node<Button> MainAction(const char* text, const char* icon) {
 }
 
 kit::Element UpBar(Garage& garage, GameUI& front) {
-  auto title = kit::Text("GARAGE", theme::kTitle).Set(&Label::shadow, true).Bind(garage.menus.mainTitleLabel);
   auto wallet = kit::Row({DiamondChip(garage.menus.diamondLabel), CashChip(garage.menus.cashLabel),
                           Bound(kit::IconButton(icons::kPlus), garage, "OpenMarket", &Garage::OpenMarket)});
   return kit::Stack({Bound(kit::BackButton().Bind(garage.backButtonObject).Hidden(), front, "BackButton",
                            &GameUI::BackButton),
-                     title.At(anchor::kTopLeft, {theme::kTouchTarget + 2 * kGap, -4}),
+                     Title("GARAGE").Bind(garage.menus.mainTitleLabel),
                      wallet.Gap(kGap).At(anchor::kTopRight)})
       .Fill()
       .Bind(garage.menus.upBarParent);
@@ -70,7 +70,7 @@ kit::Element CarName(Garage& garage) {
   return kit::Chip({locked, kit::Text("", theme::kHeading).With(follow),
                     driven.Gap(kGap).Bind(garage.showroom.carDashboardParent)})
       .Gap(2 * kGap)
-      .At(anchor::kTop, {0, -88});
+      .At(anchor::kBottom, kUnderCar);
 }
 
 kit::Element VideoButton(Garage& garage) {
@@ -88,7 +88,7 @@ kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
                 Clicking(kit::IconButton(icons::kHelp), "QuestionMarkButton.OnClick",
                          Calling(Ref(&help), &QuestionMarkButton::OnClick))});
   auto bar = kit::Row(
-      {Bound(BarButton("Customise", icons::kPalette), front, "BTN_Customize", &GameUI::BTN_Customize),
+      {Bound(BarButton("Customize", icons::kPalette), front, "BTN_Customize", &GameUI::BTN_Customize),
        Bound(BarButton("Parts", icons::kTune), garage, "OpenParts", &Garage::OpenParts),
        Bound(BarButton("Upgrade", icons::kWrench), garage, "OpenUpgrade", &Garage::OpenUpgrade),
        Bound(BarButton("Maps", icons::kMap), garage, "OpenMaps", &Garage::OpenMaps),
@@ -100,7 +100,7 @@ kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
   auto locked = kit::Row({price, Bound(MainAction("BUY", icons::kCart), front, "BuyCar", &GameUI::BuyCar)});
   auto page = kit::Stack({Bound(kit::IconButton(icons::kHome).Key(KeyRole::kBack).At(anchor::kTopLeft),
                                 garage, "Home", &Garage::Home),
-                          tools.Gap(kGap).At(anchor::kTopLeft, {0, -80}),
+                          tools.Gap(kGap).At(anchor::kTopLeft, {304, 0}),
                           kit::Stack({VideoButton(garage)}).At(anchor::kTopRight, {0, -80}), CarName(garage),
                           CarArrow(garage, false), CarArrow(garage, true),
                           owned.Fill().Bind(garage.showroom.customizationButtonsParent),
@@ -137,7 +137,7 @@ kit::Element FirstMenu(Garage& garage) {
               {Bound(kit::BackButton(), garage, "OpenCars", &Garage::OpenCars),
                kit::Chip({kit::Icon(icons::kCheck).Tint(theme::kGood),
                           kit::Text("This is your car", theme::kHeading)})
-                   .At(anchor::kTop, {0, -88}),
+                   .At(anchor::kBottom, kUnderCar),
                bar.At(anchor::kBottomLeft, {0, kGap}),
                Bound(MainAction("FREE ROAM", icons::kMap).Offset(0, kGap), garage, "OpenMapsButton",
                      &Garage::OpenMapsButton)})
@@ -152,6 +152,12 @@ kit::Element LookMenu(Garage& garage) {
 }
 
 }  // namespace
+
+kit::Node<Label> Title(const char* text) {
+  return kit::Text(text, theme::kTitle)
+      .Set(&Label::shadow, true)
+      .At(anchor::kTopLeft, {theme::kTouchTarget + 2 * kGap, -4});
+}
 
 kit::Node<Label> UnitLabel(Garage& garage) {
   return kit::Text("KM", kCaption).Tint(theme::kMuted).With([&garage](Label& label) {

@@ -19,12 +19,15 @@ inline kit::Node<Button> Bound(kit::Node<Button> button, GameUI& front, const ch
   return Clicking(std::move(button), std::string("GameUI.") + name, Calling(Ref(&front), method));
 }
 
+/// Beside the back button.
+kit::Node<Label> Title(const char* text);
 /// A label for the unit of distance, which the settings keep up to date.
 kit::Node<Label> UnitLabel(MainGarageManager& garage);
 
 /// The top bar and the menus, one of which shows at a time.
 kit::Element MainMenu(MainGarageManager& garage, GameUI& front, QuestionMarkButton& help);
 kit::Element MapsMenu(MainGarageManager& garage);
+kit::Element SettingsPage(MainGarageManager& garage, GameUI& front);
 /// Everything modal, on a screen above the rest.
 void BuildDialogs(MainGarageManager& garage, GameUI& front, QuestionMarkButton& help);
 

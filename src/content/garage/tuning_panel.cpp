@@ -23,7 +23,7 @@ std::shared_ptr<Texture> Ramp(Color (*colourAt)(float)) {
 }
 
 kit::Node<Image> Handle() {
-  return kit::Box(kWhite, theme::kRound).Size(32, 32).Border(4, kWhite).Set(&Image::shadow, 4.f);
+  return kit::Box(kWhite, theme::kRound).Size(26, 26).Border(4, kWhite).Set(&Image::shadow, 4.f);
 }
 
 kit::Element Picker(TuningShop& shop, ColorPicker& picker) {
@@ -75,7 +75,10 @@ template <class Setter>
 kit::Node<Slider> FinishSlider(TuningShop& shop, const char* handler, void (Setter::*update)(float)) {
   auto& setter = shop.Owner().Add<Setter>();
   setter.tcs = shop.shop.tuningColorSetter;
+  // A press offers the install button, so by then the car must show what would be bought.
   return kit::Slider()
+      .On(&Control::onPointerDown, "TuningColorSetter.ApplyColor",
+          Calling(setter.tcs, &TuningColorSetter::ApplyColor))
       .OnChange(handler, Calling(Ref(&setter), update))
       .OnChange("TuningColorSetter.ApplyColor", Calling(setter.tcs, &TuningColorSetter::ApplyColor));
 }
@@ -170,7 +173,9 @@ kit::Element Checkout(TuningShop& shop) {
                        TuningHandler("ConfirmationAskCustomization"),
                        Calling(Ref(&shop), &TuningShop::ConfirmationAskCustomization)),
               kit::Text("Make a change to see its price").Tint(theme::kMuted).Bind(widgets.paintedSprite),
- kit::Row({kit::Icon(icons::kCheck).Tint(theme::kGood), kit::Text("Installed", theme::kButton)}).Gap(kGap).Bind(widgets.installedSprite)})
+              kit::Row({kit::Icon(icons::kCheck).Tint(theme::kGood), kit::Text("Installed", theme::kButton)})
+                  .Gap(kGap)
+                  .Bind(widgets.installedSprite)})
       .Size(kWidth, theme::kTouchTarget);
 }
 

@@ -23,7 +23,8 @@ constexpr Color kPrimer = Color::Hex(0xAEB7C6);
 /// What the part on offer is made of.
 Material Finish(const Offer& offer) {
   if (offer.family == Family::kMetal) return Glossy(Color::Hex(0xFFC838), 0.9f, 0.7f);
-  if (offer.family == Family::kPaint || offer.family == Family::kBodyKit) return Glossy(Color::Hex(0xF0382E), 0.8f, 0.1f);
+  if (offer.family == Family::kPaint || offer.family == Family::kBodyKit)
+    return Glossy(Color::Hex(0xF0382E), 0.8f, 0.1f);
   Material finish = Glossy(offer.family == Family::kVinyls ? Color::Hex(0x2F7FD6) : kPrimer, 0.5f);
   if (offer.family == Family::kVinyls)
     finish.overlay = World::Current().resources.Load<Texture>(fmt::format("Vinyls/{}/002", offer.subject));
@@ -66,7 +67,8 @@ void PoseSample(Still& still, const Offer& offer) {
                                    {"Hood", &car->hood},
                                    {"Roof", &car->roof},
                                    {"Spoiler", &car->spoiler}})
-    sample.Add(part, *mesh, allOver || (offer.subject == part && !boltedOn) ? Finish(offer) : Glossy(kPrimer, 0.5f));
+    sample.Add(part, *mesh,
+               allOver || (offer.subject == part && !boltedOn) ? Finish(offer) : Glossy(kPrimer, 0.5f));
   if (boltedOn) AddBodyKit(sample, offer);
   const Material glass =
       offer.family == Family::kWindowTint ? Glossy(Color::Hex(0x8A3FF0), 0.6f) : car_material::Glass();

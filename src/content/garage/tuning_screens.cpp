@@ -84,7 +84,8 @@ kit::Element VisualPage(TuningShop& shop) {
                              Calling(Ref(&shop), &TuningShop::OpenList, list.family)));
   }
   for (const Offer& offer : kOffers) {
-    if (offer.family > Family::kVinyls && offer.family != Family::kBodyKit) first.push_back(PanelTile(shop, offer));
+    if (offer.family > Family::kVinyls && offer.family != Family::kBodyKit)
+      first.push_back(PanelTile(shop, offer));
   }
   pages.push_back(TileRow(std::move(first)).Bind(widgets.visualButtonsParent));
   pages.push_back(FamilyRow(shop, Family::kBodyKit).Bind(widgets.partsParent));
@@ -111,8 +112,8 @@ void LoadClips(TuningShop& shop) {
 }  // namespace
 
 std::string TuningHandler(std::string_view method) {
-  const bool direct = method.starts_with("Upgrade") || method.starts_with("Instantiate") || method == "OpenSpoilerMetal" ||
-                      (method.ends_with("Paint") && method != "OpenPaint");
+  const bool direct = method.starts_with("Upgrade") || method.starts_with("Instantiate") ||
+                      method == "OpenSpoilerMetal" || (method.ends_with("Paint") && method != "OpenPaint");
   return fmt::format("{}.{}", direct ? "MainGarageManager" : "GameUI", method);
 }
 
@@ -122,7 +123,7 @@ kit::Node<Widget> PriceTag(Ref<Label>& label, const TextStyle& style) {
 
 void BuildTuningScreens(TuningShop& shop, const Workshop& workshop) {
   LoadClips(shop);
-  kit::Screen("Tuning", {VisualPage(shop), UpgradePage(shop)}).Build();
+  shop.shopScreen = kit::Screen("Tuning", {VisualPage(shop), UpgradePage(shop)}).Build();
   workshop.framing->sidePanels = {shop.shop.panelParent, shop.upgrades.upgradeParent};
 }
 

@@ -1,5 +1,7 @@
 #include "core/market/shop_manager.h"
 
+#include <limits>
+
 #include "core/the_manager.h"
 #include "engine/math/format.h"
 #include "engine/scene/world.h"
@@ -13,7 +15,9 @@ namespace {
 int Stored(const char* name) { return Service<Prefs>().GetInt(TheManager::currentPlayerName + name); }
 
 void AddToStored(const char* name, int amount) {
-  Service<Prefs>().SetInt(TheManager::currentPlayerName + name, Stored(name) + amount);
+  const auto sum =
+      std::min<std::int64_t>(std::int64_t{Stored(name)} + amount, std::numeric_limits<int>::max());
+  Service<Prefs>().SetInt(TheManager::currentPlayerName + name, static_cast<int>(sum));
 }
 
 }  // namespace

@@ -60,12 +60,14 @@ void MainGarageManager::OpenMarket() {
   FreezeFrame();
   ShowMarket(currentMenu == "Maps");
   Hide(menus.mainMenuParent);
+  Hide(shopScreen);
 }
 
 void MainGarageManager::CloseMarket() {
   HideMarket();
   if (currentMenu != "Maps") DisableBlur();
   Show(menus.mainMenuParent);
+  Show(shopScreen);
 }
 
 Routine MainGarageManager::PlayRewardedVideo() {

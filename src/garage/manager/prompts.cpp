@@ -17,8 +17,7 @@ void MainGarageManager::MainWarning(std::string_view warningMessage) {
 void MainGarageManager::CloseCareerCreatedParent() {
   OpenMessage(
       "  This is your test car to help you start driving. Complete the available challenges and drive to the "
-      "Car "
-      "Shop to buy your first car. Good luck!");
+      "Car Shop to buy your first car. Good luck!");
   Hide(prompts.newCareerCreatedParent);
 }
 

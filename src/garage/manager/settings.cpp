@@ -29,7 +29,7 @@ void MainGarageManager::ApplyStoredSettings() {
 
 void MainGarageManager::OpenSettings() {
   FreezeFrame();
-  ShowMenu({});
+  Hide(menus.mainMenuParent);
   Show(settings.settingsParent);
   // The open world's slider reaches further, and a distance chosen there must survive a look at this one.
   Prefs& prefs = Service<Prefs>();
@@ -42,7 +42,7 @@ void MainGarageManager::OpenSettings() {
 
 void MainGarageManager::CloseSettings() {
   Hide(settings.settingsParent);
-  ShowMenu(menus.carsMenuParent);
+  Show(menus.mainMenuParent);
   DisableBlur();
   currentAltMenu = "";
 }

@@ -37,7 +37,7 @@ struct ShopWidgets {
   // Each panel shows some of the rest.
   Ref<Label> panelTitle, installTextLabel, customizationCostLabel;
   Ref<Object> installButton, customizationCostParent;
-  Ref<Object> paintedSprite;  ///< The hint that stands in for the install button.
+  Ref<Object> paintedSprite;    ///< The hint that stands in for the install button.
   Ref<Object> installedSprite;  ///< Stands in for it while the part on show is the fitted one.
   Ref<TuningColorSetter> tuningColorSetter;
   Ref<Object> colorSetterParent, metalSelectorParent, softnessSlider, tintSlider;

@@ -72,9 +72,10 @@ void TuningShop::OpenList(Family family) { ShowOnly(ListOf(family, shop)); }
 
 void TuningShop::OpenPanel(const tuning::Offer* offer) {
   panel = offer;
-  for (const Ref<Object>& part : {shop.installButton, shop.customizationCostParent, shop.colorSetterParent,
-                                  shop.metalSelectorParent, shop.softnessSlider, shop.tintSlider,
-                                  shop.selectorDotsParent, shop.rimSizeSetterParent, shop.tuningStanceParent, shop.installedSprite})
+  for (const Ref<Object>& part :
+       {shop.installButton, shop.customizationCostParent, shop.colorSetterParent, shop.metalSelectorParent,
+        shop.softnessSlider, shop.tintSlider, shop.selectorDotsParent, shop.rimSizeSetterParent,
+        shop.tuningStanceParent, shop.installedSprite})
     Hide(part);
   Show(shop.paintedSprite);
   ShowOnly(shop.panelParent);
@@ -83,9 +84,9 @@ void TuningShop::OpenPanel(const tuning::Offer* offer) {
 
   // In the order of Family.
   constexpr std::pair<void (TuningShop::*)(), std::string_view> kFamilies[]{
-      {&TuningShop::OpenPaint, "PAINT"},         {&TuningShop::OpenMetal, "PLATE"},
-      {&TuningShop::OpenVinyls, "PAINT"},        {&TuningShop::OpenLeds, "INSTALL"},
-      {&TuningShop::OpenWindowTint, "APPLY"},    {&TuningShop::OpenRims, "INSTALL"},
+      {&TuningShop::OpenPaint, "PAINT"},          {&TuningShop::OpenMetal, "PLATE"},
+      {&TuningShop::OpenVinyls, "PAINT"},         {&TuningShop::OpenLeds, "INSTALL"},
+      {&TuningShop::OpenWindowTint, "APPLY"},     {&TuningShop::OpenRims, "INSTALL"},
       {&TuningShop::OpenTuningStance, "INSTALL"}, {&TuningShop::OpenBodyKit, "INSTALL"}};
   const auto& [open, caption] = kFamilies[static_cast<int>(offer->family)];
   SetText(shop.installTextLabel, caption);
@@ -201,7 +202,8 @@ void TuningShop::StoreChange() {
       prefs.SetString(Key("CurrentTireSizeID"), std::string(tuning::getTireSizeID(currentRimSizeLevel)));
       break;
     case Family::kBodyKit:
-      prefs.SetString(Key(fmt::format("Current{}ID", panel->subject)), currentShowingArray[currentArrayNumber]);
+      prefs.SetString(Key(fmt::format("Current{}ID", panel->subject)),
+                      currentShowingArray[currentArrayNumber]);
       break;
     case Family::kStance:
       prefs.SetFloat(Key("CurrentCamberValue"), shop.tuningStanceSetter->Camber());

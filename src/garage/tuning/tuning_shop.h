@@ -28,6 +28,7 @@ class TuningShop : public Component {
   Ref<Object> selectCarParent, backButtonObject, cameraRotateButton;
   Ref<AudioSource> effectAudioSource, clickAudioSource;
 
+  Ref<Object> shopScreen;  ///< Holds the next two.
   tuning::UpgradeWidgets upgrades;
   tuning::ShopWidgets shop;
   std::vector<std::shared_ptr<const AudioClip>> installPartClips;

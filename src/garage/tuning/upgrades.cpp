@@ -16,6 +16,7 @@ void TuningShop::OpenUpgrade() {
   Hide(upgrades.upgradeEffectParent);
   TheManager::currentCarID = currentCarID;
   TheManager::GetCurrentPerformanceValues();
+  for (const Upgrade& upgrade : kUpgrades) *upgrade.level = std::clamp(*upgrade.level, 0, Upgrade::kMaxLevel);
   for (size_t kind = 0; kind < kUpgrades.size(); ++kind) ShowUpgrade(kind);
 }
 

@@ -50,7 +50,8 @@ void TuningShop::SelectorArrow(int direction) {
 }
 
 void TuningShop::OpenBodyKit() {
-  OpenSelector(BodyKitFolder(currentCarID, panel->subject), StoredBodyPart(currentCarID, panel->subject), true);
+  OpenSelector(BodyKitFolder(currentCarID, panel->subject), StoredBodyPart(currentCarID, panel->subject),
+               true);
   Hide(shop.paintedSprite);
   UpdateShowingPart();
 }

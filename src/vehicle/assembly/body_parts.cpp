@@ -100,7 +100,8 @@ Object& FitBodyPart(Object& parts, std::string_view carID, std::string_view kind
 }
 
 void WearStoredBodyKit(Object& parts, std::string_view carID) {
-  for (const std::string_view kind : kBodyKitKinds) FitBodyPart(parts, carID, kind, StoredBodyPart(carID, kind));
+  for (const std::string_view kind : kBodyKitKinds)
+    FitBodyPart(parts, carID, kind, StoredBodyPart(carID, kind));
 }
 
 void FitCalipers(Vexa_CarControllerV30& car) {
