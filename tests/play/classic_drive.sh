@@ -24,10 +24,16 @@ expect pref Cash 700
 wait 3
 tap MenuController.OpenMap
 until control MenuController.CloseMap
+tap ShopMapInfoButton.OnClick(TuningShop)
+until control close(ShopInfo)
+expect text "Paint, wheels and parts"
+tap close(ShopInfo)
+expect no text "Paint, wheels and parts"
 tap MenuController.CloseMap
 wait 0.5
 expect no text +500
 expect no text "Drift to score!"
+expect text "Tuning shop"
 
 # Through the countryside, the airport and the port, over the borders at which the areas switch.
 drive "-538,180 -538,250 -520,335 -470,425 -390,470 -305,440 -235,425 -215,372 -180,340 -60,325 50,355 150,330" 60

@@ -80,7 +80,21 @@ void BuildMarker(Object& marker, float radius) {
   arrow.carTransform = TheManager::carObject;
 }
 
+void AddSign(Object& place, const Look& look, kit::Element captions) {
+  const auto badge =
+      kit::Box(look.color, theme::kRound).Size(48, 48).Children({kit::Icon(look.icon, 30).Tint(theme::kInk)});
+  AddTag(place.AddChild("Caption").SetLocalPosition(kUp * kIconHeight),
+         kit::Chip({badge, std::move(captions), kit::Space(4)}).Padding(6));
+}
+
 }  // namespace
+
+const std::map<std::string, ShopLook>& ShopLooks() {
+  static const std::map<std::string, ShopLook> kShops{
+      {"TuningShop", {{"Tuning shop", icons::kPalette, theme::kText}, "Paint, wheels and parts"}},
+      {"CarShop", {{"Car shop", icons::kCar, theme::kText}, "New cars for cash"}}};
+  return kShops;
+}
 
 Look LookOf(EventKind kind) {
   switch (kind) {
@@ -113,8 +127,6 @@ void BuildIcon(Object& icon, const EventRecord& record) {
   const Look look = LookOf(record.Kind());
   icon.Add<EventIconRotator>();
   auto& keeper = icon.Add<EventIconKeeper>();
-  const auto badge =
-      kit::Box(look.color, theme::kRound).Size(48, 48).Children({kit::Icon(look.icon, 30).Tint(theme::kInk)});
   const auto terms =
       kit::Row({kit::Text("", kTagText)
                     .Bind(keeper.eventPurposeLabel)
@@ -125,12 +137,16 @@ void BuildIcon(Object& icon, const EventRecord& record) {
   const auto captions = kit::Column({kit::Text(look.name, kTagText).Bind(keeper.eventNameLabel), terms})
                             .Gap(0)
                             .Align(anchor::kLeft);
-  AddTag(icon.AddChild("Caption").SetLocalPosition(kUp * kIconHeight),
-         kit::Chip({badge, captions, kit::Space(4)}).Padding(6));
+  AddSign(icon, look, captions);
 }
 
 void DefineMarkers(Resources& resources) {
   resources.DefineTemplate("Misc/NavArrow", BuildNavArrow);
+  for (const auto& [shop, look] : ShopLooks()) {
+    resources.DefineTemplate("Misc/" + shop + "Icon", [look = look](Object& icon) {
+      AddSign(icon, look, kit::Text(look.name, kTagText));
+    });
+  }
   for (const auto& [path, radius] : {std::pair{"Events/CheckpointCollider", 7.f},
                                      {"Events/CheckpointColliderParkour", 4.6f},
                                      {"Events/DriftCheckpoint", 10.f}})

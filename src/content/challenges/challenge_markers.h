@@ -1,5 +1,9 @@
-// What shows where to drive: the icons over challenge points, and the marker on the next checkpoint.
+// What shows where to drive: the icons over challenge points and shops, and the marker on the next
+// checkpoint.
 #pragma once
+
+#include <map>
+#include <string>
 
 #include "engine/math/color.h"
 #include "freeroam/challenges/records.h"
@@ -19,6 +23,12 @@ struct Look {
   Color color;
 };
 
+struct ShopLook : Look {
+  const char* wares;
+};
+
+/// By the name of the shop's volume.
+const std::map<std::string, ShopLook>& ShopLooks();
 Look LookOf(EventKind kind);
 Color ColorOf(EventKind kind);
 
@@ -28,7 +38,7 @@ MeshRenderer& AddGlowing(Object& parent, MeshData mesh, Color color);
 /// The icon that belongs over a challenge point or a speed camera.
 void BuildIcon(Object& icon, const EventRecord& record);
 
-/// The three checkpoint markers, and "Misc/NavArrow".
+/// The three checkpoint markers, "Misc/NavArrow", and "Misc/<shop>Icon" for each shop.
 void DefineMarkers(Resources& resources);
 
 }  // namespace challenges

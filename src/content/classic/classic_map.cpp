@@ -6,6 +6,7 @@
 #include "core/the_manager.h"
 #include "engine/ui/interface.h"
 #include "freeroam/challenges/markers.h"
+#include "freeroam/world/shops.h"
 
 namespace kb::classic {
 namespace {
@@ -27,7 +28,6 @@ const Legend kCar{"You", icons::kNavigation, theme::kText};
 const std::map<std::string, Legend> kServices = {
     {"tireTrigger", {"New tyres", icons::kRestart, theme::kCyan}},
     {"repairTrigger", {"Repair kit", icons::kWrench, theme::kBad}},
-    {"ShopTrigger", {"Garage", icons::kGarage, theme::kText}},
 };
 
 /// Each name is written at a place that no pin stands on.
@@ -119,6 +119,33 @@ kit::Element Cursor(EventProperties& event) {
       });
 }
 
+/// Puts the shop's pin on the map, and returns the card that a tap on it opens and a tap on the card closes.
+Object& PinShop(Object& pins, const Object& shop, const challenges::ShopLook& look) {
+  const Ref<ShopMapInfoButton> button = pins.Add<ShopMapInfoButton>();
+  kit::Node<Control>(shop.name)
+      .Size(theme::kTouchTarget, theme::kTouchTarget)
+      .At(anchor::kCentre, OnSheet(shop))
+      .Children({Badge(look)})
+      .OnClick(fmt::format("ShopMapInfoButton.OnClick({})", shop.name),
+               Calling(button, &ShopMapInfoButton::OnClick))
+      .Build(pins);
+  const auto card =
+      kit::Tile({kit::Text(look.name, theme::kButton), kit::Text(look.wares).Tint(theme::kMuted)})
+          .Size(256, 80)
+          .Padding(theme::kGap)
+          .Gap(0)
+          .Floating()
+          .Offset(0, 64)
+          .OnClick("close(ShopInfo)", [button] { Hide(button->infoParent); })
+          .FadeIn()
+          .PopIn();
+  return kit::Stack({card})
+      .At(anchor::kCentre, OnSheet(shop))
+      .Bind(button->infoParent)
+      .Hidden()
+      .Build(*pins.Parent());
+}
+
 /// Draws the map and pins it, the first time that it is shown. A used service loses its pin.
 class MapFiller : public Component {
  public:
@@ -135,16 +162,23 @@ class MapFiller : public Component {
                               Badge(legend).At(anchor::kCentre, OnSheet(*service) + nudge).Build(Owner()));
       nudge = {kNudge, nudge.y > 0 ? -kNudge : kNudge};
     }
+    for (const auto& [name, look] : challenges::ShopLooks()) {
+      for (Object* shop : World::Current().FindTagged("ShopTrigger")) {
+        if (shop->name == name) shopCards.emplace_back(PinShop(Owner(), *shop, look));
+      }
+    }
     for (EventProperties* event : TheManager::currentEventParent->GetAllInChildren<EventProperties>())
       Cursor(*event).Build(Owner());
   }
 
   void OnEnable() override {
     for (const auto& [service, pin] : services) Show(pin, service->Active());
+    for (const Ref<Object>& card : shopCards) Hide(card);
   }
 
  private:
   std::vector<std::pair<Ref<Object>, Ref<Object>>> services;
+  std::vector<Ref<Object>> shopCards;
 };
 
 /// It hangs beside the cursor that was tapped, clear of the pin.
@@ -178,6 +212,8 @@ kit::Element Key() {
   }
   for (const auto& [tag, legend] : kServices)
     rows.push_back(kit::Row({Badge(legend), kit::Text(legend.name)}).Gap(8));
+  for (const auto& [shop, look] : challenges::ShopLooks())
+    rows.push_back(kit::Row({Badge(look), kit::Text(look.name)}).Gap(8));
   return kit::Panel(std::move(rows))
       .Gap(6)
       .Padding(12)

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "freeroam/scenery/debris.h"
 #include "freeroam/scenery/idle_motion.h"
+#include "freeroam/world/shops.h"
 #include "freeroam/world/volumes.h"
 
 namespace kb::outdoors {
@@ -188,6 +189,7 @@ void PlaceZones(Placer& placer) {
   placer.Each("shops", "ShopTrigger", [&](Object& shop, const AssetValue& entry) {
     constexpr float kRadius = 6;
     AddTriggerDrum(shop, kRadius, 4);
+    shop.Add<ShopIconSpawner>().iconNameToSpawn = shop.name + "Icon";
     placer.AddRing(shop, kRadius, 2.6f, entry["color"].AsColor());
   });
   placer.Each("gates", "lockedMap", [](Object& gate, const AssetValue& entry) {
