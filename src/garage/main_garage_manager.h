@@ -49,6 +49,7 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void LookButton() { LookAround(true); }
   void CloseLook() { LookAround(false); }
   void SelectCarButton();
+  void OpenFirstMenu() { ShowMenu(menus.firstMenuParent); }
   void OpenCars();
   void DriveButton();
   void FreeModeButton() { DriveOff(false); }
@@ -60,9 +61,10 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void UpdateShowingCar();
   void BuyCar();
   void ConfirmYes();
+  void BuyCustomizationYes();
   void BuyNo() { Hide(dialogs.buyConfirmationParent); }
   void ClosePurchased();
-  void OpenMarket() override;
+  void OpenMarket();
   void CloseMarket() override;
   void ShowRewardedVideo() { StartRoutine(PlayRewardedVideo()); }
   void CloseRewardedAdSucces() { Hide(dialogs.rewardAdSuccesParent); }
@@ -94,7 +96,7 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
 
   // Messages, prompts and links.
   void OpenMessage(std::string_view message);
-  void CloseMessage() { DisableMessage(); }
+  void CloseMessage() { StartRoutine(FadeMessage()); }
   void DisableMessage() { Hide(prompts.messageParent); }
   void MainWarning(std::string_view warningMessage);
   void CloseCareerCreatedParent();
@@ -118,6 +120,7 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
  private:
   void ChangeTitle(std::string title) override;
   void AskToBuy(int price) override;
+  void NotEnoughCash() override;
   void UpdateCarLeds() override;
   void StoreMissingDefaults() override;
 
@@ -129,7 +132,8 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void DisableBlur();
 
   void InstantiateCars();
-  void PrepareCar(Object& car);
+  void InstantiateCurrentCar();
+  Object& PrepareCar(const std::string& path);
   void PutOnShow();
   void UpdateMaterials();
   void ShowDistance();
@@ -148,20 +152,24 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void ShowMenu(const Ref<Object>& menu);
   void LookAround(bool looking);
   void DriveOff(bool withTraffic);
+  Routine DriveCo() { return LeaveFor("Freeroam"); }
   Routine LeaveFor(std::string scene);
 
   void CentreMap(int index);
   void ShowMapCard(MapKeeper& card) const;
   void UnlockMapYes();
+  Routine BackCars();
   Routine SwitchMenus(bool toMaps, Seconds delay);
 
   void ApplyStoredSettings();
   void CloseSettings();
   void UseUnit(bool miles);
+  void UpdateKMLabels();
   void ChooseController(int kind);
   void ChooseGraphics(int level);
   void SetGraphicsQuality();
 
+  Routine FadeMessage();
   static void Reveal(const Ref<Object>& step, const Ref<Object>& before);
 
   RoutineHandle titleChange;

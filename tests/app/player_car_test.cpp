@@ -12,6 +12,7 @@
 #include "engine/render/projector.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/kit.h"
+#include "garage/decor/decor.h"
 #include "vehicle/assembly/car_keeper.h"
 #include "vehicle/camera/camera_mounts.h"
 #include "vehicle/camera/follow_camera.h"
@@ -87,7 +88,10 @@ TEST_F(PlayerCar, EveryCarIsBuiltInItsFactoryLookAndDrivesOffTheWayItWasPointed)
     EXPECT_NEAR(Car().Owner().Position().z, 0, 0.5f);
     EXPECT_NEAR(std::stof(controls.gauge->speedLabel->text), Car().speed, 2);
   }
-  TheManager::CreateCarForMenu(NewObject("Stand"));
+  Object& display = NewObject("Display");
+  display.SetActive(false);
+  display.Add<PerformanceManager>().carPosition = NewObject("Stand");
+  display.SetActive(true);
   EXPECT_TRUE(TheManager::rims[3]->IsWithin(*TheManager::carPartsSimple));
   EXPECT_EQ(world.resources.MissingCount(), 0);
   EXPECT_EQ(world.SkippedSteps(), 0);

@@ -103,6 +103,16 @@ TEST_F(Tuning, TheDrivenCarWearsWhatWasBought) {
   EXPECT_FLOAT_EQ(TheManager::windowMat->color.a, 0.5f);
 }
 
+TEST_F(Tuning, TheShowroomOpensOnTheStoredCarOrElseOnTheFirst) {
+  for (const auto& [stored, shown] : {std::pair{"090", "090"}, {"190", "190"}, {"no car", "010"}}) {
+    Service<Prefs>().SetString("CurrentCarID", stored);
+    Open("MainGarage");
+    EXPECT_EQ(Garage().currentCarID, shown);
+    EXPECT_EQ(TheManager::carObject, Garage().cars[Garage().currentCarNumber]);
+    EXPECT_EQ(std::ranges::count_if(Garage().cars, [](const Ref<Object>& car) { return car->Active(); }), 1);
+  }
+}
+
 TEST_F(Tuning, AnUpgradeCostsMoreEachLevelAndEndsAtTwenty) {
   Service<Prefs>().SetInt("Cash", 210'000 + 599);
   Garage().OpenUpgrade();
@@ -125,7 +135,7 @@ TEST_F(Tuning, ADamagedLevelNeverMakesAnUpgradePayOut) {
 
 TEST_F(Tuning, PressingTheTintSliderShowsTheTintThatWouldBeBought) {
   Garage().OpenVisual();
-  Garage().OpenPanel(std::ranges::find(kOffers, Family::kWindowTint, &Offer::family));
+  Garage().OpenPanel(&OfferOf(Family::kWindowTint));
   Garage().shop.transparencyPercentage->slider->onPointerDown({});
   const Color shown = TheManager::windowMat->color;
   Garage().ApplyChanges();

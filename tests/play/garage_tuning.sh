@@ -8,6 +8,7 @@ buy="$ask
 tap MainGarageManager.ConfirmYes"
 pick='drag ColorPad 150 60
 drag ColorStrip 40 0'
+heading() { tr a-z A-Z <<<"${1/Calipers/Caliper}"; }
 bought='expect pref 040CurrentEngineLevel 1
 expect pref 040CurrentSuspensionLevel 1
 expect pref 040CarLedEnabled 1
@@ -73,10 +74,10 @@ tap GameUI.OpenPaint
 $(for part in Full Hood Roof Spoiler Rim Caliper; do printf '%s\n' "tap MainGarageManager.Open${part}Paint" "$pick" "$buy"; done)
 $back
 tap GameUI.OpenMetal
-$(for part in "Full body" Hood Roof Spoiler Rims Calipers; do printf '%s\n' "tap \"$part\"" "expect no control Install" "tap Cobalt" "$buy"; done)
+$(for part in "Full body" Hood Roof Spoiler Rims Calipers; do printf '%s\n' "tap \"$part\"" "expect text \"$(heading "$part") METAL\"" "expect no control Install" "tap Cobalt" "$buy"; done)
 $back
 tap GameUI.OpenVinyls
-$(for kind in Plain Colorful Camouflage; do printf '%s\n' "tap GameUI.Open${kind}Vinyls" "tap PartSelector.OnClick(1)" "$buy"; done)
+$(for kind in Plain Colorful Camouflage; do printf '%s\n' "tap GameUI.Open${kind}Vinyls" "expect text \"${kind^^} VINYLS\"" "tap PartSelector.OnClick(1)" "$buy"; done)
 $back
 $(for panel in WindowTint Leds; do printf '%s\n' "tap GameUI.Open$panel" "$pick" "$buy"; done)
 tap GameUI.OpenRims

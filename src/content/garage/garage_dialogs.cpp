@@ -2,6 +2,7 @@
 #include "content/common/money_chips.h"
 #include "content/garage/garage_screens.h"
 #include "content/scenery/pictures.h"
+#include "garage/decor/decor.h"
 #include "garage/panels/permission_gate.h"
 
 namespace kb::garage {
@@ -58,14 +59,17 @@ kit::Element PictureOfCarOnShow(Garage& garage) {
   });
 }
 
-kit::Element Fade(Ref<Object>& handle) {
-  return kit::TouchArea()
-      .Name("Fade")
-      .Floating()
-      .Children({kit::Backdrop(theme::kInk, theme::kInk)})
-      .FadeIn(0.05f)
-      .Bind(handle)
-      .Hidden();
+kit::Node<Image> Ink() { return kit::Backdrop(theme::kInk, theme::kInk); }
+
+/// Ink that the garage opens out of, or closes into.
+template <class Fader>
+kit::Node<Image> Fading() {
+  return Ink().With([](Image& ink) { ink.Owner().Add<Fader>().duration = theme::kTransitionTime; });
+}
+
+/// Blocks touches while its ink covers the screen.
+kit::Element Fade(Ref<Object>& handle, kit::Element ink = Fading<AlphaFaderClose>().Alpha(0)) {
+  return kit::TouchArea().Name("Fade").Floating().Children({std::move(ink)}).Bind(handle).Hidden();
 }
 
 kit::Elements Purchases(Garage& garage) {
@@ -183,7 +187,8 @@ void BuildDialogs(Garage& garage, GameUI& front, QuestionMarkButton& help) {
       .Children(Purchases(garage))
       .Children(Messages(garage, help))
       .Children(Prompts(garage))
-      .Children({PermissionGate(garage), Fade(garage.menus.nextFade), Fade(garage.menus.fadeClose)})
+      .Children({PermissionGate(garage), Fade(garage.menus.nextFade, Ink().FadeIn()),
+                 Fade(garage.menus.fadeClose), Fading<StartAlphaFaderUpdate>()})
       .Build();
 }
 

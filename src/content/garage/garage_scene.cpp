@@ -40,13 +40,14 @@ void BuildScene() {
   auto& front = rules.Add<GameUI>();
   auto& help = rules.Add<QuestionMarkButton>();
   help.explanation =
-      "The garage takes cash, not coins. Earn it on the classic island, under Maps, or trade the diamonds "
-      "that "
-      "you find there for it.";
-  BuildTuningScreens(garage, workshop);
+      "The garage takes cash, not coins. Earn it on the classic island, under Maps, or tap + to "
+      "exchange your diamonds.";
+  BuildTuningScreens(garage, front, workshop);
   auto shade = kit::Backdrop(theme::kPanel, theme::kInk.WithAlpha(0)).Height(176).At(anchor::kTop);
   kit::Screen("Shade", {shade}, kShadeOrder).Build();
   kit::Screen("Garage", {MainMenu(garage, front, help)}, kMenuOrder).Build();
+  front.Pn_menu = garage.menus.carsMenuParent;
+  front.Pn_selectMode = garage.menus.driveParent;
   BuildDialogs(garage, front, help);
 }
 

@@ -133,14 +133,14 @@ kit::Element Selector(TuningShop& shop) {
       .Bind(widgets.selectorDotsParent);
 }
 
-kit::Element RimSizes(TuningShop& shop) {
-  const auto button = [&](const char* icon, const char* name, void (TuningShop::*method)()) {
-    return Clicking(kit::IconButton(icon), TuningHandler(name), Calling(Ref(&shop), method));
+kit::Element RimSizes(TuningShop& shop, GameUI& front) {
+  const auto button = [&](const char* icon, const char* name, void (GameUI::*method)()) {
+    return Bound(kit::IconButton(icon), front, name, method);
   };
-  return Stepper(button(icons::kMinus, "SmallerRimButton", &TuningShop::SmallerRimButton),
+  return Stepper(button(icons::kMinus, "SmallerRimButton", &GameUI::SmallerRimButton),
                  {kit::Text("Size").Tint(theme::kMuted),
                   kit::Text("", theme::kFigures).Bind(shop.shop.rimSizeLabel)},
-                 button(icons::kPlus, "LargerRimButton", &TuningShop::LargerRimButton))
+                 button(icons::kPlus, "LargerRimButton", &GameUI::LargerRimButton))
       .Bind(shop.shop.rimSizeSetterParent);
 }
 
@@ -157,7 +157,7 @@ kit::Element Stance(TuningShop& shop) {
       });
 }
 
-kit::Element Checkout(TuningShop& shop) {
+kit::Element Checkout(TuningShop& shop, GameUI& front) {
   tuning::ShopWidgets& widgets = shop.shop;
   auto install =
       kit::PrimaryButton("")
@@ -169,9 +169,8 @@ kit::Element Checkout(TuningShop& shop) {
              {PriceTag(widgets.customizationCostLabel, theme::kFigures)
                   .At(anchor::kLeft)
                   .Bind(widgets.customizationCostParent),
-              Clicking(install.Bind(widgets.installButton).PopIn(),
-                       TuningHandler("ConfirmationAskCustomization"),
-                       Calling(Ref(&shop), &TuningShop::ConfirmationAskCustomization)),
+              Bound(install.Bind(widgets.installButton).PopIn(), front, "ConfirmationAskCustomization",
+                    &GameUI::ConfirmationAskCustomization),
               kit::Text("Make a change to see its price").Tint(theme::kMuted).Bind(widgets.paintedSprite),
               kit::Row({kit::Icon(icons::kCheck).Tint(theme::kGood), kit::Text("Installed", theme::kButton)})
                   .Gap(kGap)
@@ -181,7 +180,7 @@ kit::Element Checkout(TuningShop& shop) {
 
 }  // namespace
 
-kit::Element TuningPanel(TuningShop& shop) {
+kit::Element TuningPanel(TuningShop& shop, GameUI& front) {
   tuning::ShopWidgets& widgets = shop.shop;
   Object& colours = shop.Owner().AddChild("Colours");
   widgets.tuningColorSetter = colours.AddChild("Setter").Add<TuningColorSetter>();
@@ -193,12 +192,12 @@ kit::Element TuningPanel(TuningShop& shop) {
                            &WindowTransparencySetter::UpdateTransparencyValue);
   return kit::Panel(
              {kit::Text("", theme::kHeading).Width(kWidth).Bind(widgets.panelTitle), Selector(shop),
-              RimSizes(shop), Swatches(shop), Picker(shop, picker),
+              RimSizes(shop, front), Swatches(shop), Picker(shop, picker),
               Setting(shop, "Gloss", "SoftnessSliderButton.OnPress", softness, widgets.softnessPercentage)
                   .Bind(widgets.softnessSlider),
               Setting(shop, "Tint", "TransparencySliderButton.OnPress", tint, widgets.transparencyPercentage)
                   .Bind(widgets.tintSlider),
-              Stance(shop), Checkout(shop)})
+              Stance(shop), Checkout(shop, front)})
       .Name("TuningPanel")
       .At(anchor::kBottomRight)
       .SlideIn({48, 0})

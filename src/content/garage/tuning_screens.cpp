@@ -1,7 +1,6 @@
 // The tuning shop's rows of tiles, and its sounds.
 #include "content/garage/tuning_screens.h"
 
-#include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
 #include "content/garage/tuning_pictures.h"
 #include "engine/audio/audio_clip.h"
@@ -14,6 +13,23 @@ using theme::kGap;
 using tuning::Family;
 using tuning::kOffers;
 using tuning::Offer;
+using FrontMethod = void (GameUI::*)();
+
+/// The panels that open through the front. The others' tiles call the controller.
+constexpr std::pair<const char*, FrontMethod> kForwarded[]{
+    {"OpenPlainVinyls", &GameUI::OpenPlainVinyls},
+    {"OpenColorfulVinyls", &GameUI::OpenColorfulVinyls},
+    {"OpenCamouflageVinyls", &GameUI::OpenCamouflageVinyls},
+    {"OpenFullMetal", &GameUI::OpenFullMetal},
+    {"OpenRimMetal", &GameUI::OpenRimMetal},
+    {"OpenCaliperMetal", &GameUI::OpenCaliperMetal},
+    {"OpenHoodMetal", &GameUI::OpenHoodMetal},
+    {"OpenRoofMetal", &GameUI::OpenRoofMetal},
+    {"OpenLeds", &GameUI::OpenLeds},
+    {"OpenWindowTint", &GameUI::OpenWindowTint},
+    {"OpenRims", &GameUI::OpenRims},
+    {"OpenTuningStance", &GameUI::OpenTuningStance},
+};
 
 std::string CaptionOf(const Offer& offer) {
   switch (offer.family) {
@@ -49,8 +65,12 @@ kit::Node<Button> OfferTile(const Offer& pictured, const std::string& caption) {
       .Gap(2);
 }
 
-kit::Element PanelTile(TuningShop& shop, const Offer& offer) {
-  return Clicking(OfferTile(offer, CaptionOf(offer)), TuningHandler(offer.handler),
+kit::Element PanelTile(TuningShop& shop, GameUI& front, const Offer& offer) {
+  const auto tile = OfferTile(offer, CaptionOf(offer));
+  for (const auto& [name, method] : kForwarded) {
+    if (name == offer.handler) return Bound(tile, front, name, method);
+  }
+  return Clicking(tile, fmt::format("MainGarageManager.{}", offer.handler),
                   Calling(Ref(&shop), &TuningShop::OpenPanel, &offer));
 }
 
@@ -58,38 +78,38 @@ kit::Node<Widget> TileRow(kit::Elements tiles) {
   return kit::Row(std::move(tiles)).Gap(kGap).At(anchor::kBottom, {0, kGap}).SlideIn({0, -32}).Hidden();
 }
 
-kit::Node<Widget> FamilyRow(TuningShop& shop, Family family) {
+kit::Node<Widget> FamilyRow(TuningShop& shop, GameUI& front, Family family) {
   kit::Elements tiles;
   for (const Offer& offer : kOffers) {
-    if (offer.family == family) tiles.push_back(PanelTile(shop, offer));
+    if (offer.family == family) tiles.push_back(PanelTile(shop, front, offer));
   }
   return TileRow(std::move(tiles));
 }
 
-kit::Element VisualPage(TuningShop& shop) {
+kit::Element VisualPage(TuningShop& shop, GameUI& front) {
   tuning::ShopWidgets& widgets = shop.shop;
   const struct {
     Family family;
     std::string name;
+    FrontMethod open;
     Ref<Object>& page;
-  } lists[]{{Family::kPaint, "Paint", widgets.paintButtonsParent},
-            {Family::kMetal, "Metal", widgets.metalButtonsParent},
-            {Family::kVinyls, "Vinyls", widgets.vinylButtonsParent}};
+  } lists[]{{Family::kPaint, "Paint", &GameUI::OpenPaint, widgets.paintButtonsParent},
+            {Family::kMetal, "Metal", &GameUI::OpenMetal, widgets.metalButtonsParent},
+            {Family::kVinyls, "Vinyls", &GameUI::OpenVinyls, widgets.vinylButtonsParent}};
 
   kit::Elements pages, first;
   for (const auto& list : lists) {
-    pages.push_back(FamilyRow(shop, list.family).Bind(list.page));
-    first.push_back(Clicking(OfferTile(*std::ranges::find(kOffers, list.family, &Offer::family), list.name),
-                             TuningHandler("Open" + list.name),
-                             Calling(Ref(&shop), &TuningShop::OpenList, list.family)));
+    pages.push_back(FamilyRow(shop, front, list.family).Bind(list.page));
+    first.push_back(
+        Bound(OfferTile(OfferOf(list.family), list.name), front, ("Open" + list.name).c_str(), list.open));
   }
   for (const Offer& offer : kOffers) {
     if (offer.family > Family::kVinyls && offer.family != Family::kBodyKit)
-      first.push_back(PanelTile(shop, offer));
+      first.push_back(PanelTile(shop, front, offer));
   }
   pages.push_back(TileRow(std::move(first)).Bind(widgets.visualButtonsParent));
-  pages.push_back(FamilyRow(shop, Family::kBodyKit).Bind(widgets.partsParent));
-  pages.push_back(TuningPanel(shop));
+  pages.push_back(FamilyRow(shop, front, Family::kBodyKit).Bind(widgets.partsParent));
+  pages.push_back(TuningPanel(shop, front));
   return kit::Stack(std::move(pages))
       .Name("Customize")
       .Fill()
@@ -111,19 +131,13 @@ void LoadClips(TuningShop& shop) {
 
 }  // namespace
 
-std::string TuningHandler(std::string_view method) {
-  const bool direct = method.starts_with("Upgrade") || method.starts_with("Instantiate") ||
-                      method == "OpenSpoilerMetal" || (method.ends_with("Paint") && method != "OpenPaint");
-  return fmt::format("{}.{}", direct ? "MainGarageManager" : "GameUI", method);
-}
-
 kit::Node<Widget> PriceTag(Ref<Label>& label, const TextStyle& style) {
   return kit::Row({CashIcon(style.size + 4), kit::Text("", style).Bind(label)}).Gap(kGap);
 }
 
-void BuildTuningScreens(TuningShop& shop, const Workshop& workshop) {
+void BuildTuningScreens(TuningShop& shop, GameUI& front, const Workshop& workshop) {
   LoadClips(shop);
-  shop.shopScreen = kit::Screen("Tuning", {VisualPage(shop), UpgradePage(shop)}).Build();
+  shop.shopScreen = kit::Screen("Tuning", {VisualPage(shop, front), UpgradePage(shop)}).Build();
   workshop.framing->sidePanels = {shop.shop.panelParent, shop.upgrades.upgradeParent};
 }
 

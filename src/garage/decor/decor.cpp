@@ -1,5 +1,6 @@
 #include "garage/decor/decor.h"
 
+#include "core/the_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/physics/rigid_body.h"
@@ -37,6 +38,10 @@ void StartAlphaFaderUpdate::OnFrame() {
 void AlphaFaderClose::OnFrame() {
   value = std::min(value + Time().delta / duration, 1.f);
   Owner().Get<Widget>()->alpha = value;
+}
+
+void PerformanceManager::OnCreate() {
+  if (Wired(carPosition)) TheManager::CreateCarForMenu(*carPosition);
 }
 
 void TakeScreenshot::OnFrame() {

@@ -63,6 +63,14 @@ class AlphaFaderClose : public Component {
   float value = 0;
 };
 
+/// Stands a motionless copy of the current car on `carPosition`.
+class PerformanceManager : public Component {
+ public:
+  Ref<Object> carPosition;
+
+  void OnCreate() override;
+};
+
 /// F9 saves the screen under the next free number. No scene of the shipped game carries it.
 class TakeScreenshot : public Component {
  public:

@@ -22,7 +22,12 @@ int Cash() { return Service<Prefs>().GetInt("Cash"); }
 
 void MainGarageManager::BuyCar() { Offer(scp->price); }
 
-void MainGarageManager::Offer(int price) { Cash() < price ? OpenMarket() : AskToBuy(price); }
+void MainGarageManager::Offer(int price) { Cash() < price ? NotEnoughCash() : AskToBuy(price); }
+
+void MainGarageManager::NotEnoughCash() {
+  OpenMarket();
+  Hide(dialogs.buyConfirmationParent);
+}
 
 void MainGarageManager::AskToBuy(int price) {
   SetText(dialogs.buyPriceLabel, Grouped(price));
@@ -31,10 +36,15 @@ void MainGarageManager::AskToBuy(int price) {
 }
 
 void MainGarageManager::ConfirmYes() {
+  if (currentMenu == "Visual" || currentMenu == "Parts") return BuyCustomizationYes();
   Hide(dialogs.buyConfirmationParent);
   if (currentMenu == "Garage") BuyCarYes();
-  if (currentMenu == "Visual" || currentMenu == "Parts") ApplyChanges();
   if (currentMenu == "Maps") UnlockMapYes();
+}
+
+void MainGarageManager::BuyCustomizationYes() {
+  Hide(dialogs.buyConfirmationParent);
+  ApplyChanges();
 }
 
 bool MainGarageManager::Charge(int price) {

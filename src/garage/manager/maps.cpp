@@ -24,10 +24,12 @@ void MainGarageManager::OpenMaps() {
   StartRoutine(SwitchMenus(true, 0.25f));
 }
 
-void MainGarageManager::BackToCarsButton() {
+void MainGarageManager::BackToCarsButton() { StartRoutine(BackCars()); }
+
+Routine MainGarageManager::BackCars() {
   currentMenu = "Garage";
   ChangeTitle("GARAGE");
-  StartRoutine(SwitchMenus(false, 0.35f));
+  co_await SwitchMenus(false, 0.35f);
 }
 
 Routine MainGarageManager::SwitchMenus(bool toMaps, Seconds delay) {
@@ -35,6 +37,7 @@ Routine MainGarageManager::SwitchMenus(bool toMaps, Seconds delay) {
   co_await Wait(delay);
   Hide(menus.nextFade);
   ShowMenu(toMaps ? menus.mapsMenuParent : menus.carsMenuParent);
+  Show(carPosition, !toMaps);
   toMaps ? FreezeFrame() : DisableBlur();
 }
 

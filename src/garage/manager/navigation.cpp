@@ -36,7 +36,7 @@ void MainGarageManager::ChooseCar() {
 
 void MainGarageManager::SelectCarButton() {
   ChooseCar();
-  ShowMenu(menus.firstMenuParent);
+  OpenFirstMenu();
 }
 
 void MainGarageManager::OpenCars() {
@@ -47,12 +47,11 @@ void MainGarageManager::OpenCars() {
 void MainGarageManager::DriveButton() {
   Service<Prefs>().SetString("CurrentCarID", currentCarID);
   currentMenu = "Drive";
-  ShowMenu(menus.driveParent);
 }
 
 void MainGarageManager::DriveOff(bool withTraffic) {
   TheManager::trafficMode = withTraffic;
-  StartRoutine(LeaveFor("Freeroam"));
+  StartRoutine(DriveCo());
 }
 
 void MainGarageManager::OpenMapsButton() {

@@ -1,5 +1,6 @@
 // Messages, the two prompts that the garage opens by itself, and its links.
 #include "engine/services/links.h"
+#include "engine/ui/tweens.h"
 #include "garage/main_garage_manager.h"
 
 namespace kb {
@@ -7,6 +8,11 @@ namespace kb {
 void MainGarageManager::OpenMessage(std::string_view message) {
   SetText(prompts.messageLabel, message);
   Show(prompts.messageParent);
+}
+
+Routine MainGarageManager::FadeMessage() {
+  co_await tween::Alpha(prompts.messageParent->Get<Widget>(), 0, theme::kTransitionTime, Clock::kReal);
+  DisableMessage();
 }
 
 void MainGarageManager::MainWarning(std::string_view warningMessage) {

@@ -51,9 +51,13 @@ void MainGarageManager::UseUnit(bool miles) {
   mileMultiplier = miles ? kMilesPerKilometre : 1;
   Service<Prefs>().SetString("DistanceUnit", miles ? "Mile" : "KM");
   TheManager::currentDistanceUnit = miles ? "MI" : "KM";
-  for (const Ref<Label>& label : settings.KMLabels) SetText(label, TheManager::currentDistanceUnit);
   for (const Ref<Label>& label : settings.KMHLabels) SetText(label, miles ? "MPH" : "KMH");
   Highlight(settings.unitButtons, miles);
+  UpdateKMLabels();
+}
+
+void MainGarageManager::UpdateKMLabels() {
+  for (const Ref<Label>& label : settings.KMLabels) SetText(label, TheManager::currentDistanceUnit);
   ShowDistance();
 }
 

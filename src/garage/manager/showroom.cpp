@@ -20,6 +20,8 @@ namespace {
 constexpr float kDisplaySteering = -0.5f;
 constexpr int kHoldFrames = 10;
 
+std::string TemplateOf(const std::string& carID) { return "CarPrefabs/" + carID + "_Car"; }
+
 void PointTheManagerAt(Object& car) {
   const StockCarProperties& stock = *car.Get<StockCarProperties>();
   TheManager::carObject = car;
@@ -33,17 +35,23 @@ void PointTheManagerAt(Object& car) {
 
 void MainGarageManager::InstantiateCars() {
   TheManager::GetCurrentCarValues();
-  const std::string current = Service<Prefs>().GetString("CurrentCarID");
-  for (const std::string& path : World::Current().resources.List("CarPrefabs/")) {
-    Object& car = *cars.emplace_back(Instantiate(path, {.parent = carPosition.Get()}));
-    PrepareCar(car);
-    if (car.Get<StockCarProperties>()->carID == current) currentCarNumber = static_cast<int>(cars.size()) - 1;
-    car.SetActive(false);
+  const std::vector<std::string> paths = World::Current().resources.List("CarPrefabs/");
+  const auto current = std::ranges::find(paths, TemplateOf(Service<Prefs>().GetString("CurrentCarID")));
+  currentCarNumber = current == paths.end() ? 0 : static_cast<int>(current - paths.begin());
+  cars.resize(paths.size());
+  for (int i = 0; i < std::ssize(paths); ++i) {
+    if (i != currentCarNumber) Hide(cars[i] = PrepareCar(paths[i]));
   }
+  InstantiateCurrentCar();
+}
+
+void MainGarageManager::InstantiateCurrentCar() {
+  cars[currentCarNumber] = PrepareCar(World::Current().resources.List("CarPrefabs/").at(currentCarNumber));
   PutOnShow();
 }
 
-void MainGarageManager::PrepareCar(Object& car) {
+Object& MainGarageManager::PrepareCar(const std::string& path) {
+  Object& car = *Instantiate(path, {.parent = carPosition.Get()});
   auto& stock = *car.Get<StockCarProperties>();
   auto& controller = *car.Get<Vexa_CarControllerV30>();
   stock.stockFrontPositionX = controller.FrontRightWheelCollider->Owner().LocalPosition().x;
@@ -65,6 +73,7 @@ void MainGarageManager::PrepareCar(Object& car) {
   stock.rimsFirst = FitRims(anchors, stock.stockRimID, stock.stockTireSizeID);
   stock.tiresFirst = FitTires(anchors, "Standard", stock.stockTireSizeID);
   FitUnderglow(*car.Get<CarKeeper>(), TheManager::carLedMat);
+  return car;
 }
 
 void MainGarageManager::UpdateShowingCar() {

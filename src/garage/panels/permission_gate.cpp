@@ -25,8 +25,10 @@ void AskPermissionButton::AskPermission(int askTime) {
   });
 }
 
+bool AskPermissionButton::CheckPermissions() { return Outside<StoragePermission>().IsGranted(); }
+
 void AskPermissionButton::PermissionGranted() {
-  if (!Outside<StoragePermission>().IsGranted()) return PermissionDenied(1);
+  if (!CheckPermissions()) return PermissionDenied(1);
   StartRoutine(PermissionGrantedCoroutine());
 }
 

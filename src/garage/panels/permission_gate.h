@@ -22,6 +22,7 @@ class AskPermissionButton : public Component {
   Routine AskPermissionCoroutine();
   /// `askTime` is 0 for the panel's own request and 1 for the button's.
   void AskPermission(int askTime);
+  static bool CheckPermissions();
   void PermissionGranted();
   void PermissionDenied(int askedTime);
   Routine PermissionGrantedCoroutine();

@@ -1,6 +1,7 @@
 // What the tuning shop sells: a row for each panel, and a row for each upgrade.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -44,6 +45,13 @@ inline constexpr Offer kOffers[]{
     {"InstantiateSpoilers", "SPOILERS", Family::kBodyKit, "Spoiler", 0},
     {"InstantiateHoods", "HOODS", Family::kBodyKit, "Hood", 0},
 };
+
+/// The family's row for that subject; without one, its first row.
+constexpr const Offer& OfferOf(Family family, std::string_view subject = "") {
+  return *std::ranges::find_if(kOffers, [&](const Offer& offer) {
+    return offer.family == family && (subject.empty() || offer.subject == subject);
+  });
+}
 
 struct Upgrade {
   static constexpr int kMaxLevel = 20;

@@ -142,13 +142,13 @@ void TuningShop::WearStoredBuild() {
   TheManager::currentVinylType = stored("CurrentVinylType", "Plain", "Vinyls/", "/000");
   TheManager::currentVinylID =
       stored("CurrentVinylName", "000", "Vinyls/" + TheManager::currentVinylType + "/");
-  FitWheels(TheManager::currentRimID, TheManager::currentTireSizeID);
+  InstantiateCurrentRims(TheManager::currentRimID, TheManager::currentTireSizeID);
   WearStoredBodyKit(*currentPartKeeper->partsParentPosition, currentCarID);
   TheManager::SetPartColors();
 }
 
 void TuningShop::ConfirmationAskCustomization() {
-  if (Service<Prefs>().GetInt(kWallet) < currentCustomizationPrice) return OpenMarket();
+  if (Service<Prefs>().GetInt(kWallet) < currentCustomizationPrice) return NotEnoughCash();
   AskToBuy(currentCustomizationPrice);
 }
 
@@ -156,7 +156,7 @@ bool TuningShop::Pay(int price) {
   Prefs& prefs = Service<Prefs>();
   const int cash = prefs.GetInt(kWallet);
   if (cash < price) {
-    OpenMarket();
+    NotEnoughCash();
     return false;
   }
   StoreMissingDefaults();

@@ -39,6 +39,7 @@ class TuningShop : public Component {
   void OpenUpgrade();
   /// `kind` is an index of kUpgrades.
   void BuyUpgrade(size_t kind);
+  void DisableUpgradeVisual() { Hide(upgrades.upgradeEffectParent); }
 
   // The shop's pages.
   void OpenVisual();
@@ -55,6 +56,8 @@ class TuningShop : public Component {
   void ChooseMetal(int priceMultiplier);
   /// Steps through the rims, the vinyls or the parts.
   void SelectorArrow(int direction);
+  /// Goes back to the car's stock size.
+  void UpdateTireSizeButton();
   void LargerRimButton() { SetRimSizeLevel(currentRimSizeLevel + 1); }
   void SmallerRimButton() { SetRimSizeLevel(currentRimSizeLevel - 1); }
 
@@ -67,7 +70,7 @@ class TuningShop : public Component {
 
  protected:
   virtual void ChangeTitle(std::string title) = 0;
-  virtual void OpenMarket() = 0;
+  virtual void NotEnoughCash() = 0;
   /// Opens the confirmation panel, whose yes leads to `ApplyChanges`.
   virtual void AskToBuy(int price) = 0;
   virtual void UpdateCarLeds() = 0;
@@ -104,9 +107,10 @@ class TuningShop : public Component {
   void OpenTuningStance();
   void SetRimSizeLevel(int level);
   void UpdateShowingRim();
-  void FitWheels(std::string_view rimID, std::string_view tireSizeID);
+  void InstantiateCurrentRims(std::string_view rimID, std::string_view tireSizeID);
   void OpenSelector(std::string folder, std::string_view first, bool dots);
   void ShowSelection();
+  void DisableSelectorArrow();
 
   const tuning::Offer* panel = nullptr;  ///< The open one.
   std::string selectorFolder;

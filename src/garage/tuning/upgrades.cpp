@@ -13,7 +13,7 @@ using tuning::Upgrade;
 void TuningShop::OpenUpgrade() {
   EnterMenu("Upgrade", "UPGRADE", upgrades.upgradeParent);
   Hide(cameraRotateButton);
-  Hide(upgrades.upgradeEffectParent);
+  DisableUpgradeVisual();
   TheManager::currentCarID = currentCarID;
   TheManager::GetCurrentPerformanceValues();
   for (const Upgrade& upgrade : kUpgrades) *upgrade.level = std::clamp(*upgrade.level, 0, Upgrade::kMaxLevel);

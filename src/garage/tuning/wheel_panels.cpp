@@ -27,9 +27,13 @@ void TuningShop::OpenSelector(std::string folder, std::string_view first, bool d
   ShowSelection();
 }
 
-void TuningShop::ShowSelection() {
+void TuningShop::DisableSelectorArrow() {
   shop.selectorUpArrow->interactable = currentArrayNumber > 0;
   shop.selectorDownArrow->interactable = currentArrayNumber + 1 < std::ssize(currentShowingArray);
+}
+
+void TuningShop::ShowSelection() {
+  DisableSelectorArrow();
   for (int i = 0; i < std::ssize(shop.selectorDots); ++i)
     shop.selectorDots[i]->color = i == currentArrayNumber ? theme::kCyan : theme::kTrack;
   SetText(shop.selectorLabel, fmt::format("{} / {}", currentArrayNumber + 1, currentShowingArray.size()));
@@ -69,9 +73,11 @@ void TuningShop::UpdateShowingPart() {
 void TuningShop::OpenRims() {
   OpenSelector("Wheels/Rims/", TheManager::currentRimID, false);
   Show(shop.rimSizeSetterParent);
-  SetRimSizeLevel(tuning::getRimSizeLevel(scp->stockTireSizeID));
+  UpdateTireSizeButton();
   OfferInstall();
 }
+
+void TuningShop::UpdateTireSizeButton() { SetRimSizeLevel(tuning::getRimSizeLevel(scp->stockTireSizeID)); }
 
 void TuningShop::SetRimSizeLevel(int level) {
   constexpr int kSmallestRim = 15;  // Inches, as the player reads them.
@@ -82,11 +88,11 @@ void TuningShop::SetRimSizeLevel(int level) {
 }
 
 void TuningShop::UpdateShowingRim() {
-  FitWheels(currentShowingArray[currentArrayNumber], tuning::getTireSizeID(currentRimSizeLevel));
+  InstantiateCurrentRims(currentShowingArray[currentArrayNumber], tuning::getTireSizeID(currentRimSizeLevel));
   SetPrice(scp->rimsFirst.front()->Get<PartProperties>()->price);
 }
 
-void TuningShop::FitWheels(std::string_view rimID, std::string_view tireSizeID) {
+void TuningShop::InstantiateCurrentRims(std::string_view rimID, std::string_view tireSizeID) {
   for (const FourWheels& fitted : {scp->rimsFirst, scp->tiresFirst}) {
     for (const Ref<Object>& part : fitted) {
       if (part) part->Destroy();
