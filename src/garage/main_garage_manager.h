@@ -38,6 +38,8 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   std::string currentAltMenu;  ///< "SettingsMenu" while that lies over the current menu.
 
   Signal<int> carShown;
+  Signal<>
+      offered;  ///< The confirmation is about to ask for the car on show, the current map or the open panel.
 
   void OnCreate() override;
   void OnFirstFrame() override { StartRoutine(PlayLoop()); }

@@ -65,6 +65,7 @@ tap GameUI.OpenLeds
 expect no control Install
 $pick
 $ask
+expect no text Alderman
 tap MainGarageManager.BuyNo
 $back
 expect pref Cash 40600

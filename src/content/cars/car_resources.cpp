@@ -68,7 +68,11 @@ void DefineCars(Resources& resources) {
 /// A patch that fades to nothing at its edges, in the material's colour.
 Material GroundPatch(Color color, Blend blend) {
   Bitmap picture = MakeContactShadow();
-  for (Pixel& pixel : picture.pixels) pixel = {255, 255, 255, pixel.a};
+  for (Pixel& pixel : picture.pixels) {
+    // Light adds up to white unless it is weaker than a shadow, and falls away sooner.
+    const int strength = blend == Blend::kAdditive ? pixel.a * pixel.a / 400 : pixel.a;
+    pixel = {255, 255, 255, static_cast<std::uint8_t>(strength)};
+  }
   Material material = Textured(std::move(picture));
   material.color = color;
   material.blend = blend;

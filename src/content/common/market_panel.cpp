@@ -1,5 +1,6 @@
 #include "content/common/market_panel.h"
 
+#include "content/common/fanfare.h"
 #include "content/common/interface_sounds.h"
 #include "content/common/money_chips.h"
 #include "core/market/shop_manager.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kOrder = 30;  // Over the screens of whichever scene opened it.
 constexpr float kDialogWidth = 480;
+constexpr Color kOfferColors[]{Color::Hex(0x2F7FD6), Color::Hex(0x7452D6), Color::Hex(0xDC4A86)};
 
 /// A pyramid of that many rows.
 kit::Element Heap(int rows) {
@@ -33,11 +35,17 @@ kit::Element Offer(ShopManager& shop, const AssetValue& offer, int rank) {
   const auto price = kit::Chip({kit::Icon(icons::kDiamond, 30).Tint(theme::kCyan),
                                 kit::Text(Grouped(diamonds), theme::kFigures)})
                          .Size(kFill, 56);
-  const auto tile = kit::Tile({Heap(rank), kit::Text(Grouped(cash), theme::kTitle),
-                               kit::Text("Cash").Tint(theme::kMuted), kit::Space(4), price})
-                        .Gap(4)
-                        .Padding(24)
-                        .Width(256)
+  const Color color = kOfferColors[(rank - 1) % std::size(kOfferColors)];
+  const auto goods = kit::Card({Rays(kWhite.WithAlpha(0.1f * rank), 200).Offset(0, 32), Heap(rank),
+                                kit::Text(Grouped(cash), theme::kTitle), kit::Text("Cash", theme::kButton)})
+                         .Gradient(color, Lerp(color, theme::kInk, 0.6f))
+                         .Set(&Widget::clips, true)
+                         .Gap(0)
+                         .Width(kFill);
+  const auto tile = kit::Tile({goods, price})
+                        .Gap(theme::kGap)
+                        .Padding(theme::kGap)
+                        .Width(264)
                         .With([&shop](Button& button) { shop.allButtons.emplace_back(button); });
   return Clicking(tile, fmt::format("ShopManager.AskConfirmation({})", diamonds),
                   Calling(Ref<ShopManager>(shop), &ShopManager::AskConfirmation, diamonds, cash));
@@ -75,6 +83,7 @@ kit::Elements Dialogs(ShopManager& shop) {
       kit::Modal(
           {CashIcon(88).With(swirling).PopIn(), kit::Text("Exchange completed", theme::kHeading),
            doing(backing(kit::PrimaryButton("Continue")), "ContinueButton", &ShopManager::ContinueButton)})
+          .Children({Confetti()})
           .Bind(shop.transactionCompletedParent)
           .Hidden(),
   };
@@ -96,7 +105,10 @@ void BuildMarket(Object& root) {
        Clicking(kit::BackButton(), "CloseMarketButton.OnClick", Calling(closer, &CloseMarketButton::OnClick))
            .With([&shop](Button& button) { shop.allButtons.emplace_back(button); }),
        kit::Row({DiamondChip(shop.diamondLabel), CashChip(shop.cashLabel)}).At(anchor::kTopRight),
-       kit::Panel({kit::Text("Diamond market", theme::kTitle), kit::Row(std::move(offers))})
+       kit::Panel({Headline("Diamond market", theme::kCyan),
+                   kit::Text("Exchange the diamonds you find for cash", theme::kButton).Tint(theme::kMuted),
+                   kit::Row(std::move(offers))})
+           .Offset(0, -2 * theme::kGap)
            .Padding(32)
            .Gap(24)
            .PopIn()},

@@ -1,8 +1,11 @@
 // What lies over the garage's menus: settings, confirmations, prompts, the permission gate and the fades.
+#include "content/common/fanfare.h"
 #include "content/common/money_chips.h"
 #include "content/garage/garage_screens.h"
 #include "content/scenery/pictures.h"
+#include "content/startup/car_catalogue.h"
 #include "garage/decor/decor.h"
+#include "garage/panels/map_strip.h"
 #include "garage/panels/permission_gate.h"
 
 namespace kb::garage {
@@ -16,9 +19,10 @@ constexpr int kOrder = 20;  // Over the tuning shop, and under the market.
 constexpr float kTextWidth = 480;
 
 kit::Node<Label> Words(std::string text) {
-  return kit::Text(std::move(text), theme::kButton).Wrap(kTextWidth);
+  return kit::Text(std::move(text), {.size = 22}).Wrap(kTextWidth).Centred();
 }
 kit::Node<Label> Heading(std::string text) { return kit::Text(std::move(text), theme::kHeading); }
+kit::Element Badge(const char* icon) { return Medal(icon, theme::kCyan, 96); }
 kit::Node<Button> No(const char* text) { return kit::Button(text).Width(200).Key(KeyRole::kBack); }
 kit::Node<Button> Yes(const char* text) { return kit::PrimaryButton(text).Width(200); }
 kit::Node<Button> Done(const char* text = "OK") { return Yes(text).Key(KeyRole::kBack); }
@@ -32,31 +36,37 @@ kit::Element Closing(kit::Node<Button> button, const char* name, const Ref<Objec
   return Clicking(std::move(button), fmt::format("close({})", name), [&dialog] { Hide(dialog); });
 }
 
-/// A prize, in front of rays that turn.
-kit::Element Cheer(kit::Element prize, Color color) {
-  constexpr int kRays = 6;
-  kit::Elements rays;
-  for (int i = 0; i < kRays; ++i) {
-    rays.push_back(kit::Box(color.WithAlpha(0.16f), theme::kRound)
-                       .Size(18, 216)
-                       .Set(&Image::softness, 6.f)
-                       .Rotation(180.f * i / kRays));
-  }
-  const auto turning = [](Widget& vortex) {
-    auto& turn = vortex.Owner().Add<RotationTween>(0.f, -180.f / kRays, Clock::kReal);
-    turn.style = Tweener::Style::kLoop;
-    turn.ease = Ease::kLinear;
-    turn.duration = 1;
-  };
-  return kit::Stack({kit::Stack(std::move(rays)).With(turning), std::move(prize)}).Size(400, 216).PopIn();
+/// A prize on its colour, in front of rays that turn.
+kit::Element Prize(Ref<Object>& handle, const char* title, Color color, kit::Elements prize,
+                   kit::Element done) {
+  auto card = kit::Card({Rays(kWhite.WithAlpha(0.35f), 320)})
+                  .Children(std::move(prize))
+                  .Gradient(Lerp(color, theme::kInk, 0.2f), Lerp(color, theme::kInk, 0.7f))
+                  .Set(&Widget::clips, true)
+                  .Width(kTextWidth);
+  return kit::Modal({Headline(title), card, std::move(done)}).Children({Confetti()}).Bind(handle).Hidden();
 }
 
-kit::Element Cheer(const char* icon, Color color) { return Cheer(kit::Icon(icon, 96).Tint(color), color); }
-
-kit::Element PictureOfCarOnShow(Garage& garage) {
-  return kit::Picture(nullptr).Size(384, 216).With([&garage](Image& picture) {
-    garage.carShown.Connect(picture, [&](int) { picture.texture = CarPicture(garage.currentCarID); });
+/// What is being bought: its name, under its picture if it is a car or a map.
+kit::Elements Goods(Garage& garage) {
+  auto picture = kit::Picture(nullptr).Radius(kGap).With([&garage](Image& image) {
+    garage.offered.Connect(image, [&] {
+      const bool map = garage.currentMenu == "Maps", car = garage.currentMenu == "Garage";
+      if (map)
+        image.texture = World::Current().resources.Load<Texture>("MapTextures/" + garage.CurrentMap()->mapID);
+      if (car) image.texture = CarPicture(garage.currentCarID);
+      image.size = {416, map ? 217 : 234};
+      image.Owner().SetActive(map || car);
+    });
   });
+  auto name = Heading("").With([&garage](Label& label) {
+    garage.offered.Connect(label, [&, cars = ReadCarCatalogue()] {
+      if (garage.currentMenu == "Maps") label.text = garage.CurrentMap()->mapTitle;
+      if (garage.currentMenu == "Garage") label.text = cars.at(garage.currentCarNumber).name;
+      if (garage.OpenOffer()) label.text = garage.OpenOffer()->kind;
+    });
+  });
+  return {picture, name};
 }
 
 kit::Node<Image> Ink() { return kit::Backdrop(theme::kInk, theme::kInk); }
@@ -77,33 +87,33 @@ kit::Elements Purchases(Garage& garage) {
   const auto sum = [](const char* name, Ref<Label>& label) {
     return kit::Row({kit::Text(name, theme::kButton).Tint(theme::kMuted), kit::Spacer(), CashIcon(),
                      kit::Text("", theme::kFigures).Bind(label)})
-        .Width(400)
+        .Width(384)
         .Gap(kGap);
   };
+  auto bill = kit::Card({sum("Price", dialogs.buyPriceLabel), sum("You have", dialogs.buyBankLabel)});
   return {Dialog(dialogs.buyConfirmationParent,
-                 {Heading("Buy this?"), sum("Price", dialogs.buyPriceLabel),
-                  sum("You have", dialogs.buyBankLabel),
+                 {kit::Column(Goods(garage)).Gap(kGap), bill.Padding(2 * kGap).Gap(kGap),
                   kit::Row({Bound(No("No"), garage, "BuyNo", &Garage::BuyNo),
                             Bound(Yes("Buy"), garage, "ConfirmYes", &Garage::ConfirmYes)})}),
-          Dialog(dialogs.purchasedCarParent,
-                 {Cheer(PictureOfCarOnShow(garage), theme::kAmber), Heading("It's yours!"),
-                  Bound(Done(), garage, "ClosePurchased", &Garage::ClosePurchased)}),
-          Dialog(dialogs.mapUnlockedParent, {Cheer(icons::kMap, theme::kCyan), Heading("Map unlocked!"),
-                                             Closing(Done(), "MapUnlocked", dialogs.mapUnlockedParent)}),
-          Dialog(dialogs.adLoadingParent, {Heading("Loading the video...")}),
-          Dialog(dialogs.rewardAdSuccesParent,
-                 {Cheer(icons::kGift, theme::kGood), Heading("500 cash added"),
-                  Bound(Done(), garage, "CloseRewardedAdSucces", &Garage::CloseRewardedAdSucces)}),
+          Prize(dialogs.purchasedCarParent, "It's yours!", theme::kAmber, Goods(garage),
+                Bound(Done(), garage, "ClosePurchased", &Garage::ClosePurchased)),
+          Prize(dialogs.mapUnlockedParent, "Map unlocked!", theme::kCyan, Goods(garage),
+                Closing(Done(), "MapUnlocked", dialogs.mapUnlockedParent)),
+          Dialog(dialogs.adLoadingParent, {Badge(icons::kVideo), Heading("Loading the video...")}),
+          Prize(dialogs.rewardAdSuccesParent, "Thank you!", theme::kCyan,
+                {kit::Space(kGap), CashIcon(112), Heading("500 cash added")},
+                Bound(Done(), garage, "CloseRewardedAdSucces", &Garage::CloseRewardedAdSucces)),
           Dialog(dialogs.exitGameConfirmation,
-                 {Heading("Exit the game?"),
+                 {Badge(icons::kExit), Heading("Exit the game?"),
                   kit::Row({Closing(No("No"), "Exit", dialogs.exitGameConfirmation),
                             Bound(Yes("Exit"), garage, "ExitGame", &Garage::ExitGame)})})};
 }
 
 kit::Elements Messages(Garage& garage, QuestionMarkButton& help) {
   PromptWidgets& prompts = garage.prompts;
-  return {Dialog(help.questionParent, {Heading("The garage"), Words("").Bind(help.questionLabel),
-                                       Closing(Done(), "Help", help.questionParent)}),
+  return {Dialog(help.questionParent,
+                 {Badge(icons::kGarage), Heading("Cash, not coins"), Words("").Bind(help.questionLabel),
+                  Closing(Done(), "Help", help.questionParent)}),
           Dialog(prompts.messageParent, {Words("").Bind(prompts.messageLabel),
                                          Bound(Done(), garage, "CloseMessage", &Garage::CloseMessage)}),
           Dialog(prompts.mainWarningParent, {Words("").Bind(prompts.mainWarningLabel),
@@ -118,8 +128,8 @@ kit::Elements Messages(Garage& garage, QuestionMarkButton& help) {
 
 kit::Elements Prompts(Garage& garage) {
   PromptWidgets& prompts = garage.prompts;
-  const auto step = [](Ref<Object>& handle, const char* words, kit::Elements buttons) {
-    return kit::Column({Heading(words).Wrap(kTextWidth).Centred(), kit::Row(std::move(buttons))})
+  const auto step = [](Ref<Object>& handle, const char* icon, const char* words, kit::Elements buttons) {
+    return kit::Column({Badge(icon), Heading(words).Wrap(kTextWidth).Centred(), kit::Row(std::move(buttons))})
         .Gap(3 * kGap)
         .FadeIn(0.1f)
         .SlideIn({48, 0})
@@ -130,26 +140,27 @@ kit::Elements Prompts(Garage& garage) {
     return Bound(kit::Button(text).Width(200), garage, name, method);
   };
   const char* follow = "Follow Kerbside for news of cars and maps.";
-  return {Dialog(prompts.askForEnyingParent,
-                 {step(prompts.askForEnyingPivot, "Are you enjoying Kerbside?",
-                       {button("Not really", "NotEnyingButton", &Garage::NotEnyingButton),
-                        button("Yes!", "EnyingButton", &Garage::EnyingButton)})
-                      .Hidden(false),
-                  step(prompts.enyingPivot, "Would you write us a review?",
-                       {button("No, thanks", "NoReviewButton", &Garage::NoReviewButton),
-                        button("Review", "ReviewButton", &Garage::ReviewButton)}),
-                  step(prompts.notEnyingPivot, "Sorry to hear that. We will keep tuning.", {}),
-                  step(prompts.enyingFollowPivot, follow,
-                       {button("Our page", "OpenFacebookFromWindow", &Garage::OpenFacebookFromWindow),
-                        button("Our feed", "OpenTwitterFromWindow", &Garage::OpenTwitterFromWindow)}),
-                  step(prompts.thanksForEnyingPivot, "Thank you!", {}),
-                  Bound(No("Close"), garage, "DisableEnyingAsk", &Garage::DisableEnyingAsk)}),
-          Dialog(prompts.askForFollowingParent,
-                 {step(prompts.askForFollowingPivot, follow,
-                       {button("Our page", "OpenFacebookFromWindowAsk", &Garage::OpenFacebookFromWindowAsk),
-                        button("Our feed", "OpenTwitterFromWindowAsk", &Garage::OpenTwitterFromWindowAsk)}),
-                  step(prompts.thanksForFollowingPivot, "Thank you!", {}),
-                  Bound(No("Close"), garage, "DisableFollowAsk", &Garage::DisableFollowAsk)})};
+  return {
+      Dialog(prompts.askForEnyingParent,
+             {step(prompts.askForEnyingPivot, icons::kCar, "Are you enjoying Kerbside?",
+                   {button("Not really", "NotEnyingButton", &Garage::NotEnyingButton),
+                    Bound(Yes("Yes!"), garage, "EnyingButton", &Garage::EnyingButton)})
+                  .Hidden(false),
+              step(prompts.enyingPivot, icons::kStar, "Would you write us a review?",
+                   {button("No, thanks", "NoReviewButton", &Garage::NoReviewButton),
+                    Bound(Yes("Review"), garage, "ReviewButton", &Garage::ReviewButton)}),
+              step(prompts.notEnyingPivot, icons::kWrench, "Sorry to hear that. We will keep tuning.", {}),
+              step(prompts.enyingFollowPivot, icons::kShare, follow,
+                   {button("Our page", "OpenFacebookFromWindow", &Garage::OpenFacebookFromWindow),
+                    button("Our feed", "OpenTwitterFromWindow", &Garage::OpenTwitterFromWindow)}),
+              step(prompts.thanksForEnyingPivot, icons::kCheck, "Thank you!", {}),
+              Bound(No("Close"), garage, "DisableEnyingAsk", &Garage::DisableEnyingAsk)}),
+      Dialog(prompts.askForFollowingParent,
+             {step(prompts.askForFollowingPivot, icons::kShare, follow,
+                   {button("Our page", "OpenFacebookFromWindowAsk", &Garage::OpenFacebookFromWindowAsk),
+                    button("Our feed", "OpenTwitterFromWindowAsk", &Garage::OpenTwitterFromWindowAsk)}),
+              step(prompts.thanksForFollowingPivot, icons::kCheck, "Thank you!", {}),
+              Bound(No("Close"), garage, "DisableFollowAsk", &Garage::DisableFollowAsk)})};
 }
 
 kit::Element PermissionGate(Garage& garage) {
@@ -159,7 +170,7 @@ kit::Element PermissionGate(Garage& garage) {
     auto& ask = panel.Owner().Add<AskPermissionButton>();
     Dialog(
         ask.permissionRequiredWindowParent,
-        {Heading("Storage permission"),
+        {Badge(icons::kLock), Heading("Storage permission"),
          Words(
              "Kerbside keeps its cars and maps in your device's storage, and needs your leave to read them.")
              .Bind(ask.permissionAskParent),

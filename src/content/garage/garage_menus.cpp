@@ -1,6 +1,7 @@
 // The top bar, the showroom, and the small menus that take its place.
 #include "content/common/money_chips.h"
 #include "content/garage/garage_screens.h"
+#include "content/scenery/pictures.h"
 #include "content/startup/car_catalogue.h"
 #include "garage/panels/rewarded_ad_timer.h"
 
@@ -111,19 +112,28 @@ kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
   return Menu("Cars", garage.menus.carsMenuParent, {page.Fill().Bind(garage.selectCarParent)});
 }
 
-kit::Node<Button> ModeTile(const char* icon, const char* title, const char* words) {
-  return kit::Tile({kit::Icon(icon, 56).Tint(theme::kAmber), kit::Text(title, theme::kHeading),
-                    kit::Text(words).Tint(theme::kMuted)})
+/// The car on show, in front of any `others`.
+kit::Node<Button> ModeTile(Garage& garage, kit::Elements others, const char* title, const char* words) {
+  auto car = kit::Picture(nullptr).Size(176, 99).With([&garage](Image& picture) {
+    garage.carShown.Connect(picture, [&](int) { picture.texture = CarPicture(garage.currentCarID); });
+  });
+  return kit::Tile({kit::Stack(std::move(others)).Children({car}).Height(96),
+                    kit::Text(title, theme::kHeading), kit::Text(words).Tint(theme::kMuted)})
       .Name(title)
-      .Size(296, 168)
-      .Gap(4);
+      .Size(328, 184)
+      .Tint(kTileColor)
+      .Gap(0);
 }
 
 kit::Element DriveModes(Garage& garage, GameUI& front) {
-  auto modes = kit::Row({Bound(ModeTile(icons::kSun, "Free drive", "The island to yourself"), front,
-                               "BTN_FreeMode", &GameUI::BTN_FreeMode),
-                         Bound(ModeTile(icons::kCar, "With traffic", "Share the road"), front,
-                               "BTN_TrafficMode", &GameUI::BTN_TrafficMode)});
+  const auto other = [](const char* id, float x) {
+    return kit::Picture(CarPicture(id)).Size(128, 72).Offset(x, 12);
+  };
+  auto modes = kit::Row(
+      {Bound(ModeTile(garage, {}, "Free drive", "The island to yourself"), front, "BTN_FreeMode",
+             &GameUI::BTN_FreeMode),
+       Bound(ModeTile(garage, {other("050", -92), other("080", 92)}, "With traffic", "Share the road"), front,
+             "BTN_TrafficMode", &GameUI::BTN_TrafficMode)});
   return Menu("Drive", garage.menus.driveParent,
               {Bound(kit::BackButton(), front, "BTN_BackSelectMode", &GameUI::BTN_BackSelectMode),
                modes.Gap(2 * kGap).At(anchor::kBottom, {0, 2 * kGap}).SlideIn({0, -48})})

@@ -40,7 +40,7 @@ void BuildScene() {
   auto& front = rules.Add<GameUI>();
   auto& help = rules.Add<QuestionMarkButton>();
   help.explanation =
-      "The garage takes cash, not coins. Earn it on the classic island, under Maps, or tap + to "
+      "Everything here is paid for in cash. Earn it on the classic island, under Maps, or tap + to "
       "exchange your diamonds.";
   BuildTuningScreens(garage, front, workshop);
   auto shade = kit::Backdrop(theme::kPanel, theme::kInk.WithAlpha(0)).Height(176).At(anchor::kTop);

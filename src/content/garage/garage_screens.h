@@ -8,6 +8,7 @@
 namespace kb::garage {
 
 inline constexpr float kBarHeight = 88;
+inline constexpr Color kTileColor = Color::Hex(0x4A5A7A);  ///< Light enough for a tyre to show against.
 
 /// The button with the click sound and that method of the controller, or of its front.
 inline kit::Node<Button> Bound(kit::Node<Button> button, MainGarageManager& garage, const char* name,

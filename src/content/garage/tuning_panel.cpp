@@ -1,6 +1,7 @@
 // The one panel beside the car, of which each offer shows the rows that it needs.
 #include "content/common/interface_sounds.h"
 #include "content/garage/tuning_screens.h"
+#include "content/scenery/pictures.h"
 #include "engine/assets/assets.h"
 #include "garage/tuning/color_picker.h"
 #include "garage/tuning/color_setter.h"
@@ -133,6 +134,19 @@ kit::Element Selector(TuningShop& shop) {
       .Bind(widgets.selectorDotsParent);
 }
 
+kit::Element RimPicture(TuningShop& shop) {
+  auto wheel = kit::Picture(nullptr).Size(160, 160).With([&shop](Image& picture) {
+    shop.wheelShown.Connect(picture, [&](std::string_view rim, std::string_view tyre) {
+      picture.texture = WheelPicture(rim, tyre);
+    });
+  });
+  return kit::Box(kTileColor, theme::kCornerRadius)
+      .Gradient(kTileColor, theme::kRaised)
+      .Size(kWidth, 176)
+      .Children({wheel})
+      .Bind(shop.shop.rimPicture);
+}
+
 kit::Element RimSizes(TuningShop& shop, GameUI& front) {
   const auto button = [&](const char* icon, const char* name, void (GameUI::*method)()) {
     return Bound(kit::IconButton(icon), front, name, method);
@@ -191,8 +205,8 @@ kit::Element TuningPanel(TuningShop& shop, GameUI& front) {
   auto tint = FinishSlider(shop, "WindowTransparencySetter.UpdateTransparencyValue",
                            &WindowTransparencySetter::UpdateTransparencyValue);
   return kit::Panel(
-             {kit::Text("", theme::kHeading).Width(kWidth).Bind(widgets.panelTitle), Selector(shop),
-              RimSizes(shop, front), Swatches(shop), Picker(shop, picker),
+             {kit::Text("", theme::kHeading).Width(kWidth).Bind(widgets.panelTitle), RimPicture(shop),
+              Selector(shop), RimSizes(shop, front), Swatches(shop), Picker(shop, picker),
               Setting(shop, "Gloss", "SoftnessSliderButton.OnPress", softness, widgets.softnessPercentage)
                   .Bind(widgets.softnessSlider),
               Setting(shop, "Tint", "TransparencySliderButton.OnPress", tint, widgets.transparencyPercentage)

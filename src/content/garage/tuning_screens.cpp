@@ -50,7 +50,6 @@ std::string CaptionOf(const Offer& offer) {
 }
 
 kit::Node<Button> OfferTile(const Offer& pictured, const std::string& caption) {
-  constexpr Color kTop = Color::Hex(0x4A5A7A);
   auto glow = kit::Box(Color::Hex(0x3CF0B0), theme::kRound)
                   .Size(128, 24)
                   .At(anchor::kBottom, {0, 6})
@@ -60,7 +59,7 @@ kit::Node<Button> OfferTile(const Offer& pictured, const std::string& caption) {
   return kit::Tile({picture, kit::Text(caption, {.size = 18, .weight = FontWeight::kSemiBold})})
       .Name(caption)
       .Size(160, 128)
-      .Tint(kTop)
+      .Tint(kTileColor)
       .Padding(kGap)
       .Gap(2);
 }

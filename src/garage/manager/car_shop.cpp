@@ -32,6 +32,7 @@ void MainGarageManager::NotEnoughCash() {
 void MainGarageManager::AskToBuy(int price) {
   SetText(dialogs.buyPriceLabel, Grouped(price));
   SetText(dialogs.buyBankLabel, Grouped(Cash()));
+  offered.Emit();
   Show(dialogs.buyConfirmationParent);
 }
 

@@ -43,7 +43,7 @@ struct ShopWidgets {
   Ref<Object> colorSetterParent, metalSelectorParent, softnessSlider, tintSlider;
   Ref<SliderPercentage> softnessPercentage, transparencyPercentage;
 
-  Ref<Object> selectorDotsParent, rimSizeSetterParent;
+  Ref<Object> selectorDotsParent, rimPicture, rimSizeSetterParent;
   Ref<Button> selectorUpArrow, selectorDownArrow;  ///< To the one before, and to the one after.
   Ref<Label> selectorLabel, rimSizeLabel;
   std::vector<Ref<Image>> selectorDots;

@@ -74,8 +74,8 @@ void TuningShop::OpenPanel(const tuning::Offer* offer) {
   panel = offer;
   for (const Ref<Object>& part :
        {shop.installButton, shop.customizationCostParent, shop.colorSetterParent, shop.metalSelectorParent,
-        shop.softnessSlider, shop.tintSlider, shop.selectorDotsParent, shop.rimSizeSetterParent,
-        shop.tuningStanceParent, shop.installedSprite})
+        shop.softnessSlider, shop.tintSlider, shop.selectorDotsParent, shop.rimPicture,
+        shop.rimSizeSetterParent, shop.tuningStanceParent, shop.installedSprite})
     Hide(part);
   Show(shop.paintedSprite);
   ShowOnly(shop.panelParent);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/signal.h"
 #include "garage/tuning/offers.h"
 #include "garage/tuning/shop_widgets.h"
 
@@ -34,6 +35,7 @@ class TuningShop : public Component {
   std::vector<std::shared_ptr<const AudioClip>> installPartClips;
   std::shared_ptr<const AudioClip> upgradeClip, visualPaintClip, bodyPartsSelectorClip, visualSelectorClip;
   int currentCustomizationPrice = 0;
+  Signal<std::string_view, std::string_view> wheelShown;  ///< The ids of the rim and the tyre being tried on.
 
   // Performance upgrades.
   void OpenUpgrade();
@@ -47,6 +49,7 @@ class TuningShop : public Component {
   /// Lists the paints, the metals or the vinyls.
   void OpenList(tuning::Family family);
   void OpenPanel(const tuning::Offer* offer);
+  const tuning::Offer* OpenOffer() const { return panel; }
   /// Goes back one level, if the shop or the upgrades are open.
   void StepBack();
 

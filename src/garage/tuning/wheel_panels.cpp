@@ -72,6 +72,7 @@ void TuningShop::UpdateShowingPart() {
 
 void TuningShop::OpenRims() {
   OpenSelector("Wheels/Rims/", TheManager::currentRimID, false);
+  Show(shop.rimPicture);
   Show(shop.rimSizeSetterParent);
   UpdateTireSizeButton();
   OfferInstall();
@@ -90,6 +91,7 @@ void TuningShop::SetRimSizeLevel(int level) {
 void TuningShop::UpdateShowingRim() {
   InstantiateCurrentRims(currentShowingArray[currentArrayNumber], tuning::getTireSizeID(currentRimSizeLevel));
   SetPrice(scp->rimsFirst.front()->Get<PartProperties>()->price);
+  wheelShown.Emit(currentShowingArray[currentArrayNumber], tuning::getTireSizeID(currentRimSizeLevel));
 }
 
 void TuningShop::InstantiateCurrentRims(std::string_view rimID, std::string_view tireSizeID) {
