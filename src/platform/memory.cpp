@@ -9,7 +9,10 @@ void ReturnFreeMemory() {
   // Left alone, this threshold climbs, and the large blocks of worker threads' heaps are never given back.
   constexpr int kOwnMappingFrom = 2 << 20;  // Bytes.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
-  mallopt(M_TRIM_THRESHOLD, 2 * kOwnMappingFrom);
+  // A software rasteriser takes and frees megabytes in every frame. Were they given back each time, faulting
+  // them in again would halve the frame rate of a busy scene.
+  constexpr int kKeptBetweenFrames = 24 << 20;  // Bytes.
+  mallopt(M_TRIM_THRESHOLD, kKeptBetweenFrames);
   malloc_trim(0);
 #endif
 }
