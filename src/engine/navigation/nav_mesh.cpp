@@ -103,6 +103,7 @@ NavMesh::NavMesh(const NavPlan& plan) : baked(std::make_unique<Baked>()) {
   tile.walkableClimb = kClimb * kCellHeight;
   tile.cs = polygons->cs;
   tile.ch = polygons->ch;
+  tile.buildBvTree = true;  // Without it, finding the polygon under a car tries every one.
   std::copy_n(polygons->bmin, 3, tile.bmin);
   std::copy_n(polygons->bmax, 3, tile.bmax);
   unsigned char* data = nullptr;
