@@ -207,7 +207,7 @@ void AddFurniture(CarModel& whole, const CarShape& car) {
   constexpr Color kCloth = Color::Hex(0x666B78);
   const Vec3 eye = whole.driverEye;
   const float belt = DeckHeight(car, eye.x, eye.z);
-  const float shoulders = glm::mix(belt, eye.y, 0.45f);
+  const float shoulders = glm::mix(belt, eye.y, 0.54f);
   const float seatZ = car.cabin.roof.frontZ - 0.65f;
   MeshData seat;
   seat.Append(shape::BevelledBox({0.42f, 0.4f, 0.13f}, 0.06f),
@@ -216,7 +216,7 @@ void AddFurniture(CarModel& whole, const CarShape& car) {
               Place({eye.x, shoulders + 0.075f, seatZ - 0.05f}), kCloth);
   whole.interior.Append(shape::Mirrored(seat));
 
-  const Vec3 hub(eye.x, belt - 0.06f, eye.z + 0.36f);
+  const Vec3 hub(eye.x, belt - 0.06f, std::min(eye.z + 0.7f, car.cabin.foot.frontZ - 0.39f));
   const Mat4 wheel = Place(hub, {-70, 0, 0});
   whole.interior.Append(Lathe({{0.145f, 0}, {0.18f, -0.015f}, {0.165f, 0.02f}, {0.145f, 0}}, 16), wheel,
                         kCarBlack);

@@ -37,9 +37,10 @@ void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
                  .frontIndicator = LampPlace(car, body, Side::kFront, Finish::kIndicator),
                  .rearIndicator = LampPlace(car, body, Side::kRear, Finish::kIndicator)};
   const CarShape::Cabin& cabin = car.cabin;
-  // Well forward, so that a low roof does not narrow the view to a slit.
-  const float eyeZ = std::min(cabin.roof.frontZ - 0.05f, cabin.foot.frontZ - 0.75f);
-  model.driverEye = {-0.25f * cabin.roof.width, glm::mix(DeckHeight(car, 0, eyeZ), cabin.height, 0.6f), eyeZ};
+  // Just far enough back for the roof's edge and the pillars to frame the view: less so under a low roof.
+  const float belt = DeckHeight(car, 0, cabin.roof.frontZ);
+  const float setBack = std::min(cabin.height - belt - 0.15f, 0.45f);
+  model.driverEye = {-0.25f * cabin.roof.width, (belt + cabin.height) / 2, cabin.roof.frontZ - setBack};
   model.hoodEye = {0, DeckHeight(car, 0, cabin.foot.frontZ) + 0.24f,
                    glm::mix(cabin.foot.frontZ, cabin.roof.frontZ, 0.2f)};
   model.collider = {{-car.width / 2, car.sillHeight, -car.length / 2},
