@@ -66,6 +66,23 @@ slide Vexa_UIDashboardButton30.ChangeGear 0.5
 tap Dials
 tap Switches
 
+# The keys that fly the camera leave the car alone, and it drives again afterwards.
+teleport 0 0.2 0 0
+$(for view in "Circle the car" "Fly round"; do
+  printf 'tap Cars\nwait 0.3\ntap "%s"\nkey down W\nwait 1\nkey up W\nexpect no control Gas\n' "$view"
+  printf 'expect car speed 0 2\nkey tap Escape\nwait 0.1\nexpect control Gas\n'
+done)
+
+# The mound is as solid as it looks.
+teleport 72 3 570 0
+wait 1
+expect car y 2 3
+teleport 0 0.2 0 0
+press Gas
+wait 2
+expect car speed 10 150
+release Gas
+
 # Out, over to a parked car, and away in it.
 wait 1
 teleport 0 0.2 0 0

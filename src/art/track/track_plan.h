@@ -26,8 +26,12 @@ inline constexpr float kRampLength = 13;
 inline constexpr Rect kJumpExit{{-22, 570}, {-10, 600}};
 
 inline constexpr Rect kSand{{18, 190}, {90, 340}};
-/// All other ground is grass too, but here nothing stands on it.
+/// All other ground is grass too, but here there is only a mound, at the far end.
 inline constexpr Rect kMeadow{{18, 360}, {90, 600}};
+inline constexpr Vec2 kMound{72, 570};
+
+/// Outside the barrier.
+inline constexpr Vec2 kTurbine{104, 270};
 
 /// The grass on which the circuit lies, and the road to it from the skid pad.
 inline constexpr Rect kField{{-326, 146}, {-56, 480}};

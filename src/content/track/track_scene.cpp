@@ -7,6 +7,8 @@
 #include "content/track/computer_cars.h"
 #include "content/track/demo_cars.h"
 #include "content/track/interface/track_interface.h"
+#include "content/track/landmarks.h"
+#include "content/track/starting_smoke.h"
 #include "content/track/trailer.h"
 #include "content/vehicle/vehicle_resources.h"
 #include "content/world/world_art.h"
@@ -85,6 +87,8 @@ void BuildTestTrack() {
   constexpr float kDropHeight = 0.3f;  // m
   const TrackArt art = *std::exchange(preparedArt, std::nullopt);
   BuildGrounds(art);
+  track::BuildMound();
+  track::BuildTurbine();
   Object& start = NewObject("Start").SetPosition(kUp * kDropHeight);
   start.Add<ArenaManager>().carPosition = start;
   track::ParkDemoCars();
@@ -103,6 +107,7 @@ outdoors::Meshes TestTrackMeshes() {
 
 void RegisterTestTrack(World& world) {
   track::DefineDemoCars(world.resources);
+  track::DefineStartingSmoke(world.resources);
   world.AddScene(
       {.name = "TestTrack", .build = BuildTestTrack, .prepare = [] { preparedArt = MakeTrackArt(); }});
 }

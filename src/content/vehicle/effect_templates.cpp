@@ -13,7 +13,6 @@ namespace kb {
 namespace {
 
 constexpr const char* kSkidMaterial = "Misc/SkidMat";
-constexpr const char* kPuff = "Misc/SmokePuff";
 constexpr Vec3 kUpAndBack{-55, 180, 0};
 
 std::shared_ptr<Texture> Clamped(Bitmap picture) {
@@ -44,7 +43,7 @@ ParticleSettings Cloud(Color color) {
   cloud.drag = 1.4f;
   cloud.endScale = 2.8f;
   cloud.fadeIn = 0.03f;
-  cloud.texture = World::Current().resources.Load<Texture>(kPuff);
+  cloud.texture = World::Current().resources.Load<Texture>(effect::kPuff);
   return cloud;
 }
 
@@ -141,7 +140,7 @@ Vexa_Settings30::Clip CarClip(std::string_view name) {
 }
 
 void DefineEffectTemplates(Resources& resources) {
-  resources.Define<Texture>(kPuff, [] { return Clamped(MakeSmokePuff()); });
+  resources.Define<Texture>(effect::kPuff, [] { return Clamped(MakeSmokePuff()); });
   resources.Define<Material>(kSkidMaterial, MakeSkidMaterial);
   resources.DefineTemplate(effect::kSkidmarks, [](Object& root) {
     root.Add<MeshRenderer>(nullptr, World::Current().resources.Load<Material>(kSkidMaterial)).castsShadows =

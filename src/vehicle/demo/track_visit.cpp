@@ -2,6 +2,7 @@
 
 #include "core/loading/scene_loader_manager.h"
 #include "core/the_manager.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "vehicle/camera/camera_config.h"
@@ -107,11 +108,12 @@ void TrackVisit::FollowPlayersCar() {
 }
 
 void TrackVisit::ShowScreens() {
-  const bool driving = seat->isPlayerIn && !tuning;
+  const bool driving = seat->isPlayerIn && !tuning && !roamingEye;
   const bool full = settings->uiType == UIType::UI;
   const bool usesPanel = full || car != careerCar;
   Show(screens.driving, driving);
   Show(screens.tuning, tuning);
+  Show(screens.sightseeing, static_cast<bool>(roamingEye));
   Show(screens.walking, !seat->isPlayerIn);
   Show(screens.careerControls, !usesPanel);
   Show(screens.panelControls, usesPanel);
@@ -129,7 +131,8 @@ void TrackVisit::ShowScreens() {
     car->boostInput = 1;
   }
   panel->SetEnabled(driving && usesPanel);
-  seat->SetEnabled(!tuning && !screens.demoPanel->ActiveSelf());  // Its key waits while a menu is open.
+  // The key for getting out waits while a menu is open.
+  seat->SetEnabled(!tuning && !roamingEye && !screens.demoPanel->ActiveSelf());
   SetText(screens.cameraName, kCameraNames.at(static_cast<size_t>(camera->cameraMode)));
   SetText(screens.prompt, figure->Prompt());
   screens.getOut->interactable = seat->CanLeave();
@@ -158,6 +161,24 @@ void TrackVisit::Tune(bool on) {
   } else {
     camera->SnapBehindCar();
   }
+  ShowScreens();
+}
+
+void TrackVisit::LookRound(EyeMaker makeEye, const char* hint) {
+  if (roamingEye) return;
+  ShowDemoPanel(false);
+  SetText(screens.sightseeingHint, hint);
+  roamingEye = makeEye(car->Owner());
+  camera->cam->SetEnabled(false);
+  car->canControl = false;
+  ShowScreens();
+}
+
+void TrackVisit::StopLookingRound() {
+  if (!roamingEye) return;
+  std::exchange(roamingEye, {})->Destroy();
+  camera->cam->SetEnabled(true);
+  car->canControl = true;
   ShowScreens();
 }
 

@@ -1,5 +1,6 @@
 // A visit to the test track. It seats the player in the career's car, points everything at whichever car the
-// player is in, and shows the screen for what the player is doing: driving, tuning or walking.
+// player is in, and shows the screen for what the player is doing: driving, tuning, walking or
+// looking round.
 #pragma once
 
 #include <array>
@@ -23,19 +24,22 @@ class Vexa_MobileButtons30;
 struct TrackScreens {
   using Objects = std::vector<Ref<Object>>;
 
-  Ref<Object> driving, walking, tuning;
+  Ref<Object> driving, walking, tuning, sightseeing;
   Ref<Object> switches, demoPanel;  ///< These two open over the driving screen.
   /// The career's car on the compact dashboard has the open world's controls. All else has the panel's.
   Ref<Object> careerControls, panelControls;
   Objects compactOnly, fullOnly;    ///< By the dashboard in use.
   std::array<Objects, 3> steering;  ///< Arrows, tilt and wheel.
   Ref<Object> gearButtons;          ///< For a manual gearbox.
-  Ref<Label> cameraName, prompt;
+  Ref<Label> cameraName, prompt, sightseeingHint;
   Ref<Button> getIn, getOut;
 };
 
 class TrackVisit : public Component {
  public:
+  /// Makes a camera near the car.
+  using EyeMaker = Object& (*)(Object& car);
+
   TrackScreens screens;
   Ref<Vexa_MobileButtons30> panel;
   Ref<Vexa_DashboardInputs30> dashboard;
@@ -49,6 +53,9 @@ class TrackVisit : public Component {
   void ToggleSwitches() { Show(screens.switches, !screens.switches->ActiveSelf()); }
   void ShowDemoPanel(bool shown) { Show(screens.demoPanel, shown); }
   void Tune(bool on);
+  /// Holds the car, and shows the track through a camera of its own.
+  void LookRound(EyeMaker makeEye, const char* hint);
+  void StopLookingRound();
   void GetOut();
   void BackToGarage();
 
@@ -69,6 +76,7 @@ class TrackVisit : public Component {
   Ref<Vexa_Camera30> camera;
   Ref<Vexa_CarControllerV30> car, careerCar;
   Ref<Vexa_EnterExitCar30> seat;  ///< That of `car`.
+  Ref<Object> roamingEye;         ///< Only while looking round.
   bool tuning = false;
   bool careerControlsShown = true;
 };

@@ -88,10 +88,11 @@ kit::Element DemoPanel(TrackVisit& visit, Vexa_DashboardColors30& colors) {
                                    Calling(demo, &Vexa_Demo30::RestartScene)),
                           Clicking(kit::Button("Quit game", icons::kPower), "Vexa_Demo30.Quit",
                                    Calling(demo, &Vexa_Demo30::Quit))});
+  auto cars = kit::Column({Cars(demo), SightseeingButtons(visit)});
   auto choices = kit::Column({Section("Handling", Handling(demo)), Section("Picture", Qualities()),
                               Section("Colour of the dials", tint)});
   return kit::Modal({header.Width(kFill),
-                     kit::Row({Cars(demo), choices.Width(kColumnWidth)}).Gap(4 * kGap).Align(anchor::kTop)})
+                     kit::Row({cars, choices.Width(kColumnWidth)}).Gap(4 * kGap).Align(anchor::kTop)})
       .Hidden()
       .Bind(visit.screens.demoPanel);
 }

@@ -39,6 +39,8 @@ kit::Node<Button> AsSwitch(kit::Node<Button> button, Vexa_UIDashboardButton30::B
 kit::Element Dashboards(TrackVisit& visit, Vexa_DashboardColors30& colors);
 kit::Element Switches(TrackVisit& visit);
 kit::Element DemoPanel(TrackVisit& visit, Vexa_DashboardColors30& colors);
+kit::Element SightseeingButtons(TrackVisit& visit);
+kit::Element SightseeingScreen(TrackVisit& visit);
 kit::Element TuningScreen(TrackVisit& visit);
 /// The figure, hidden until it gets out of a car, and the screen that walks it.
 void BuildFigure(TrackVisit& visit);

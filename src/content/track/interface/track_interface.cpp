@@ -3,6 +3,7 @@
 #include "content/common/interface_sounds.h"
 #include "content/hud/driving_controls.h"
 #include "content/track/interface/parts.h"
+#include "content/track/starting_smoke.h"
 #include "vehicle/camera/camera_mounts.h"
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/dashboard/dashboard_displays.h"
@@ -114,7 +115,10 @@ void BuildInterface() {
   visit.panel->SetEnabled(false);
   visit.customizer = rules.Add<Vexa_CustomizerExample30>();
   visit.demo = rules.Add<Vexa_Demo30>();
-  visit.outfit = [&visit](Vexa_CarControllerV30& car) { Outfit(car, visit.figure->Owner()); };
+  visit.outfit = [&visit](Vexa_CarControllerV30& car) {
+    Outfit(car, visit.figure->Owner());
+    FitStartingSmoke(car);
+  };
   rules.Add<Vexa_ResetScene30>();
   auto& colors = rules.Add<Vexa_DashboardColors30>();
   colors.hudColor = theme::kCyan;
@@ -133,6 +137,7 @@ void BuildInterface() {
       .Bind(visit.screens.driving)
       .Build();
   TuningScreen(visit).Build();
+  SightseeingScreen(visit).Build();
   BuildFigure(visit);
 }
 
