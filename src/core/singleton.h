@@ -30,6 +30,9 @@ class Singleton : public Base {
   }
 
  private:
+  friend T;
+  Singleton() = default;
+
   static inline Ref<T> m_Instance;
   static inline std::recursive_mutex m_Lock;  // Recursive: a new T may ask for itself in OnCreate.
 };

@@ -17,14 +17,14 @@ void GameUI_GamePlay::Back_Garage() {
   AdsManager::instance->ShowAdUnit(openMenu, "back_freemode");
 }
 
-void GameUI_GamePlay::StartEventAfter(std::string placement) {
+void GameUI_GamePlay::StartEventAfter(const std::string& placement) {
   const auto start = [controller = controller] {
     if (!controller) return;
     controller->PlayGame();
     Hide(controller->eventTriggerParent);
     controller->StartEvent();
   };
-  AdsManager::instance->ShowAdUnit(start, std::move(placement));
+  AdsManager::instance->ShowAdUnit(start, placement);
 }
 
 void GameUI_GamePlay::CancelEvent() {

@@ -53,7 +53,7 @@ class GameUI_GamePlay : public Component {
   void SetGuiSizeValue() { controller->SetGuiSizeValue(); }
 
  private:
-  void StartEventAfter(std::string placement);
+  void StartEventAfter(const std::string& placement);
 
   Ref<Menu_GamePlay> controller;
 };

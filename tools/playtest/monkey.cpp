@@ -105,7 +105,7 @@ class Monkey : public Referent {
   Vec2 Anywhere() { return Vec2{chance.Value(), chance.Value()} * Vec2(driver.ScreenSize()); }
 
   template <class List>
-  const typename List::value_type& Pick(const List& list) {
+  const List::value_type& Pick(const List& list) {
     return list[chance.Int(0, static_cast<int>(list.size()))];
   }
 

@@ -8,7 +8,7 @@ namespace kb::playtest {
 namespace {
 
 /// Flushed, because a program at the other end of a pipe waits for it.
-void Answer(const Json& answer) { std::cout << ToText(answer) << std::endl; }
+void Answer(const Json& answer) { std::cout << ToText(answer) << '\n' << std::flush; }
 
 bool RunLines(std::istream& script, Rig& rig, OnFailure onFailure) {
   std::string line;

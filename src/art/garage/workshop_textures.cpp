@@ -58,8 +58,10 @@ void PaintWindow(const Painter& pane) {
 
 void PaintToolBoard(const Painter& board) {
   board.Fill(Color::Hex(0x33435F));
-  for (int hole = 0; hole < 40 * 12; ++hole)
-    board.Disc({(hole % 40 + 0.5f) / 40, (hole / 40 + 0.5f) / 12}, 0.008f, kInk);
+  for (int row = 0; row < 12; ++row) {
+    for (int column = 0; column < 40; ++column)
+      board.Disc({(column + 0.5f) / 40, (row + 0.5f) / 12}, 0.008f, kInk);
+  }
   for (int i = 0; i < 8; ++i) {  // Spanners, from the longest down.
     const float x = 0.05f + 0.042f * i, end = 0.84f - 0.05f * i, jaw = 0.056f - 0.003f * i;
     board.Fill({x - 0.006f, 0.2f}, {x + 0.006f, end}, kSteel);

@@ -33,10 +33,10 @@ void AddSlattedWall(ShowroomModel& room) {
   for (const float side : {-1.f, 1.f})
     AddBox(room.glowing, {side * kWallHalfWidth, kHeight / 2, kBack - 0.3f}, {0.07f, kHeight, 0.07f}, kCyan);
   // A lit kerb along its foot.
-  constexpr int kStones = 13;
+  constexpr int kStones = 13, kMiddle = kStones / 2;
   constexpr float kStone = 2 * kWallHalfWidth / kStones;
   for (int i = 0; i < kStones; ++i)
-    AddBox(room.glowing, {(i - kStones / 2) * kStone, 0.09f, kBack - 0.4f}, {kStone - 0.05f, 0.14f, 0.1f},
+    AddBox(room.glowing, {(i - kMiddle) * kStone, 0.09f, kBack - 0.4f}, {kStone - 0.05f, 0.14f, 0.1f},
            i % 2 ? kLamp : kAmber);
 }
 

@@ -55,7 +55,7 @@ PieceModel Arrow(Color color, float height) {
 }
 
 /// A letter in a disc, under the car where it has to change to that gear.
-PieceModel GearMark(MeshData letter, Color color) {
+PieceModel GearMark(const MeshData& letter, Color color) {
   PieceModel mark = Painted(shape::Lathe({{1.05f, kMarkHeight}, {0, kMarkHeight}}, 24), color);
   mark.paint.Append(letter, shape::Place({0, 0.008f, 0}), Color::Hex(0x1B2433));
   return mark;

@@ -34,6 +34,7 @@ MeshData Banded(float footRadius, std::initializer_list<Band> bands, int segment
 MeshData Extruded(const std::vector<Vec2>& half, float length) {
   const auto section = [&half](float z, float width) {
     std::vector<Vec3> row;
+    row.reserve(half.size());
     for (const Vec2& point : half) row.emplace_back(-point.x * width, point.y, z);
     for (auto point = half.rbegin(); point != half.rend(); ++point)
       row.emplace_back(point->x * width, point->y, z);

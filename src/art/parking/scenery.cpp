@@ -91,7 +91,8 @@ PieceModel Island(int) {
   const auto outline = [](float half, float height) {
     std::vector<Vec3> row;
     for (int i = 0; i < 16; ++i) {
-      const Quat quarter = FromEuler({0, 90.f * (i / 4), 0});
+      const int turns = i / 4;
+      const Quat quarter = FromEuler({0, 90.f * turns, 0});
       row.push_back(quarter * (Vec3(1.7f, height, 1.7f) +
                                FromEuler({0, 30.f * (i % 4), 0}) * kForward * (half - 1.7f)));
     }

@@ -26,8 +26,7 @@ inline constexpr float kRampLength = 13;
 inline constexpr Rect kJumpExit{{-22, 570}, {-10, 600}};
 
 inline constexpr Rect kSand{{18, 190}, {90, 340}};
-/// All other ground is grass too, but here there is only a mound, at the far end.
-inline constexpr Rect kMeadow{{18, 360}, {90, 600}};
+/// At the far end of the grass beyond the sand.
 inline constexpr Vec2 kMound{72, 570};
 
 /// Outside the barrier.

@@ -45,9 +45,9 @@ void DefineBodyKit(Resources& resources, const std::string& carID, const AssetVa
     for (const AssetValue& entry : designs.Items()) {
       const std::string id = entry["id"].Text();
       const int price = static_cast<int>(entry["price"].Float(0, 1e7f));
-      resources.DefineTemplate(folder + id, [=, make = read(entry), &resources](Object& part) {
-        resources
-            .LoadArt<Model>("Models/" + folder + id, [=] { return Dress(make(LoadCarShape(carID)), paint); })
+      const std::string path = folder + id;
+      resources.DefineTemplate(path, [=, make = read(entry), &resources](Object& part) {
+        resources.LoadArt<Model>("Models/" + path, [=] { return Dress(make(LoadCarShape(carID)), paint); })
             ->ShowOn(part);
         part.Add<PartProperties>(id, price);
       });

@@ -81,7 +81,7 @@ Material GroundPatch(Color color, Blend blend) {
 
 void DefineMaterials(Resources& resources) {
   using namespace car_material;
-  const auto define = [&](const std::string& path, std::function<Material()> make) {
+  const auto define = [&](const std::string& path, const std::function<Material()>& make) {
     resources.Define<Material>(path, [make] { return std::make_shared<Material>(make()); });
   };
   for (const std::string part : {"main", "hood", "roof", "spoiler"}) {

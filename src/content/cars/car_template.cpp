@@ -188,7 +188,7 @@ void WireCarShadow(Object& root, std::string_view id) {
 }
 
 Vexa_CarControllerV30& WireStandaloneCar(Object& root, const StockCar& stock,
-                                         std::shared_ptr<Material> paint) {
+                                         const std::shared_ptr<Material>& paint) {
   Vexa_CarControllerV30& car = WireDrivable(root, stock, paint);
   car.standsAlone = true;
   const FourWheels& anchors = root.Get<PartKeeperSimple>()->wheelPositions;

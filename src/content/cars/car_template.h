@@ -19,6 +19,6 @@ void WireCarShadow(Object& root, std::string_view id);
 
 /// Drivable and complete with its stock wheels, in a paint of its own; it leaves TheManager alone.
 Vexa_CarControllerV30& WireStandaloneCar(Object& root, const StockCar& stock,
-                                         std::shared_ptr<Material> paint);
+                                         const std::shared_ptr<Material>& paint);
 
 }  // namespace kb

@@ -1,5 +1,6 @@
 #include "content/freeroam/effects.h"
 
+#include "content/common/fireball.h"
 #include "content/common/interface_sounds.h"
 #include "core/scripts/small_scripts.h"
 #include "engine/audio/audio_source.h"
@@ -29,15 +30,7 @@ void BuildExplosion(Object& blast) {
             .endScale = 2.2f,
             .fadeIn = 0.15f});
   AddBurst(blast, 20,
-           {.coneAngle = 100,
-            .lifetime = {0.4f, 0.8f},
-            .speed = {5, 15},
-            .size = {2, 3.6f},
-            .startColor = Color::Hex(0xFF9A2E),
-            .drag = 3.5f,
-            .endScale = 1.6f,
-            .endTint = {1, 0.3f, 0.1f, 0},
-            .additive = true});
+           Fireball({.coneAngle = 100, .lifetime = {0.4f, 0.8f}, .speed = {5, 15}, .size = {2, 3.6f}}));
   AddBurst(blast, 40,
            {.coneAngle = 80,
             .lifetime = {0.6f, 1.3f},

@@ -37,7 +37,7 @@ kit::Element Setting(std::string name, kit::Elements controls) {
 
 template <class Front>
 kit::Element Settings(PauseWidgets& w, const Binding<Front>& bind) {
-  using Method = typename Binding<Front>::Method;
+  using Method = Binding<Front>::Method;
   const auto choice = [&](const char* text, const char* name, Method method,
                           Ref<Button>& handle) -> kit::Node<Button> {
     return bind(kit::Button(text).Padding(8).Grow(), name, method).Bind(handle);

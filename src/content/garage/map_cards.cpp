@@ -16,7 +16,8 @@ using Garage = MainGarageManager;
 constexpr ivec2 kPictureSize{480, 250};
 
 /// A view of some scenery from the air. Its art is made only when the card is first seen.
-std::shared_ptr<Texture> AerialPicture(Vec3 eye, Vec3 focus, std::function<outdoors::Meshes()> scenery) {
+std::shared_ptr<Texture> AerialPicture(Vec3 eye, Vec3 focus,
+                                       const std::function<outdoors::Meshes()>& scenery) {
   return Texture::OfStill(kPictureSize.x * 3 / 2, kPictureSize.y * 3 / 2, [=] {
     auto sky = std::make_shared<Sky>();
     sky->hour = 10.5f;

@@ -114,7 +114,8 @@ kit::Element Swatches(TuningShop& shop) {
 }
 
 kit::Node<Widget> Stepper(kit::Element less, kit::Elements middle, kit::Element more) {
-  return kit::Row({less, kit::Column(std::move(middle)).Gap(2).Grow(), more}).Width(kWidth);
+  return kit::Row({std::move(less), kit::Column(std::move(middle)).Gap(2).Grow(), std::move(more)})
+      .Width(kWidth);
 }
 
 kit::Element Selector(TuningShop& shop) {

@@ -54,7 +54,10 @@ kit::Node<Widget> PedalBox(kit::Node<Button> gas, kit::Node<Button> brake, kit::
 }
 
 kit::Node<Widget> ArrowPair(kit::Node<Button> left, kit::Node<Button> right) {
-  return kit::Row({left, right}).Name("Arrows").Gap(2 * theme::kGap).At(anchor::kBottomLeft);
+  return kit::Row({std::move(left), std::move(right)})
+      .Name("Arrows")
+      .Gap(2 * theme::kGap)
+      .At(anchor::kBottomLeft);
 }
 
 kit::Node<Widget> TiltHint() {

@@ -28,7 +28,7 @@ class ShortfallReadout : public Component {
 };
 
 /// Gives a bar the states NAME_down and NAME_up. Each eases on from wherever the bar is.
-auto Sliding(Menu_Control& menu, Ref<Animator>& animator, std::string name) {
+auto Sliding(Menu_Control& menu, Ref<Animator>& animator, const std::string& name) {
   return [&menu, &animator, name](Widget& widget) {
     const auto towards = [bar = Ref(&widget)](float shown) {
       return [bar, shown](Seconds played) {

@@ -90,7 +90,7 @@ kit::Node<Image> TwoWayLever(Gmanager& manager) {
 
 /// Makes a control the face of one of the panel's axes.
 template <class Face>
-kit::Node<Face> Axis(kit::Node<Face> face, std::string name, Ref<Vexa_UIController>& axis) {
+kit::Node<Face> Axis(kit::Node<Face> face, const std::string& name, Ref<Vexa_UIController>& axis) {
   return face.Name(name).With([&axis, name](Control& control) {
     axis = control.Owner().Add<Vexa_UIController>();
     axis->VexaSettingsInstance = &Vexa_Settings::instance();

@@ -127,6 +127,7 @@ void BuildRaisedRoads(Object& root, const Level& level) {
         AddMesh(root, isTop ? "RaisedRoad" : "Embankment", *mesh, isTop ? AsphaltMaterial() : KitMaterial());
     renderer.castsShadows = true;
     std::vector<Vec3> corners;
+    corners.reserve(mesh->vertices.size());
     for (const Vertex& vertex : mesh->vertices) corners.push_back(vertex.position);
     renderer.Owner().Add<MeshCollider>(std::move(corners), mesh->indices);
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/common/fireball.h"
 #include "content/common/interface_sounds.h"
 #include "content/parking/driving_controls.h"
 #include "content/parking/level_builder.h"
@@ -31,18 +32,13 @@ constexpr float kFirstVolume = 0.25f;  // Of the menu's sliders.
 /// The car takes the template's object away at once, so the fire is an object of its own.
 void BuildMineBlast(Object& blast) {
   Object& fire = NewObject("Fireball").SetPosition(blast.Position()).SetEuler({-90, 0, 0});
-  fire.Add<ParticleSystem>(ParticleSettings{.loop = false,
-                                            .rate = 0,
-                                            .bursts = {{0, 36}},
-                                            .coneAngle = 85,
-                                            .lifetime = {0.3f, 0.5f},
-                                            .speed = {4, 12},
-                                            .size = {1.2f, 2.4f},
-                                            .startColor = Color::Hex(0xFF9A2E),
-                                            .drag = 3.5f,
-                                            .endScale = 1.6f,
-                                            .endTint = {1, 0.3f, 0.1f, 0},
-                                            .additive = true});
+  fire.Add<ParticleSystem>(Fireball({.loop = false,
+                                     .rate = 0,
+                                     .bursts = {{0, 36}},
+                                     .coneAngle = 85,
+                                     .lifetime = {0.3f, 0.5f},
+                                     .speed = {4, 12},
+                                     .size = {1.2f, 2.4f}}));
   fire.Add<bomsphere>();
 }
 
@@ -74,7 +70,8 @@ void WirePieces(Gmanager& manager, Object& level) {
                                      std::pair("level9_hurdl1", &manager.level9_hurdl1),
                                      std::pair("level9_hurdl2", &manager.level9_hurdl2),
                                      std::pair("level_15_hurdl", &manager.level_15_hurdl)}) {
-    if ((*handle = PartNamed<Hurdle>(level, name))) (*handle)->SetEnabled(false);
+    *handle = PartNamed<Hurdle>(level, name);
+    if (*handle) (*handle)->SetEnabled(false);
   }
   if (Object* load = level.Find("rb")) {
     manager.rb = load->Add<RigidBody>();

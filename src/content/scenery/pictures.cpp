@@ -32,7 +32,7 @@ void Frame(Still& still, Vec3 toViewer, float aspect) {
 }  // namespace
 
 std::shared_ptr<Texture> ModelPicture(const std::string& name, ivec2 size, Vec3 toViewer,
-                                      std::function<void(Still&)> pose) {
+                                      const std::function<void(Still&)>& pose) {
   return World::Current().resources.LoadArt<Texture>("Pictures/" + name, [=] {
     return Texture::OfStill(size.x, size.y, [=] {
       Still still;

@@ -23,6 +23,6 @@ std::shared_ptr<Texture> WheelPicture(std::string_view rimId, std::string_view t
 /// Any model: `pose` adds the pieces, which are then framed from the direction `toViewer`. The same name
 /// gives the same picture again.
 std::shared_ptr<Texture> ModelPicture(const std::string& name, ivec2 size, Vec3 toViewer,
-                                      std::function<void(Still&)> pose);
+                                      const std::function<void(Still&)>& pose);
 
 }  // namespace kb

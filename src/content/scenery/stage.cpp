@@ -82,7 +82,7 @@ Object& BuildTurntable() {
 
 void KeepFraming(Camera& camera, Degrees fieldOfView) { camera.Owner().Add<Framing>(fieldOfView); }
 
-void BuildStageCamera(Viewpoint usual, Viewpoint aside, Ref<Object> panel) {
+void BuildStageCamera(const Viewpoint& usual, const Viewpoint& aside, Ref<Object> panel) {
   Object& eye = NewObject("Camera");
   auto& camera = eye.Add<Camera>();
   camera.nearClip = 1;

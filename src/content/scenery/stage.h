@@ -22,7 +22,7 @@ Object& BuildTurntable();
 /// Gives a camera this view at 16:9, and a taller one on a squarer screen, so that its sides are never cut.
 void KeepFraming(Camera& camera, Degrees fieldOfView);
 /// It keeps its framing, and moves `aside` while `panel` is shown.
-void BuildStageCamera(Viewpoint usual, Viewpoint aside, Ref<Object> panel);
+void BuildStageCamera(const Viewpoint& usual, const Viewpoint& aside, Ref<Object> panel);
 /// Puts a display car on the stand, or hangs it under the floor as a reflection.
 void PutOnStage(Object& car, Object& stand, bool reflection);
 

@@ -53,7 +53,7 @@ TrackArt MakeTrackArt() {
 }
 
 /// Made ahead of the scene, which takes it: the open world has no room for it afterwards.
-std::optional<TrackArt> preparedArt;
+TrackArt preparedArt;
 
 void AddSlab(std::string name, const Rect& rect, float top, Ground ground) {
   constexpr float kThickness = 4;  // m
@@ -85,7 +85,7 @@ void BuildGrounds(const TrackArt& art) {
 
 void BuildTestTrack() {
   constexpr float kDropHeight = 0.3f;  // m
-  const TrackArt art = *std::exchange(preparedArt, std::nullopt);
+  const TrackArt art = std::exchange(preparedArt, {});
   BuildGrounds(art);
   track::BuildMound();
   track::BuildTurbine();

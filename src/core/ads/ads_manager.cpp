@@ -67,12 +67,13 @@ void AdsManager::Mute() {
 }
 
 void AdsManager::Unmute() {
-  if (volumeBeforeAd) Service<Audio>().masterVolume = *std::exchange(volumeBeforeAd, std::nullopt);
+  if (volumeBeforeAd) Service<Audio>().masterVolume = *volumeBeforeAd;
+  volumeBeforeAd.reset();
 }
 
 // Interstitials.
 
-void AdsManager::ShowAdUnit(Action actionDone, std::string position, bool ignore_ads_interval) {
+void AdsManager::ShowAdUnit(Action actionDone, const std::string& position, bool ignore_ads_interval) {
   // While one continuation is waiting for its advertisement, another must not take its place.
   if (actionFullAds) return actionDone();
   forceAdsPosition = position;
@@ -88,8 +89,8 @@ void AdsManager::ShowAdUnit(Action actionDone, std::string position, bool ignore
   Network().Show(AdFormat::kInterstitial);
 }
 
-void AdsManager::ShowAdUnit_StartAds(Action actionDone, std::string position) {
-  ShowAdUnit(std::move(actionDone), std::move(position), true);
+void AdsManager::ShowAdUnit_StartAds(Action actionDone, const std::string& position) {
+  ShowAdUnit(std::move(actionDone), position, true);
 }
 
 void AdsManager::LoadFullAds() {

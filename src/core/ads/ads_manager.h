@@ -31,8 +31,8 @@ class AdsManager : public Component {
 
   /// Runs `actionDone` after an interstitial, or at once if none is due or ready. `position` only labels
   /// analytics.
-  void ShowAdUnit(Action actionDone, std::string position, bool ignore_ads_interval = false);
-  void ShowAdUnit_StartAds(Action actionDone, std::string position);
+  void ShowAdUnit(Action actionDone, const std::string& position, bool ignore_ads_interval = false);
+  void ShowAdUnit_StartAds(Action actionDone, const std::string& position);
   void ShowRewardVideo(Action actionDone, std::string position);
   void ShowMessage(std::string_view text);
 

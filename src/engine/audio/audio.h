@@ -33,7 +33,6 @@ class Audio : public System {
 
   /// Holds every sound where it is, at once, while the application is paused.
   void SetSuspended(bool value);
-  bool Suspended() const { return suspended; }
 
   /// What has been mixed since the last call. Empty unless the output is kLoopback.
   std::vector<StereoSample> TakeRecording();

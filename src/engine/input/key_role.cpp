@@ -11,7 +11,7 @@ struct Binding {
   KeyRole role;
   std::string_view badge;
   std::string_view key;
-  std::string_view otherKey = {};
+  std::string_view otherKey;
 };
 
 constexpr std::array<Binding, kKeyRoleCount> kBindings{{

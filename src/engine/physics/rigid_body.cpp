@@ -60,15 +60,7 @@ Vec3 RigidBody::WorldCenterOfMass() const {
   return FromBullet(body->rigid.getCenterOfMassPosition());
 }
 
-Vec3 RigidBody::PointVelocity(Vec3 point) const {
-  return velocity + glm::cross(angularVelocity, point - WorldCenterOfMass());
-}
-
 bool RigidBody::IsSleeping() const { return body && !body->rigid.isActive(); }
-
-void RigidBody::WakeUp() {
-  if (body) body->rigid.activate(true);
-}
 
 void RigidBody::OnEnable() { Simulation::Current().Add(*this); }
 void RigidBody::OnDisable() { Simulation::Current().Remove(*this); }

@@ -69,11 +69,9 @@ class RigidBody : public Component {
   Vec3 Position() const;
   Quat Rotation() const;
   Vec3 WorldCenterOfMass() const;
-  Vec3 PointVelocity(Vec3 point) const;
 
   /// A body that has been at rest for two seconds sleeps until it is pushed, moved or loses its support.
   bool IsSleeping() const;
-  void WakeUp();
 
   void OnEnable() override;
   void OnDisable() override;

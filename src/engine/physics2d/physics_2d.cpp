@@ -16,6 +16,7 @@ struct Report {
 };
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): a fixture keeps its pointer as an integer.
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 

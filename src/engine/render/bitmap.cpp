@@ -12,6 +12,7 @@ namespace {
 constexpr int kChannels = sizeof(Pixel);
 
 std::uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every pixel.
   return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -38,7 +38,7 @@ void Write(T* field, auto& others, std::string_view name, T value) {
 }
 
 template <class T>
-T Read(const T* field, const auto& others, std::string_view name, T unset = {}) {
+T Read(const T* field, const auto& others, std::string_view name, const T& unset = {}) {
   if (field) return *field;
   const auto found = others.find(name);
   return found == others.end() ? unset : found->second;
@@ -64,10 +64,6 @@ Color Material::GetColor(std::string_view name) const {
 
 float Material::GetFloat(std::string_view name) const {
   return Read(FloatField(*this, name), otherFloats, name);
-}
-
-std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
-  return Read(TextureField(*this, name), otherTextures, name);
 }
 
 }  // namespace kb

@@ -47,7 +47,6 @@ class Material {
   void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
   Color GetColor(std::string_view name) const;
   float GetFloat(std::string_view name) const;
-  std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
   Vec4 Tint() const { return color.ToVec4() * Vec4(1, 1, 1, opacity); }
   Vec3 Emitted() const { return Vec3(emission.ToVec4()) * emissionIntensity; }

@@ -9,6 +9,7 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kFirstOfInstance };
 
 void Describe(GLuint attribute, int floats, size_t stride, size_t offset) {
   glEnableVertexAttribArray(attribute);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
 

@@ -121,6 +121,7 @@ RenderStats Renderer::Passes::DrawScreen(World& world, std::span<Camera* const> 
   if (!isBlurred) blurred.reset();
   if (isBlurred && (isResized || !blurred)) blurred.emplace(canvasSize);
 
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): the canvases in use were made just above.
   RenderStats stats;
   if (isResized || !lead.frozen || frozenCamera.Get() != &lead) stats += DrawInto(*screen, world, cameras);
   frozenCamera = lead.frozen ? Ref<Camera>(*cameras.front()) : Ref<Camera>();
@@ -132,6 +133,7 @@ RenderStats Renderer::Passes::DrawScreen(World& world, std::span<Camera* const> 
   stats += isBlurred             ? finish.Stretch(*blurred)
            : lead.motionBlur > 0 ? finish.Streak(*screen, lead.motionBlur)
                                  : finish.Smooth(*screen);
+  // NOLINTEND(bugprone-unchecked-optional-access)
   return stats;
 }
 
@@ -149,13 +151,15 @@ RenderStats Renderer::Passes::DrawCamera(World& world, const Camera& camera, con
   const View view(camera, size.x / size.y, sceneSky, world.Active<Light>());
   UseView(view);
 
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): DrawInto has gathered them.
+  const auto& gathered = *drawables;
   RenderStats stats;
-  if (view.shadow.distance > 0) stats += shadows.Draw(*drawables, view);
+  if (view.shadow.distance > 0) stats += shadows.Draw(gathered, view);
 
   canvas.Bind();
   if (isFirst || camera.background != Background::kKeep) ClearColor(camera.backgroundColor);
   glClear(GL_DEPTH_BUFFER_BIT);
-  const SurfaceCalls calls = PlanSurfaces(*drawables, view);
+  const SurfaceCalls calls = PlanSurfaces(gathered, view);
   stats += surfaces.Draw(calls.solid);
   if (sceneSky && camera.background == Background::kSky) stats += sky.Draw(*sceneSky, view);
   if (camera.ambientOcclusion || Quality::AddsOcclusion()) stats += depthEffects.Occlude(view, canvas);
@@ -178,6 +182,7 @@ void Renderer::Passes::UseView(const View& view) {
 
 void Renderer::Passes::DrawStill(const Still& still, const std::shared_ptr<Texture>& texture) {
   std::vector<Drawable> pieces;
+  pieces.reserve(still.pieces.size());
   for (const Still::Piece& piece : still.pieces) {
     pieces.push_back({.mesh = piece.mesh,
                       .material = piece.material.get(),

@@ -12,6 +12,7 @@ template <class VertexType>
 void DescribeFloats(GLuint location, int count, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(VertexType),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
                         reinterpret_cast<const void*>(offset));
 }
 

@@ -14,7 +14,7 @@ struct FetchResult {
   enum class Status { kSuccess, kError, kThrottled, kPending, kCanceled };
 
   Status status = Status::kError;
-  DateTime time{};  ///< Of the fetch; for a throttled one, when the next is allowed.
+  DateTime time;  ///< Of the fetch; for a throttled one, when the next is allowed.
 };
 
 class RemoteValues : public OutsideService {

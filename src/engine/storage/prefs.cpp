@@ -8,7 +8,7 @@ namespace kb {
 namespace {
 
 template <class T>
-T ValueOr(const PrefValue* stored, T fallback) {
+T ValueOr(const PrefValue* stored, const T& fallback) {
   const T* value = std::get_if<T>(stored);
   return value ? *value : fallback;
 }

@@ -48,6 +48,7 @@ const AtlasEntry& GlyphAtlas::Add(Key key, const GlyphPicture& picture) {
   std::optional<glm::ivec2> corner = pages.empty() ? std::nullopt : pages.back()->Reserve(size);
   if (!corner) {
     StartPage();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): throws for a glyph larger than a page.
     corner = pages.back()->Reserve(size).value();
   }
 

@@ -58,12 +58,13 @@ class Node : public Element {
   /// Anything that has no setting of its own: `.With([](Image& image) { image.softness = 8; })`.
   template <typename Function>
   Node&& With(Function function) {
-    settings.push_back([function](Widget& widget) { function(static_cast<T&>(widget)); });
+    settings.push_back(
+        [function = std::move(function)](Widget& widget) { function(static_cast<T&>(widget)); });
     return std::move(*this);
   }
   /// Sets any field: `.Set(&Image::fillFrom, FillFrom::kClockwise)`.
   template <typename Field, typename Owner>
-  Node&& Set(Field Owner::*field, std::type_identity_t<Field> value) {
+  Node&& Set(Field Owner::*field, const std::type_identity_t<Field>& value) {
     return With([field, value](T& widget) { widget.*field = value; });
   }
 
@@ -151,8 +152,10 @@ class Node : public Element {
   }
   /// Any event: `.On(&Control::onDrag, "Orbit.OnDrag", Calling(orbit, &Orbit::OnDrag))`.
   template <typename Event, typename Function>
-  Node&& On(Event event, std::string handlerName, Function handler) {
-    return With([=](T& control) { (control.*event).Add(handlerName, handler); });
+  Node&& On(Event event, const std::string& handlerName, Function handler) {
+    return With([event, handlerName, handler = std::move(handler)](T& control) {
+      (control.*event).Add(handlerName, handler);
+    });
   }
   Node&& Key(KeyRole role) {
     return With([role](T& control) { control.keys.push_back({.role = role}); });

@@ -37,17 +37,22 @@ class Handlers {
   std::vector<Entry> entries;
 };
 
+/// Calls `call` with the event's arguments if it takes them, and otherwise with none.
+template <typename Call, typename... Event>
+void OfferEvent(const Call& call, const Event&... event) {
+  if constexpr (std::is_invocable_v<const Call&, const Event&...>) {
+    call(event...);
+  } else {
+    call();
+  }
+}
+
 /// A handler that calls a component's method for as long as the component lives. The method is given the
 /// fixed arguments and then, if it takes them, the event's: `Calling(menu, &Menu_Control::Tap_mode, 2)`.
 template <typename T, typename Method, typename... Fixed>
 auto Calling(Ref<T> target, Method method, Fixed... fixed) {
   return [=](const auto&... event) {
-    if (!target) return;
-    if constexpr (std::is_invocable_v<Method, T&, Fixed..., decltype(event)...>) {
-      std::invoke(method, *target, fixed..., event...);
-    } else {
-      std::invoke(method, *target, fixed...);
-    }
+    if (target) OfferEvent(std::bind_front(method, target.Get(), fixed...), event...);
   };
 }
 

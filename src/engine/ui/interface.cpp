@@ -146,11 +146,6 @@ ControlInfo Interface::FindControl(std::string_view name) {
   return best;
 }
 
-bool Interface::Blocks(Vec2 pixel) {
-  LayOut();
-  return state->layout.TouchedAt(pixel / PixelsPerUnit()) != nullptr;
-}
-
 int Interface::MissingGlyphs() {
   Paint();  // The fonts only know of text that they have been given.
   return state->fonts.MissingGlyphs();

@@ -60,8 +60,6 @@ class Interface : public System {
   std::vector<ControlInfo> TappableControls();
   /// By its object's name or a handler's. Of several, the nearest to usable, and then the topmost.
   ControlInfo FindControl(std::string_view name);
-  /// Whether a touch at this pixel would be the interface's, and so not the 3D view's.
-  bool Blocks(Vec2 pixel);
   int MissingGlyphs();
 
  private:

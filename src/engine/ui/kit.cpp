@@ -173,11 +173,11 @@ Node<Image> ProgressBar(float amount, Color color) {
       .Set(&Image::trackColor, theme::kTrack);
 }
 
-Node<kb::Button> Button(std::string text, std::string icon) {
+Node<kb::Button> Button(const std::string& text, const std::string& icon) {
   return CaptionedButton(text, icon, theme::kText);
 }
 
-Node<kb::Button> PrimaryButton(std::string text, std::string icon) {
+Node<kb::Button> PrimaryButton(const std::string& text, const std::string& icon) {
   return CaptionedButton(text, icon, theme::kInk)
       .Gradient(kAmberTop, theme::kAmber)
       .Set(&Image::shadow, kGap);
@@ -206,7 +206,7 @@ Node<kb::Slider> Slider(float value, float low, float high, float step) {
   });
 }
 
-Node<kb::Toggle> Toggle(std::string text, bool on) {
+Node<kb::Toggle> Toggle(const std::string& text, bool on) {
   Elements face{Text(text, theme::kButton), Space(kb::Toggle::kSwitchWidth)};
   return Container<kb::Toggle>(text.empty() ? "Toggle" : text, Flow::kRow, 2 * kGap, std::move(face))
       .Align(anchor::kLeft)

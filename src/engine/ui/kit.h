@@ -61,9 +61,9 @@ Node<Image> ProgressBar(float amount = 0, Color color = theme::kAmber);
 
 // Controls.
 
-Node<kb::Button> Button(std::string text, std::string icon = {});
+Node<kb::Button> Button(const std::string& text, const std::string& icon = {});
 /// The amber one: a screen has at most one.
-Node<kb::Button> PrimaryButton(std::string text, std::string icon = {});
+Node<kb::Button> PrimaryButton(const std::string& text, const std::string& icon = {});
 /// A disc with an icon.
 Node<kb::Button> IconButton(std::string icon, float diameter = theme::kTouchTarget);
 /// Top left, and on the back key.
@@ -73,7 +73,7 @@ Node<kb::Button> Tile(Elements children = {});
 /// An invisible control that fills its parent, for drags over the 3D view.
 Node<Control> TouchArea();
 Node<kb::Slider> Slider(float value = 0, float low = 0, float high = 1, float step = 0);
-Node<kb::Toggle> Toggle(std::string text, bool on = false);
+Node<kb::Toggle> Toggle(const std::string& text, bool on = false);
 /// Its list opens in the middle of the screen; the options' handlers are "Dropdown.Choose(0)" and so on.
 Node<kb::Dropdown> Dropdown(std::vector<std::string> options, int value = 0);
 

@@ -21,13 +21,6 @@ void ScrollView::ScrollTo(float distance) {
   speed = 0;
 }
 
-void ScrollView::Reveal(const Widget& widget) {
-  const int axis = Axis();
-  const float beyondMax = std::max(widget.Bounds().max[axis] - Bounds().max[axis] + padding[axis], 0.0f);
-  const float beyondMin = std::max(Bounds().min[axis] + padding[axis] - widget.Bounds().min[axis], 0.0f);
-  ScrollTo(position + (axis == 0 ? beyondMax - beyondMin : beyondMin - beyondMax));
-}
-
 bool ScrollView::KeepsDrag(Vec2 travel) const {
   return std::abs(travel[Axis()]) >= std::abs(travel[1 - Axis()]);
 }

@@ -14,8 +14,6 @@ class ScrollView : public Control {
   float Position() const { return position; }
   /// The next layout keeps it within the content.
   void ScrollTo(float distance);
-  /// Scrolls just far enough to show a descendant whole, going by the last layout.
-  void Reveal(const Widget& widget);
 
   bool KeepsDrag(Vec2 travel) const override;
   std::optional<float> Scroll(int axis, float overflow) override;

@@ -31,7 +31,6 @@ inline constexpr float kScreenMargin = 24;
 inline constexpr float kCornerRadius = 14;
 inline constexpr float kRound = 10000;  ///< A corner radius that makes a pill or a disc.
 inline constexpr float kTouchTarget = 64;
-inline constexpr float kPedalTarget = 110;
 inline constexpr Seconds kTransitionTime{0.2f};
 
 }  // namespace kb::theme

@@ -12,7 +12,6 @@ class Toggle : public Control {
 
   Handlers<bool> onValueChanged;
 
-  bool IsOn() const { return on; }
   /// Notifies if that is a change.
   void SetOn(bool wanted);
   /// For building a screen: the handlers do not hear of it.

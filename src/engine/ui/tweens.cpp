@@ -4,19 +4,12 @@ namespace kb {
 namespace tween {
 namespace {
 
-template <typename T>
-T Between(T from, T to, float share) {
-  return from + (to - from) * share;
-}
-
-Color Between(Color from, Color to, float share) { return Lerp(from, to, share); }
-
 template <typename Owner, typename T>
 Routine Field(Ref<Owner> owner, T Owner::*field, T to, Seconds time, Clock clock, Ease ease) {
   if (!Wired(owner)) co_return;
   T* value = &(*owner.*field);
   Routine change = Value(owner, time, clock, ease, [value, from = *value, to](float share) {
-    *value = share == 1 ? to : Between(from, to, share);
+    *value = share == 1 ? to : from + (to - from) * share;
   });
   co_await change;
 }
@@ -33,18 +26,6 @@ Routine Fill(Ref<Image> image, float to, Seconds time, Clock clock, Ease ease) {
 
 Routine Move(Ref<Widget> widget, Vec2 to, Seconds time, Clock clock, Ease ease) {
   return Field(widget, &Widget::offset, to, time, clock, ease);
-}
-
-Routine Scale(Ref<Widget> widget, float to, Seconds time, Clock clock, Ease ease) {
-  return Field(widget, &Widget::scale, Vec2{to}, time, clock, ease);
-}
-
-Routine Tint(Ref<Image> image, Color to, Seconds time, Clock clock, Ease ease) {
-  return Field(image, &Image::color, to, time, clock, ease);
-}
-
-Routine Tint(Ref<Label> label, Color to, Seconds time, Clock clock, Ease ease) {
-  return Field(label, &Label::color, to, time, clock, ease);
 }
 
 Routine ShakeScale(Ref<Widget> widget, float strength, Seconds time, Clock clock) {

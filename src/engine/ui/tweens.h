@@ -15,9 +15,6 @@ Routine Alpha(Ref<Widget> widget, float to, Seconds time, Clock clock = Clock::k
 Routine Fill(Ref<Image> image, float to, Seconds time, Clock clock = Clock::kGame, Ease ease = Ease::kOut);
 /// Changes its `offset`.
 Routine Move(Ref<Widget> widget, Vec2 to, Seconds time, Clock clock = Clock::kGame, Ease ease = Ease::kOut);
-Routine Scale(Ref<Widget> widget, float to, Seconds time, Clock clock = Clock::kGame, Ease ease = Ease::kOut);
-Routine Tint(Ref<Image> image, Color to, Seconds time, Clock clock = Clock::kGame, Ease ease = Ease::kLinear);
-Routine Tint(Ref<Label> label, Color to, Seconds time, Clock clock = Clock::kGame, Ease ease = Ease::kLinear);
 /// A wobble of its scale that dies away, and leaves the scale at 1.
 Routine ShakeScale(Ref<Widget> widget, float strength, Seconds time, Clock clock = Clock::kGame);
 

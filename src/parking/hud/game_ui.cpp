@@ -158,7 +158,7 @@ void GameUI::Continue() {
   Time().scale = 1;
 }
 
-void GameUI::Load(std::string scene) { World::Current().LoadScene(scene); }
+void GameUI::Load(const std::string& scene) { World::Current().LoadScene(scene); }
 
 void GameUI::NextScene() {
   Data_Manager::Instance->Get_levelGame();

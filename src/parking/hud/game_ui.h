@@ -64,7 +64,7 @@ class GameUI : public Singleton<GameUI> {
 
   // What the buttons do once the ads gate lets them through.
   void Pause();
-  void Load(std::string scene);
+  void Load(const std::string& scene);
   void TakeReward(int coins);
   void Skip();
   void Revive();

@@ -66,7 +66,7 @@ class PlaceholderAds : public Advertising {
     UpdateBanner();
     if (!showing) return;
     Time().delta = 0;  // Holds the game still, and leaves its own time scale alone.
-    showing->closed ? FadeOut() : Play();
+    showing->closed ? FadeOut(*showing) : Play(*showing);
   }
 
  private:
@@ -101,7 +101,7 @@ class PlaceholderAds : public Advertising {
     // A stray tap must not cost the player a reward.
     auto anywhere =
         kit::TouchArea().Name("AdCard").Gradient(kCardTop, theme::kInk).OnClick("AdCard.Dismiss", [this] {
-          if (!showing->Rewarded() || showing->Finished()) Close();
+          if (showing && (!showing->Rewarded() || showing->Finished())) Close();
         });
     auto button = kit::IconButton(icons::kClose)
                       .Name("AdClose")
@@ -114,8 +114,7 @@ class PlaceholderAds : public Advertising {
         .KeepAcrossScenes();
   }
 
-  void Play() {
-    Card& card = *showing;
+  void Play(Card& card) {
     card.played += Time().realDelta;
     if (card.Rewarded()) {
       SetFill(card.progress, Clamp01(card.played / kVideoTime));
@@ -127,13 +126,15 @@ class PlaceholderAds : public Advertising {
   }
 
   void Close() {
-    if (std::exchange(showing->closed, true)) return;
-    if (showing->Rewarded() && showing->Finished()) happened.Emit(showing->format, AdEvent::kRewardReceived);
-    happened.Emit(showing->format, AdEvent::kHidden);
+    if (!showing) return;
+    Card& card = *showing;
+    if (std::exchange(card.closed, true)) return;
+    if (card.Rewarded() && card.Finished()) happened.Emit(card.format, AdEvent::kRewardReceived);
+    happened.Emit(card.format, AdEvent::kHidden);
   }
 
-  void FadeOut() {
-    Widget& screen = *showing->screen;
+  void FadeOut(const Card& card) {
+    Widget& screen = *card.screen;
     screen.alpha -= Time().realDelta / kFadeTime;
     if (screen.alpha > 0) return;
     screen.Owner().Destroy();

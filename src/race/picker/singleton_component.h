@@ -31,6 +31,9 @@ class SingletonComponent : public Component {
   bool isDuplicateIntance = false;
 
  private:
+  friend T;
+  SingletonComponent() = default;
+
   void Register() {
     instance = static_cast<T*>(this);
     if (keepAcrossScenes) Owner().KeepAcrossScenes();

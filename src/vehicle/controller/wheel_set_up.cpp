@@ -33,6 +33,7 @@ void Vexa_CarControllerV30::CreateWheelColliders() {
   Owner().SetRotation(Quat{1, 0, 0, 0});
   Object& holder = Owner().AddChild("Wheel Colliders");
   std::vector<Ref<Vexa_WheelCollider30>> wheels;
+  wheels.reserve(models.size());
   for (const Ref<Object>& model : models) wheels.emplace_back(AddWheelFor(*model, holder));
   Owner().SetRotation(rotation);
 

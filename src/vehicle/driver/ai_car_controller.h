@@ -14,6 +14,7 @@ class Vexa_AICarController30 : public Component {
  public:
   enum class AIType { FollowWaypoints, ChasePlayer };
 
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): a member, which clashes with nothing.
   AIType _AIType = AIType::FollowWaypoints;
   Ref<Vexa_AIWaypointsContainer30> waypointsContainer;  ///< The scene's, unless it is given one.
   Ref<Object> targetChase;

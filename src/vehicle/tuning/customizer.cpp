@@ -50,8 +50,9 @@ Color Picked(ColorPickerBySliders30& picker) {
 
 float Customizer::StringToFloat(std::string_view text, float defaultValue) {
   float value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
   return error == std::errc() && end == last && std::isfinite(value) ? value : defaultValue;
 }
 

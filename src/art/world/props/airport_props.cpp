@@ -17,8 +17,8 @@ struct Rib {
 };
 
 /// A wing or fin, thickest along `thick`, a third of the way back.
-MeshData Aerofoil(Rib root, Rib tip, Vec3 thick) {
-  const auto section = [&](Rib rib) {
+MeshData Aerofoil(const Rib& root, const Rib& tip, Vec3 thick) {
+  const auto section = [&](const Rib& rib) {
     const Vec3 spar = rib.front + kForward * (rib.chord / 3), bulge = thick * (rib.chord * 0.06f);
     return std::vector<Vec3>{rib.front, spar + bulge, rib.front + kForward * rib.chord, spar - bulge};
   };

@@ -24,7 +24,7 @@ class ChoiceLight : public Component {
   void OnFrame() override { Owner().Get<Button>()->selected = chosen(); }
 };
 
-kit::Node<Button> Choice(kit::Node<Button> button, std::function<bool()> chosen) {
+kit::Node<Button> Choice(kit::Node<Button> button, const std::function<bool()>& chosen) {
   return button.With([chosen](Button& face) { face.Owner().Add<ChoiceLight>().chosen = chosen; });
 }
 

@@ -28,7 +28,7 @@ class KeyBadge : public Widget {
 
 }  // namespace
 
-kit::Node<Image> Symbol(std::string text, float size) {
+kit::Node<Image> Symbol(const std::string& text, float size) {
   return kit::Node<Image>::Of<SymbolImage>("Symbol").With([=](Image& image) {
     auto& symbol = static_cast<SymbolImage&>(image);
     symbol.text = text;
@@ -40,7 +40,7 @@ kit::Node<Button> Tool(kit::Element picture, kit::Element caption) {
   return kit::Tile({std::move(picture), std::move(caption)}).Size(76, 72).Padding(2).Gap(2);
 }
 
-kit::Node<Button> Tool(const char* icon, std::string caption) {
+kit::Node<Button> Tool(const char* icon, const std::string& caption) {
   return Tool(kit::Icon(icon), kit::Text(caption, kCaption)).Name(caption);
 }
 

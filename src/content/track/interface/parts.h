@@ -17,10 +17,10 @@ inline constexpr TextStyle kCaption{.size = 14, .weight = FontWeight::kSemiBold,
 // parts.cpp
 
 /// An icon or a few letters as an image, for rules that colour an image.
-kit::Node<Image> Symbol(std::string text, float size);
+kit::Node<Image> Symbol(const std::string& text, float size);
 /// A square button with a caption under a picture.
 kit::Node<Button> Tool(kit::Element picture, kit::Element caption);
-kit::Node<Button> Tool(const char* icon, std::string caption);
+kit::Node<Button> Tool(const char* icon, const std::string& caption);
 /// Names a key that the rules read by themselves, on the lower edge of its parent.
 kit::Element KeyHint(std::string key);
 kit::Node<Label> Caption(std::string text);

@@ -31,7 +31,7 @@ kit::Node<Widget> FullSwitches() {
 kit::Node<Widget> CompactSwitches() {
   using Rules = Vexa_WidgetDashboardButton30;
   using enum Rules::ButtonType;
-  const auto make = [](kit::Node<Button> button, Rules::ButtonType type, std::string name) {
+  const auto make = [](kit::Node<Button> button, Rules::ButtonType type, const std::string& name) {
     return button.Width(kFill).With([=](Button& face) {
       const Ref<Rules> rules = face.Owner().Add<Rules>(type);
       rules->image = face.Owner().Find("Symbol")->Get<Image>();

@@ -164,7 +164,8 @@ void Simulation::CatchUp(Body& body) {
   if (reshaped) body.Reshape();
   if (body.requested) {
     if (teleported) std::ranges::for_each(body.fixtures, [&](Fixture* f) { WakeBodiesAround(*f); });
-    body.previous = body.current = *std::exchange(body.requested, std::nullopt);
+    body.previous = body.current = *body.requested;
+    body.requested.reset();
     body.SetPose(TransformOf(body.current));
     body.rigid.activate(true);
     if (teleported) body.stepStart = body.rigid.getWorldTransform();

@@ -85,6 +85,7 @@ std::vector<float> WeightShares(const std::vector<Vec2>& places) {
   for (Vec2 place : places) spread += glm::outerProduct(place - middle, place - middle);
   const Vec2 lean = glm::inverse(spread) * -middle;
   std::vector<float> shares;
+  shares.reserve(places.size());
   for (Vec2 place : places) shares.push_back(std::max(0.0f, even + glm::dot(lean, place - middle)));
   return shares;
 }
@@ -225,6 +226,8 @@ void StepWheels(Body& body, const std::vector<WheelCollider*>& colliders, const 
                 Vec3 gravity) {
   std::vector<Wheel> wheels;
   std::vector<Vec2> places;
+  wheels.reserve(colliders.size());
+  places.reserve(colliders.size());
   for (WheelCollider* collider : colliders)
     places.push_back(wheels.emplace_back(*collider, body, step).Place());
   const std::vector<float> shares = WeightShares(places);
