@@ -3,6 +3,7 @@
 #include "content/common/fanfare.h"
 #include "content/common/money_chips.h"
 #include "content/freeroam/challenge_dashboard.h"
+#include "content/freeroam/popups.h"
 #include "engine/ui/kit.h"
 #include "freeroam/controller/freeroam_controller.h"
 #include "freeroam/hud_scripts.h"
@@ -118,9 +119,14 @@ kit::Element Results(ResultWidgets& w, const ChallengeActions& actions) {
       kit::Stack({Confetti(), Verdict(icons::kTrophy, theme::kAmber, kit::Text("You win!", kWords), true)});
   auto failed = Verdict(icons::kFlag, theme::kBad, kit::Text("Challenge failed", kWords), false);
   const auto sum = Prize(w.finishedCashLabel, kBanner).SlideIn({0, -24}).FadeIn().Bind(w.finishedCashPivot);
+  const auto glow = kit::Box(theme::kGood.WithAlpha(0.35f), theme::kRound)
+                        .Size(288, 72)
+                        .With(Fleeting(0.3f, 1.4f, 0.5f, Clock::kReal))
+                        .Bind(w.cashBackground)
+                        .Hidden();
   auto total = Verdict(icons::kGift, theme::kGood,
                        kit::Column({kit::Text("Your prize", theme::kHeading).Bind(w.finishedTopLeftText),
-                                    kit::Stack({sum}).Size(288, 80)})
+                                    kit::Stack({glow, sum}).Size(288, 80)})
                            .Gap(0),
                        true);
   const auto frame = kit::Stack({won.Bind(w.finishedTextParent), failed.Bind(w.eventFailedParent),

@@ -135,6 +135,7 @@ void MenuController::ResultsOpened() {
 }
 
 void MenuController::CountUpBegan() {
+  Replay(cashBackground);
   if (!Wired(finishedCashPivot)) return;
   StartRoutine(
       tween::ShakeScale(finishedCashPivot->Get<Widget>(), kPrizeWobble, kPrizeWobbleTime, Clock::kReal));

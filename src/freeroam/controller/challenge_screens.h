@@ -65,6 +65,7 @@ struct ResultWidgets {
   Ref<Object> finishedTextParent, eventFailedParent;
   Ref<Object> finishedTotalParent, finishedTopLeftText;
   Ref<Object> finishedCashPivot;  ///< Slides in when shown.
+  Ref<Object> cashBackground;     ///< On the classic map it glows while the prize is counted.
   Ref<Label> finishedCashLabel;
   Ref<Object> continueButtonWidgetObject, finalButtonsParent;
 };

@@ -80,7 +80,7 @@ void FreeroamController::OnFrame() {
   ShowInstruments();
   Score();
   RunCinematicCamera();
-  RunCashBonus();
+  CashBonusArea();
 }
 
 void FreeroamController::ShowInstruments() {

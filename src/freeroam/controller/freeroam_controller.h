@@ -264,7 +264,7 @@ class FreeroamController : public Component,
   void DriftingScore();
   void ShowScore(float metres, const Rank* rank);
   Routine FinalizeDrifting();
-  void RunCashBonus();
+  void CashBonusArea();
   void EndCashBonus();
   Routine ExitCashBonus(int amount);
   Routine DoubleDriftPoints();

@@ -157,7 +157,7 @@ void FreeroamController::CashBonusAreaEnter() {
 
 void FreeroamController::CashBonusAreaExit() { EndCashBonus(); }
 
-void FreeroamController::RunCashBonus() {
+void FreeroamController::CashBonusArea() {
   if (!cashBonusActive) return;
   // The last bonus may still be flying off.
   if (Widget* pivot = Wired(bonusCashPivot)) {
