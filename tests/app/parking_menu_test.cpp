@@ -129,7 +129,9 @@ TEST_F(ParkingMenuTest, ReversingIntoTheWaterSilencesTheCar) {
   world.LoadScene(SceneOfMode(2));
   RunFor(world, 3);
   Gmanager& manager = *Gmanager::gm;
+  EXPECT_TRUE(IsShown(manager.D_image) && !IsShown(manager.R_image));
   manager.gear_value();
+  EXPECT_TRUE(IsShown(manager.R_image) && !IsShown(manager.D_image));
   manager.Call("fall");
   ASSERT_TRUE(manager.reverse_beep->IsPlaying());
   RunFor(world, 2);

@@ -50,33 +50,16 @@ void BuildScene() {
   controls.steeringWheel = NewObject("Wheel").Add<Control>().Owner().Add<Vexa_UISteeringWheelController>();
 
   auto& m = NewObject("Gmanager").Add<Gmanager>();
-  for (Ref<Object>* part : {&m.vexa_R_hud,
-                            &m.map_btn,
-                            &m.pause_btn,
-                            &m.levels_text,
-                            &m.col_base,
-                            &m.reset_btn,
-                            &m.skip_btn,
-                            &m.head_light_button,
-                            &m.blac_spot_D,
-                            &m.blac_spot_R,
-                            &m.pause_panel,
-                            &m.level_complete,
-                            &m.level_fail,
-                            &m.revive_panel,
-                            &m.pop_up_panel,
-                            &m.car_rewarded_panel,
-                            &m.extra_panel,
-                            &m.revers_wala,
-                            &m.right_reverse_wala,
-                            &m.switch_mode,
-                            &m.only_complete,
-                            &m.mode3_switch_panel,
-                            &m.static_game_ad,
-                            &m.rate_us_panel,
-                            &m.animted_butns_panel,
-                            &m.dark_light,
-                            &m.border_camera})
+  for (Ref<Object>* part : {&m.vexa_R_hud,     &m.map_btn,           &m.pause_btn,
+                            &m.levels_text,    &m.col_base,          &m.reset_btn,
+                            &m.skip_btn,       &m.head_light_button, &m.blac_spot_D,
+                            &m.blac_spot_R,    &m.D_image,           &m.R_image,
+                            &m.pause_panel,    &m.level_complete,    &m.level_fail,
+                            &m.revive_panel,   &m.pop_up_panel,      &m.car_rewarded_panel,
+                            &m.extra_panel,    &m.revers_wala,       &m.right_reverse_wala,
+                            &m.switch_mode,    &m.only_complete,     &m.mode3_switch_panel,
+                            &m.static_game_ad, &m.rate_us_panel,     &m.animted_butns_panel,
+                            &m.dark_light,     &m.border_camera})
     *part = Hidden();
   for (Ref<Object>& button : m.animted_butns) button = Hidden();
   for (Ref<Label>* label : {&m.level_number, &m.levels_times, &m.total_coins}) *label = Hidden().Add<Label>();

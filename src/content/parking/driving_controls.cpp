@@ -20,6 +20,8 @@ namespace {
 using Selector = Vexa_UIDashboardButton;
 
 constexpr Degrees kFullLock = 170;  // Of the on-screen wheel: one sweep of a thumb, or of a key.
+constexpr Vec2 kGripSize{56, 40};
+constexpr float kGripOverhang = 6;  // Beyond the lever, at either end of its travel.
 
 /// A gear stick in its slot.
 class Lever : public Slider {
@@ -27,7 +29,7 @@ class Lever : public Slider {
   void Paint(Painter& painter) const override {
     const Vec2 slack(7, 12);
     painter.Box({KnobPosition(0) - slack, KnobPosition(1) + slack}, Color::Hex(0x05070B), theme::kRound);
-    const Rect grip = Rect::FromCentre(KnobPosition(Fraction()), {56, 40});
+    const Rect grip = Rect::FromCentre(KnobPosition(Fraction()), kGripSize);
     painter.Shadow(grip, 12, 6);
     painter.Box(grip, IsPressed() ? theme::kCyan : theme::kText, 12);
     for (float y : {-7.f, 0.f, 7.f})
@@ -76,7 +78,18 @@ kit::Node<Image> TwoWayLever(Gmanager& manager) {
   };
   auto lamps = kit::Column({lamp("R", theme::kCyan, manager.blac_spot_R, false),
                             lamp("D", theme::kGood, manager.blac_spot_D, true)});
-  auto stick = kit::Node<Lever>("Stick").Size(theme::kTouchTarget, 92).Bind(manager.gearscrollbar);
+  const auto face = [](const char* letter, Vec2 end, Ref<Object>& image) {
+    return kit::Box(theme::kText, 12)
+        .Size(kGripSize.x, kGripSize.y)
+        .Children({kit::Text(letter, theme::kFigures).Tint(theme::kInk)})
+        .At(end, {0, end == anchor::kTop ? kGripOverhang : -kGripOverhang})
+        .Bind(image);
+  };
+  auto stick = kit::Node<Lever>("Stick")
+                   .Size(theme::kTouchTarget, 92)
+                   .Children({face("D", anchor::kBottom, manager.D_image),
+                              face("R", anchor::kTop, manager.R_image).Hidden()})
+                   .Bind(manager.gearscrollbar);
   auto cover = kit::TouchArea()
                    .Name("gear_btn")
                    .Floating()

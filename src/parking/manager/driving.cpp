@@ -57,6 +57,8 @@ void Gmanager::gear_value() {
   gearscrollbar->SetValue(reverse ? 1 : 0);
   if (Vexa_MobileButtons* controls = Vexa_MobileButtons::Find(); controls && controls->carController)
     controls->SelectGear(reverse ? Gear::kReverse : Gear::kDrive);
+  Show(D_image, !reverse);
+  Show(R_image, reverse);
   Show(blac_spot_D, !reverse);
   Show(blac_spot_R, reverse);
   if (reverse && LevelId::Current() == kReverseTutorial && !std::exchange(islevel2, true)) all_on_level2();

@@ -37,6 +37,7 @@ struct LevelHud {
   // The two-way lever.
   Ref<Object> gear_btn, blac_spot_D, blac_spot_R;
   Ref<Slider> gearscrollbar;
+  Ref<Object> D_image, R_image;  ///< The faces of its grip.
 };
 
 struct LevelPanels {
@@ -182,8 +183,10 @@ class Gmanager : public Singleton<Gmanager>, public LevelHud, public LevelPanels
 
   // results.cpp
   void fail_2();
+  void skip_show();
   void comp2();
   void comp3();
+  void compads();
   void Silence();
 
   // driving.cpp

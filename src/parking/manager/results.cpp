@@ -67,13 +67,17 @@ void Gmanager::fail_2() {
   Show(level_fail);
   houseAdWanted.Emit(HouseAd::kFail);
   if (const int choices = AnimatedChoices(failcounter, id)) ShowAnimatedButton(choices);
-  if (failcounter == kFailuresBeforeSkip && id.HasSkip()) Show(skip_btn);
+  skip_show();
 
   if (failcounter < kFailuresBeforeSkip) {
     ++failcounter;
   } else if (id.level > 1) {
     failcounter = 0;
   }
+}
+
+void Gmanager::skip_show() {
+  if (failcounter == kFailuresBeforeSkip && LevelId::Current().HasSkip()) Show(skip_btn);
 }
 
 void Gmanager::RecordCompletion() {
@@ -126,9 +130,13 @@ void Gmanager::comp3() {
   if (Prefs& prefs = Service<Prefs>();
       id.AsksForRating() && prefs.GetInt("rates") == 1 && prefs.GetInt("feedback") == 1) {
     prefs.SetInt("rates", 0);
-  } else if (id == kLastLevel) {
-    ad_game_open();
+  } else {
+    compads();
   }
+}
+
+void Gmanager::compads() {
+  if (LevelId::Current() == kLastLevel) ad_game_open();
 }
 
 }  // namespace kb::Parking

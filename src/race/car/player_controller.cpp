@@ -123,7 +123,10 @@ void PlayerController::CheckRoadBound(RoadEdge& edge, float side) {
   if (beyond < -kEdgeRelease) edge.touching = false;
   if (beyond <= 0) return;
   Owner().SetLocalPosition({edge.bound, position.y, position.z});
-  if (std::exchange(edge.touching, true)) return;
+  if (!std::exchange(edge.touching, true)) PlaySFX_ContactBound();
+}
+
+void PlayerController::PlaySFX_ContactBound() {
   sfxHitRoadBound->Play();
   log::Info("hit bound");
 }

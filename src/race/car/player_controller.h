@@ -85,6 +85,7 @@ class PlayerController : public Singleton<PlayerController> {
   void MoveForward(Seconds dt);
   void DriveInstruments(Seconds dt);
   void CheckRoadBound(RoadEdge& edge, float side);
+  void PlaySFX_ContactBound();
   void Teleport(Vec3 position);
   Routine SolveSoftContactCoroutine(float targetSpeed, float decreaseAcc);
 
