@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "app/size_option.h"
 #include "engine/log/log.h"
 #include "platform/data_folder.h"
 #include "platform/main_loop.h"
@@ -19,20 +20,10 @@ namespace kb {
 namespace {
 
 constexpr int kShortestSide = 240;  // pixels
-constexpr int kLongestSide = 8192;
 
 void DeclareOptions(CLI::App& commandLine, GameOptions& options) {
   commandLine.add_option("--data", options.dataFolder, "Keep progress in this folder")->option_text("DIR");
-  commandLine
-      .add_option_function<std::pair<int, int>>(
-          "--size",
-          [&](const auto& size) {
-            options.screenSize = {size.first, size.second};
-          },
-          "The window's size (1280x720)")
-      ->delimiter('x')
-      ->check(CLI::Range(kShortestSide, kLongestSide))
-      ->option_text("WxH");
+  DeclareSizeOption(commandLine, options, kShortestSide);
   commandLine.add_option("--seed", options.seed, "Make chance repeatable")->option_text("N");
   commandLine.add_flag_callback(
       "--verbose", [] { log::SetLevel(log::Level::kDebug); }, "Also log details, such as each touch and key");

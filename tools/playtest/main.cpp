@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/size_option.h"
 #include "arguments.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/wall_clock.h"
@@ -16,7 +17,6 @@ namespace kb::playtest {
 namespace {
 
 constexpr int kShortestSide = 16;  // pixels
-constexpr int kLongestSide = 8192;
 
 struct Settings {
   GameOptions game{.audio = false};
@@ -51,16 +51,7 @@ void DeclareOptions(CLI::App& commandLine, Settings& settings) {
       ->option_text("DIR");
   commandLine.add_option("--seed", game.seed, "The seed of all chance (1)")->option_text("N");
   commandLine.add_option("--utc", settings.utc, "The date at launch")->capture_default_str();
-  commandLine
-      .add_option_function<std::pair<int, int>>(
-          "--size",
-          [&](const auto& size) {
-            game.screenSize = {size.first, size.second};
-          },
-          "The screen's size (1280x720)")
-      ->delimiter('x')
-      ->check(CLI::Range(kShortestSide, kLongestSide))
-      ->option_text("WxH");
+  DeclareSizeOption(commandLine, game, kShortestSide);
   commandLine.add_option("SCRIPT", settings.script, "A file, or - for standard input")->required();
 }
 

@@ -79,12 +79,12 @@ Object& AddRearCamera(Object& car, const CarModel& model) {
   return lens;
 }
 
-void WireParkingCar(Object& root, const std::string& id, std::shared_ptr<Material> paint) {
+void WireParkingCar(Object& root, const std::string& id, const std::shared_ptr<Material>& paint) {
   const auto model = LoadCarModel(id);
   StockCar stock = StockCar::Of(id);
   stock.weight = kMass;
   auto& car = root.Add<Vexa_CarControllerV3>();
-  Vexa_CarControllerV30& simulation = WireStandaloneCar(root, stock, std::move(paint));
+  Vexa_CarControllerV30& simulation = WireStandaloneCar(root, stock, paint);
   TuneForParking(simulation);
 
   const LensFlaresArray& flares = *root.Get<LensFlaresArray>();

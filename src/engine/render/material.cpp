@@ -24,14 +24,6 @@ auto* FloatField(M& material, std::string_view name) {
                                 : nullptr;
 }
 
-template <class M>
-auto* TextureField(M& material, std::string_view name) {
-  return name == "_MainTex"          ? &material.texture
-         : name == "_EmissionMap"    ? &material.emissionTexture
-         : name == "_OverlayMainTex" ? &material.overlay
-                                     : nullptr;
-}
-
 template <class T>
 void Write(T* field, auto& others, std::string_view name, T value) {
   (field ? *field : others[std::string(name)]) = std::move(value);
@@ -52,10 +44,6 @@ void Material::SetColor(std::string_view name, Color value) {
 
 void Material::SetFloat(std::string_view name, float value) {
   Write(FloatField(*this, name), otherFloats, name, value);
-}
-
-void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-  Write(TextureField(*this, name), otherTextures, name, std::move(value));
 }
 
 Color Material::GetColor(std::string_view name) const {

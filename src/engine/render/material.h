@@ -41,10 +41,9 @@ class Material {
   bool decal = false;  ///< Wins against a surface in the same plane: lane lines, skid marks.
 
   // The names above reach the fields. Any other name keeps its value for game code to read back; one that
-  // was never set reads as zero, transparent or empty.
+  // was never set reads as zero or transparent.
   void SetColor(std::string_view name, Color value);
   void SetFloat(std::string_view name, float value);
-  void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
   Color GetColor(std::string_view name) const;
   float GetFloat(std::string_view name) const;
 
@@ -58,7 +57,6 @@ class Material {
 
   Named<Color> otherColors;
   Named<float> otherFloats;
-  Named<std::shared_ptr<Texture>> otherTextures;
 };
 
 }  // namespace kb

@@ -22,8 +22,6 @@ std::shared_ptr<Texture> Texture::OfStill(int width, int height, std::function<S
 
 std::function<Still()> Texture::TakePose() { return std::exchange(pose, nullptr); }
 
-void Texture::SetPixels(Bitmap newPixels) { EditPixels() = std::move(newPixels); }
-
 Bitmap& Texture::EditPixels() {
   ++revision;
   return pixels;

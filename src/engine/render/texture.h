@@ -31,7 +31,6 @@ class Texture {
   /// For the renderer: the pose that is still to be drawn, if any. It is handed over only once.
   std::function<Still()> TakePose();
 
-  void SetPixels(Bitmap newPixels);
   /// For changing pixels in place: the texture is uploaded again before it is next drawn.
   Bitmap& EditPixels();
 

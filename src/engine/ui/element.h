@@ -139,16 +139,16 @@ class Node : public Element {
   }
 
   // Controls. A handler takes the event's arguments; `Calling` makes one from a component's method.
-  Node&& OnClick(std::string handlerName, Handlers<>::Function handler) {
-    return On(&T::onClick, std::move(handlerName), std::move(handler));
+  Node&& OnClick(const std::string& handlerName, Handlers<>::Function handler) {
+    return On(&T::onClick, handlerName, std::move(handler));
   }
-  Node&& OnPress(std::string handlerName, Handlers<bool>::Function handler) {
-    return On(&T::onPress, std::move(handlerName), std::move(handler));
+  Node&& OnPress(const std::string& handlerName, Handlers<bool>::Function handler) {
+    return On(&T::onPress, handlerName, std::move(handler));
   }
   /// A slider's, a toggle's or a dropdown's.
   template <typename Function>
-  Node&& OnChange(std::string handlerName, Function handler) {
-    return On(&T::onValueChanged, std::move(handlerName), std::move(handler));
+  Node&& OnChange(const std::string& handlerName, Function handler) {
+    return On(&T::onValueChanged, handlerName, std::move(handler));
   }
   /// Any event: `.On(&Control::onDrag, "Orbit.OnDrag", Calling(orbit, &Orbit::OnDrag))`.
   template <typename Event, typename Function>

@@ -51,7 +51,7 @@ void OfferEvent(const Call& call, const Event&... event) {
 /// fixed arguments and then, if it takes them, the event's: `Calling(menu, &Menu_Control::Tap_mode, 2)`.
 template <typename T, typename Method, typename... Fixed>
 auto Calling(Ref<T> target, Method method, Fixed... fixed) {
-  return [=](const auto&... event) {
+  return [target, method, ... fixed = std::move(fixed)](const auto&... event) {
     if (target) OfferEvent(std::bind_front(method, target.Get(), fixed...), event...);
   };
 }

@@ -106,8 +106,8 @@ Node<Image> Box(Color color, float cornerRadius) {
   return Node<Image>("Box").Tint(color).Radius(cornerRadius);
 }
 
-Node<Image> Picture(std::shared_ptr<Texture> texture) {
-  return Node<Image>("Picture").Set(&Image::texture, std::move(texture));
+Node<Image> Picture(const std::shared_ptr<Texture>& texture) {
+  return Node<Image>("Picture").Set(&Image::texture, texture);
 }
 
 Node<Image> Backdrop(Color top, Color bottom) {
@@ -156,7 +156,9 @@ Node<Image> Modal(Elements children) {
 }
 
 Node<Label> Text(std::string text, const TextStyle& style) {
-  return Node<Label>("Text").Set(&Label::text, std::move(text)).Set(&Label::style, style);
+  return Node<Label>("Text")
+      .With([text = std::move(text)](Label& label) { label.text = text; })
+      .Set(&Label::style, style);
 }
 
 Node<Label> Icon(std::string glyph, float size) {

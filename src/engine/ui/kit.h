@@ -40,7 +40,7 @@ Node<ScrollView> ScrollRow(Elements children = {});
 // Surfaces.
 
 Node<Image> Box(Color color, float cornerRadius = 0);
-Node<Image> Picture(std::shared_ptr<Texture> texture);
+Node<Image> Picture(const std::shared_ptr<Texture>& texture);
 /// Covers its parent to the very edges.
 Node<Image> Backdrop(Color top, Color bottom);
 /// A column on a sheet of ink, which touches do not pass.

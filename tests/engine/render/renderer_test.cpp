@@ -165,7 +165,7 @@ TEST_F(RendererTest, ChangesToMeshesTexturesAndMaterialsShowInTheNextFrame) {
   MeshData doubled = Square();
   doubled.Append(doubled, NewObject("Beside").SetPosition({3, 0, 0}).Matrix());
   square->SetData(doubled);
-  material->texture->SetPixels(Bitmap(4, 4, {0, 1, 1}));
+  material->texture->EditPixels() = Bitmap(4, 4, {0, 1, 1});
   material->SetColor("_Color", {1, 1, 0});
   Draw();
   EXPECT_EQ(Seen({3, 0, 10}), ToPixel(kGreen));
@@ -317,7 +317,7 @@ TEST_F(RendererTest, AnOverlayCoversThePaintByItsAlpha) {
   Material& paint = *AddSquare({0, 0, 4}, Unlit(kBlue)).material;
   Bitmap vinyl(8, 1);
   for (int x = 4; x < 8; ++x) vinyl.Set(x, 0, kWhite);
-  paint.SetTexture("_OverlayMainTex", std::make_shared<Texture>(vinyl));
+  paint.overlay = std::make_shared<Texture>(vinyl);
   paint.SetColor("_OverlayColor", kGreen);
   Draw();
   EXPECT_EQ(Seen({-0.5f, 0, 4}), ToPixel(kBlue));

@@ -44,9 +44,9 @@ kit::Node<Button> Tool(const char* icon, const std::string& caption) {
   return Tool(kit::Icon(icon), kit::Text(caption, kCaption)).Name(caption);
 }
 
-kit::Element KeyHint(std::string key) {
+kit::Element KeyHint(const std::string& key) {
   return kit::Node<KeyBadge>("Key")
-      .Set(&KeyBadge::key, std::move(key))
+      .Set(&KeyBadge::key, key)
       .Floating()
       .Size(4, 4)
       .At(anchor::kBottom, {0, -6});

@@ -22,7 +22,7 @@ kit::Node<Image> Symbol(const std::string& text, float size);
 kit::Node<Button> Tool(kit::Element picture, kit::Element caption);
 kit::Node<Button> Tool(const char* icon, const std::string& caption);
 /// Names a key that the rules read by themselves, on the lower edge of its parent.
-kit::Element KeyHint(std::string key);
+kit::Element KeyHint(const std::string& key);
 kit::Node<Label> Caption(std::string text);
 /// A red, a green and a blue slider. `changed` may be empty.
 kit::Element ColorSliders(std::array<Ref<Slider>*, 3> sliders, const std::string& handler,
