@@ -40,6 +40,7 @@ void TheManager::AlphaTweener(const Ref<Object>& object) { Replay<AlphaTween>(ob
 void TheManager::PositionTweener(const Ref<Object>& object) { Replay<PositionTween>(object); }
 void TheManager::ScaleTweener(const Ref<Object>& object) { Replay<ScaleTween>(object); }
 void TheManager::RotationTweener(const Ref<Object>& object) { Replay<RotationTween>(object); }
+void TheManager::ColorTweener(const Ref<Object>& object) { Replay<ColorTween>(object); }
 
 Routine TheManager::IncreaseBlur(float blurSize, Seconds time, Ref<Camera> camera) {
   return tween::Value(camera, time, Clock::kReal, Ease::kLinear,

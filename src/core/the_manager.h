@@ -198,6 +198,7 @@ struct TheManager {
   static void PositionTweener(const Ref<Object>& object);
   static void ScaleTweener(const Ref<Object>& object);
   static void RotationTweener(const Ref<Object>& object);
+  static void ColorTweener(const Ref<Object>& object);
   /// Ramps the camera's blur up from nothing, in real time.
   static Routine IncreaseBlur(float blurSize, Seconds time, Ref<Camera> camera);
 };

@@ -147,6 +147,7 @@ class MainGarageManager : public Singleton<MainGarageManager, TuningShop>, publi
   void Offer(int price);
   bool Charge(int price);
   void BuyCarYes();
+  static void ShowPrize(const Ref<Object>& panel, const garage::PrizeWidgets& prize);
   Routine PlayRewardedVideo();
 
   /// Makes the car on show the one that is driven everywhere.

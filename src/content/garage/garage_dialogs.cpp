@@ -37,13 +37,25 @@ kit::Element Closing(kit::Node<Button> button, const char* name, const Ref<Objec
 }
 
 /// A prize on its colour, in front of rays that turn.
-kit::Element Prize(Ref<Object>& handle, const char* title, Color color, kit::Elements prize,
-                   kit::Element done) {
-  auto card = kit::Card({Rays(kWhite.WithAlpha(0.35f), 320)})
+kit::Element Prize(Ref<Object>& handle, PrizeWidgets& parts, const char* title, Color color,
+                   kit::Elements prize, kit::Element done) {
+  constexpr Seconds kFlourish = 0.8f;
+  const auto flashing = [color](Image& glow) {
+    glow.Owner().Add<ColorTween>(Lerp(color, kWhite, 0.7f), color.WithAlpha(0), Clock::kReal).duration =
+        kFlourish;
+  };
+  const auto spreading = [](Image& rays) {
+    rays.Owner().Add<AlphaTween>(0.f, 1.f, Clock::kReal).duration = kFlourish;
+    rays.Owner().Add<ScaleTween>(Vec2(0.2f), Vec2(1), Clock::kReal).duration = kFlourish;
+  };
+  auto card = kit::Card({kit::Box(color, theme::kGap).Floating().Fill().With(flashing).Bind(parts.background),
+                         Rays(kWhite.WithAlpha(0.35f), 320).With(spreading).Bind(parts.vortex)})
                   .Children(std::move(prize))
                   .Gradient(Lerp(color, theme::kInk, 0.2f), Lerp(color, theme::kInk, 0.7f))
                   .Set(&Widget::clips, true)
-                  .Width(kTextWidth);
+                  .Width(kTextWidth)
+                  .PopIn()
+                  .Bind(parts.pivot);
   return kit::Modal({Headline(title), card, std::move(done)}).Children({Confetti()}).Bind(handle).Hidden();
 }
 
@@ -95,12 +107,12 @@ kit::Elements Purchases(Garage& garage) {
                  {kit::Column(Goods(garage)).Gap(kGap), bill.Padding(2 * kGap).Gap(kGap),
                   kit::Row({Bound(No("No"), garage, "BuyNo", &Garage::BuyNo),
                             Bound(Yes("Buy"), garage, "ConfirmYes", &Garage::ConfirmYes)})}),
-          Prize(dialogs.purchasedCarParent, "It's yours!", theme::kAmber, Goods(garage),
+          Prize(dialogs.purchasedCarParent, dialogs.purchasedCar, "It's yours!", theme::kAmber, Goods(garage),
                 Bound(Done(), garage, "ClosePurchased", &Garage::ClosePurchased)),
-          Prize(dialogs.mapUnlockedParent, "Map unlocked!", theme::kCyan, Goods(garage),
+          Prize(dialogs.mapUnlockedParent, dialogs.mapUnlocked, "Map unlocked!", theme::kCyan, Goods(garage),
                 Closing(Done(), "MapUnlocked", dialogs.mapUnlockedParent)),
           Dialog(dialogs.adLoadingParent, {Badge(icons::kVideo), Heading("Loading the video...")}),
-          Prize(dialogs.rewardAdSuccesParent, "Thank you!", theme::kCyan,
+          Prize(dialogs.rewardAdSuccesParent, dialogs.videoReward, "Thank you!", theme::kCyan,
                 {kit::Space(kGap), CashIcon(112), Heading("500 cash added")},
                 Bound(Done(), garage, "CloseRewardedAdSucces", &Garage::CloseRewardedAdSucces)),
           Dialog(dialogs.exitGameConfirmation,

@@ -40,6 +40,17 @@ using PositionTween = WidgetTween<Vec2, &Widget::offset>;
 using ScaleTween = WidgetTween<Vec2, &Widget::scale>;
 using RotationTween = WidgetTween<float, &Widget::rotation>;
 
+/// Plays its object's image from one colour to another.
+class ColorTween : public Tweener {
+ public:
+  ColorTween(Color from, Color to, Clock counting = Clock::kGame) {
+    clock = counting;
+    apply = [this, from, to](float share) {
+      if (Image* image = Owner().Get<Image>()) image->color = Lerp(from, to, share);
+    };
+  }
+};
+
 /// Restarts its object's tweens each time the object is shown.
 class Entrance : public Component {
  public:

@@ -61,8 +61,18 @@ void MainGarageManager::BuyCarYes() {
   garage::SetCarPrefs(*scp);
   garage::ShareOwnership();
   PutOnShow();
-  Show(dialogs.purchasedCarParent);
+  ShowPrize(dialogs.purchasedCarParent, dialogs.purchasedCar);
   effectAudioSource->PlayOneShot(carPurchasedClip);
+}
+
+void MainGarageManager::ShowPrize(const Ref<Object>& panel, const garage::PrizeWidgets& prize) {
+  Show(panel);
+  TheManager::AlphaTweener(panel);
+  TheManager::ScaleTweener(prize.pivot);
+  TheManager::ColorTweener(prize.background);
+  TheManager::AlphaTweener(prize.vortex);
+  TheManager::ScaleTweener(prize.vortex);
+  TheManager::RotationTweener(prize.vortex);
 }
 
 void MainGarageManager::ClosePurchased() { Hide(dialogs.purchasedCarParent); }
@@ -85,11 +95,11 @@ Routine MainGarageManager::PlayRewardedVideo() {
   Show(dialogs.adLoadingParent);
   co_await Wait(kLoadingTime, Clock::kReal);
   Hide(dialogs.adLoadingParent);
-  const auto reward = [panel = dialogs.rewardAdSuccesParent] {
+  const auto reward = [panel = dialogs.rewardAdSuccesParent, prize = dialogs.videoReward] {
     Service<Prefs>().SetInt("Cash",
                             std::min(Cash(), std::numeric_limits<int>::max() - kVideoReward) + kVideoReward);
     RewardedAdTimer::Restart();
-    if (panel) Show(panel);
+    if (panel) ShowPrize(panel, prize);
   };
   if (Wired(AdsManager::instance)) AdsManager::instance->ShowRewardVideo(reward, "garage_cash");
 }

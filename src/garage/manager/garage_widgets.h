@@ -30,8 +30,14 @@ struct ShowroomWidgets {
   Ref<Label> priceLabel, totalDriveLabel;
 };
 
+/// What moves when a prize is shown: its card, the card's colour and the rays on it.
+struct PrizeWidgets {
+  Ref<Object> pivot, background, vortex;
+};
+
 struct DialogWidgets {
   Ref<Object> buyConfirmationParent, purchasedCarParent, mapUnlockedParent, exitGameConfirmation;
+  PrizeWidgets purchasedCar, mapUnlocked, videoReward;
   Ref<Label> buyPriceLabel, buyBankLabel;
   Ref<Object> adLoadingParent, rewardAdSuccesParent;
 };

@@ -77,7 +77,7 @@ void MainGarageManager::UnlockMapYes() {
   if (card.unlocked || !Charge(card.mapPrice)) return;
   Service<Prefs>().SetInt("Map" + card.mapID, 1);
   ShowMapCard(card);
-  Show(dialogs.mapUnlockedParent);
+  ShowPrize(dialogs.mapUnlockedParent, dialogs.mapUnlocked);
 }
 
 void MainGarageManager::SelectMap() {
