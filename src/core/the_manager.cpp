@@ -2,6 +2,7 @@
 #include "core/the_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/tweens.h"
 
@@ -21,6 +22,8 @@ void Replay(const Ref<Object>& object) {
 int TheManager::currentGearShiftingType() {
   return Service<Prefs>().GetInt(currentPlayerName + "CurrentGearShiftingType");
 }
+
+void TheManager::EventParentInstantiate() { currentEventParent = Instantiate("Events/EventsParent"); }
 
 void TheManager::SetControllerType(std::string_view controllerType) {
   Service<Prefs>().SetString("ControllerType", controllerType);

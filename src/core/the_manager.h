@@ -186,6 +186,9 @@ struct TheManager {
   static std::string defaultDrivelineTransmission();
   static float stockCarViewDistance();
 
+  /// Places the open world's challenges, into `currentEventParent`.
+  static void EventParentInstantiate();
+
   // Settings and the clock.
   static int currentGraphicsLevel() { return 1; }
   static int currentGearShiftingType();  ///< 1 is manual.

@@ -33,7 +33,7 @@ void GamePlayManager::OnCreate() {
   if (Audio_Control* audio = Wired(Audio_Control::Instance)) audio->audio_BG->volume = 0;
   StartDriving(*carStartPositionMain);
   TheManager::EnableCarSounds(true);
-  TheManager::currentEventParent = Instantiate("Events/EventsParent");
+  TheManager::EventParentInstantiate();
   EventIconRotator::ct = TheManager::vexa_camera->Owner();
   cashParent = Instantiate("CashParents/0");
   TheManager::mainGamePlayCam = TheManager::vexa_camera->cam;
