@@ -93,6 +93,7 @@ kit::Node<Widget> DrivingControls::Arrows() {
 
 kit::Node<Widget> DrivingControls::Wheel() {
   auto face = hud::Wheel().With(Pressing("SteeringWheel.OnPress", &wheel)).With([this](Control& control) {
+    control.Owner().Add<AlphaButtonClickMask30>();
     control.onPointerDown.Add("SteeringWheel.OnTouch", Calling(wheel, &SteeringWheel::OnDrag));
     control.onDrag.Add("SteeringWheel.OnDrag", Calling(wheel, &SteeringWheel::OnDrag));
   });

@@ -96,7 +96,10 @@ Widget* Layout::TouchedAt(Vec2 point) const {
     if (!entry.Shows() || !(widget->blocksTouches || dynamic_cast<Control*>(widget))) continue;
     const Rect area = entry.VisibleArea();
     if (area.Empty() || !area.Contains(point)) continue;
-    if (widget->Bounds().Contains(entry.placement.FromScreen(point))) return widget;
+    const Vec2 local = entry.placement.FromScreen(point);
+    if (!widget->Bounds().Contains(local)) continue;
+    const TouchMask* mask = widget->Owner().Get<TouchMask>();
+    if (!mask || mask->IsRaycastLocationValid(local)) return widget;
   }
   return nullptr;
 }

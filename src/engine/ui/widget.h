@@ -82,6 +82,13 @@ class Widget : public Component {
   Rect bounds;
 };
 
+/// Beside a widget, it says which points of the rectangle take touches. The rest pass to what lies beneath.
+class TouchMask : public Component {
+ public:
+  /// `point` is in the space of the widget's `Bounds`.
+  virtual bool IsRaycastLocationValid(Vec2 point) const = 0;
+};
+
 /// The root of a tree of widgets: it covers the screen, wherever its object hangs.
 class ScreenRoot : public Widget {
  public:

@@ -121,6 +121,11 @@ void SteeringWheel::OnFrame() {
   Owner().Get<Widget>()->rotation = -wheelAngle;
 }
 
+bool AlphaButtonClickMask30::IsRaycastLocationValid(Vec2 point) const {
+  const Rect& face = Owner().Get<Widget>()->Bounds();
+  return glm::length((point - face.Centre()) / face.Size()) <= 0.5f;
+}
+
 void AccelerometerInputSetter::OnFrame() { Steer(Service<Input>().Tilt() * sensitivity); }
 
 }  // namespace kb

@@ -2,7 +2,7 @@
 // nothing while there is none.
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/ui/widget.h"
 
 namespace kb {
 
@@ -96,6 +96,12 @@ class SteeringWheel : public Component {
 
   Vec2 touchPos{0};  ///< From the wheel's centre.
   Degrees wheelTempAngle = 0;
+};
+
+/// Keeps the clear corners of a round control from taking touches.
+class AlphaButtonClickMask30 : public TouchMask {
+ public:
+  bool IsRaycastLocationValid(Vec2 point) const override;
 };
 
 /// Steers by tilting the device.
