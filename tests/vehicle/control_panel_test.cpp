@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/interface_fixture.h"
 #include "support/frames.h"
 #include "vehicle/controls/mobile_buttons.h"
+#include "vehicle/controls/touch_controls.h"
 
 namespace kb {
 namespace {
@@ -61,6 +63,16 @@ TEST_F(ControlPanel, WithAKeyboardThePanelHidesItself) {
   RunFrames(world, 2);
   EXPECT_FALSE(wheel.Live());
   EXPECT_EQ(world.SkippedSteps(), 0);
+}
+
+using RoundControl = InterfaceFixture;
+
+TEST_F(RoundControl, ItsCornersPassTouchesToWhatLiesBeneath) {
+  const auto round = [](Button& button) { button.Owner().Add<AlphaButtonClickMask30>(); };
+  kit::Screen("Hud", {Logged("road").Size(400, 400), Logged("wheel").Size(200, 200).With(round)}).Build();
+  const Vec2 hub = PlaceOf("wheel");
+  EXPECT_THAT(Tap(hub + Vec2{90, 0}), testing::Contains("wheel click"));
+  EXPECT_THAT(Tap(hub + Vec2{90, 90}), testing::Contains("road click"));
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ void PlayClick() {
   if (Audio_Control* audio = Wired(Audio_Control::Instance)) audio->PLaySoundButton();
 }
 
-kit::Node<Button> Clicking(kit::Node<Button> button, std::string handlerName, std::function<void()> handler) {
-  return button.OnClick(std::move(handlerName), std::move(handler))
-      .OnClick("Audio_Control.PLaySoundButton", PlayClick);
+kit::Node<Button> Clicking(kit::Node<Button> button, const std::string& handlerName,
+                           std::function<void()> handler) {
+  return button.OnClick(handlerName, std::move(handler)).OnClick("Audio_Control.PLaySoundButton", PlayClick);
 }
 
 }  // namespace kb

@@ -19,6 +19,7 @@ void BuildAudioControl();
 void PlayClick();
 
 /// The button with this handler, and the button sound.
-kit::Node<Button> Clicking(kit::Node<Button> button, std::string handlerName, std::function<void()> handler);
+kit::Node<Button> Clicking(kit::Node<Button> button, const std::string& handlerName,
+                           std::function<void()> handler);
 
 }  // namespace kb

@@ -11,7 +11,7 @@ namespace {
 constexpr int kOrder = 40;
 constexpr float kWidth = 480;
 
-kit::Element Switch(const char* text, const char* icon, Ref<Toggle>& toggle, std::string handlerName,
+kit::Element Switch(const char* text, const char* icon, Ref<Toggle>& toggle, const std::string& handlerName,
                     Handlers<bool>::Function handler) {
   return kit::Toggle("")
       .Name(text)
@@ -23,7 +23,7 @@ kit::Element Switch(const char* text, const char* icon, Ref<Toggle>& toggle, std
                      .At(anchor::kLeft, {24, 0})})
       .Padding(24, 0)
       .Bind(toggle)
-      .OnChange(std::move(handlerName), std::move(handler))
+      .OnChange(handlerName, std::move(handler))
       .OnClick("Audio_Control.PLaySoundButton", PlayClick);
 }
 
@@ -48,14 +48,14 @@ kit::Node<Button> SettingChoice(kit::Element sign, const char* text) {
       .Width(kWidth / 2 - theme::kGap);
 }
 
-Object& BuildSettingsPanel(std::string backName, std::function<void()> back) {
+Object& BuildSettingsPanel(const std::string& backName, std::function<void()> back) {
   Object& panel = NewObject("Settings");
   panel.SetActive(false);
   const Ref<Settings_Control> rules = panel.Add<Settings_Control>();
 
   auto backButton = Clicking(kit::BackButton(), "Settings_Control.Back_Setting",
                              Calling(rules, &Settings_Control::Back_Setting));
-  if (back) backButton.OnClick(std::move(backName), std::move(back));
+  if (back) backButton.OnClick(backName, std::move(back));
   auto switches =
       kit::Column({
                       Switch("Music", icons::kMusic, rules->music, "Settings_Control.Btn_Music",

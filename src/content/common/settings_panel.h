@@ -10,7 +10,7 @@ namespace kb {
 
 /// A hidden root object that carries a Settings_Control and a modal screen: show it to open the panel. Its
 /// back button calls `Settings_Control.Back_Setting`, and then the given handler if there is one.
-Object& BuildSettingsPanel(std::string backName = {}, std::function<void()> back = {});
+Object& BuildSettingsPanel(const std::string& backName = {}, std::function<void()> back = {});
 
 /// One of a pair of options, half as wide as the panel.
 kit::Node<Button> SettingChoice(kit::Element sign, const char* text);
