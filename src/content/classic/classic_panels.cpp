@@ -71,7 +71,7 @@ kit::Element Summary(Rules& c, const Binding& bind) {
                      Figure(icons::kUp, "Jumped", c.summaryJumpLabel),
                      kit::Stack({exits}).Size(kFill, theme::kTouchTarget)})
       .Width(424)
-      .At(anchor::kLeft)
+      .At(anchor::kTopLeft)
       .SlideIn({-448, 0})
       .Bind(c.summaryParent)
       .Hidden();
