@@ -5,7 +5,8 @@
 namespace kb::physics {
 namespace {
 
-constexpr int kPasses = 10;
+constexpr int kMostPasses = 10;
+constexpr float kSettled = 1e-4f;  // m/s; a pass that changes no contact's speed by more is the last
 constexpr int kBisections = 18;
 constexpr float kSlowestReference = 3;   // m/s; slip means nothing at rest
 constexpr float kStickingSpeed = 0.5f;   // m/s below which a tyre holds without slipping
@@ -34,8 +35,11 @@ class Thrust {
   }
   /// The speed there would be without this thrust.
   float FreeSpeed() const { return Speed() - impulse * yield; }
+  /// The m/s that the last `Set` gave or took.
+  float Correction() const { return correction; }
 
   void Set(float total) {
+    correction = std::abs(total - impulse) * yield;
     body->applyCentralImpulse(direction * (total - impulse));
     body->applyTorqueImpulse(lever * (total - impulse));
     impulse = total;
@@ -48,6 +52,7 @@ class Thrust {
   float groundSpeed = 0;
   float yield = 0;
   float impulse = 0;
+  float correction = 0;
 };
 
 /// The impulse that `curve` gives, under the impulse `load`, at the slip `slipAfter(impulse)`. The slip must
@@ -186,6 +191,10 @@ class Wheel {
     side.Set(across / demand);
   }
 
+  bool IsSettled() const {
+    return std::max({lift.Correction(), drive.Correction(), side.Correction()}) < kSettled;
+  }
+
   void Finish() {
     collider.lastBrakeTorque = collider.brakeTorque;
     collider.lastRideHeight = RideHeight(collider);
@@ -234,9 +243,10 @@ void StepWheels(Body& body, const std::vector<WheelCollider*>& colliders, const 
   const float weight = body.shapedMass * glm::length(gravity);
   for (size_t i = 0; i < wheels.size(); ++i) wheels[i].FindGround(space, weight * shares[i]);
 
-  for (int pass = 0; pass < kPasses; ++pass) {
+  for (int pass = 0; pass < kMostPasses; ++pass) {
     for (Wheel& wheel : wheels) wheel.SolveSuspension();
     for (Wheel& wheel : wheels) wheel.SolveTyre();
+    if (std::ranges::all_of(wheels, &Wheel::IsSettled)) break;
   }
   for (Wheel& wheel : wheels) wheel.Finish();
 }
