@@ -1,5 +1,6 @@
 #include "art/sound/synth.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/math/random.h"
@@ -108,6 +109,10 @@ Samples Driven(Samples samples, float drive) {
   return samples;
 }
 
-AudioClip Clip(Samples samples, float peak) { return {kRate, Normalised(std::move(samples), peak)}; }
+AudioClip Clip(Samples samples, float peak) {
+  samples = Normalised(std::move(samples), peak * AudioClip::kFullScale);
+  assert(peak <= 1 && std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); }));
+  return {kRate, {samples.begin(), samples.end()}};
+}
 
 }  // namespace kb::synth

@@ -182,8 +182,8 @@ ALuint Mixer::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
   ALuint& buffer = buffers[clip];
   if (buffer == 0) {
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, clip->samples.data(),
-                 static_cast<ALsizei>(clip->samples.size() * sizeof(float)), clip->sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, clip->samples.data(),
+                 static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sampleRate);
   }
   return buffer;
 }

@@ -15,7 +15,8 @@ namespace {
 std::shared_ptr<AudioClip> Tone(float hertz, Seconds length = 1) {
   auto clip = std::make_shared<AudioClip>();
   for (int i = 0; i < std::lround(length * clip->sampleRate); ++i) {
-    clip->samples.push_back(0.25 * std::sin(2 * std::numbers::pi * hertz * i / clip->sampleRate));
+    clip->samples.push_back(0.25 * AudioClip::kFullScale *
+                            std::sin(2 * std::numbers::pi * hertz * i / clip->sampleRate));
   }
   return clip;
 }
