@@ -86,7 +86,7 @@ Vec3 PlanPoint(const CarShape& car, const Station& station, const Level& level) 
 }  // namespace
 
 std::vector<Vec2> EndOutline(const CarShape& car) {
-  constexpr Level kOutermost{0, 0, 1, 0, 0};
+  constexpr Level kOutermost{0, 0, 0, 0, 0};
   constexpr Degrees kAngles[] = {0, 25, 45, 60, 75, 90};
   std::vector<Vec2> outline;
   for (const float end : {1.f, -1.f}) {

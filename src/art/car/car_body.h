@@ -24,7 +24,7 @@ struct BodyHalf {
 
 BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail);
 
-/// Seen from above, round the right half of the nose and then of the tail, at the bumpers' outer edge.
+/// Seen from above, round the right half of the nose and then of the tail, at the bumpers' face.
 std::vector<Vec2> EndOutline(const CarShape& car);
 
 /// The height of the body's upper surface.
