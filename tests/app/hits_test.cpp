@@ -152,6 +152,19 @@ TEST_P(Hits, GlanceOffAPostOrACornerWithSparksAThudAndADentAndTheCameraKeepsTheC
   }
 }
 
+TEST_P(Hits, AKnockAboveWalkingPaceSparksThudsAndDents) {
+  Start(GetParam());
+  const MeshRenderer& panel = *Car().chassis->Find("Parts/Body")->Get<MeshRenderer>();
+  const std::shared_ptr<Mesh> undented = panel.mesh;
+  ASSERT_TRUE(AccelerateTo(8));
+  LetGo("Up");
+  Block(Body().Position() + Vec3(0, 2, body.max.z + 1), {6, 2, 0.5f}).Get<BoxCollider>()->material =
+      WallMaterial();
+  WatchTheCar(1.5f, "a knock");
+  EXPECT_TRUE(sparked && crashed);
+  EXPECT_NE(panel.mesh, undented);
+}
+
 /// A slow reverse keeps the camera behind. A faster one swings it round to the nose, and it turns no faster
 /// than the car's smoothed speed lets it, from not at all at a standstill to its full rate at 40 km/h.
 TEST_P(Hits, TheCameraGetsBehindTheCarOnceItDrivesForwardAfterReversing) {

@@ -89,6 +89,7 @@ Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float 
   controller.useNOS = true;
   controller.turboLevelMultiplier = 1.03f;
   controller.damageRadius = 0.8f;
+  controller.minimumCollisionForce = 1.5f;  // m/s: a knock above walking pace is seen and heard.
   controller.maximumDamage = 0.25f;
   controller.engineStartClip = CarClip("EngineStart");
   controller.engineClipOn = CarClip("EngineOn");
