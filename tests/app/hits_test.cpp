@@ -2,7 +2,6 @@
 // and a dent, and the camera keeps the whole car in view and gets behind it again.
 #include <fmt/format.h>
 
-#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
