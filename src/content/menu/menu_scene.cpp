@@ -26,8 +26,8 @@ void BuildMenuScene() {
   rules.pnfreecoin = menu::BuildFreeCashPanel(rules);
   kit::Screen("Wallet", {menu::Wallet(rules)}).Build();
   rules.pn_daily = menu::BuildDailyPanel(rules);
-  rules.pn_settings = BuildSettingsPanel("Menu_Control.BTN_BackSetings",
-                                         Calling(Ref(&rules), &Menu_Control::BTN_BackSetings));
+  rules.pn_settings = BuildSettingsPanel(
+      "Menu_Control.BTN_BackSetings", Calling(Ref(&rules), &Menu_Control::BTN_BackSetings), {QuitButton()});
 
   menu::BuildShowroom(rules, cars);
 }
