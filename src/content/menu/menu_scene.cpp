@@ -5,16 +5,15 @@
 #include "content/menu/showroom.h"
 #include "core/audio/audio_control.h"
 #include "core/rewards/free_cash.h"
-#include "engine/audio/audio_clip.h"
 
 namespace kb {
 
 void BuildMenuScene() {
+  PlayMenuMusic();  // Before the menu brings stopped music back.
   const menu::Cars cars = ReadCarCatalogue();
   auto& rules = NewObject("Menu_Control").Add<Menu_Control>();
   rules.cash.assign(Pn_FreeCash::kAmounts.begin(), Pn_FreeCash::kAmounts.end());
 
-  Audio_Control::Instance->audio_BG->clip = World::Current().resources.Load<AudioClip>("Audios/MenuMusic");
   const Ref<AudioSource> fanfare = AddFlatSound(rules.Owner(), "Purchase");
   rules.carUnlocked.Connect([fanfare] { Audio_Control::PlayEffect(fanfare); });
 
