@@ -6,6 +6,7 @@
 #include "vehicle/effects/lamp.h"
 #include "vehicle/effects/mirror.h"
 #include "vehicle/effects/settings_dropdown.h"
+#include "vehicle/wheel/ground_materials.h"
 #include "vehicle/wheel/terrain_surface.h"
 
 namespace kb {
@@ -104,7 +105,8 @@ TEST_F(CarRules, ACarThatStandsAloneKeepsItsTorqueAndIgnoresTheCareer) {
   Car().engineTorque = 900;
   EXPECT_TRUE(AccelerateTo(20));
   EXPECT_EQ(Car().engineTorque, 900);
-  EXPECT_FLOAT_EQ(Car().RearLeftWheelCollider->wheelCollider().sidewaysFriction.stiffness, 1.5f);
+  EXPECT_FLOAT_EQ(Car().RearLeftWheelCollider->wheelCollider().sidewaysFriction.stiffness,
+                  Vexa_GroundMaterials30::Instance().frictions[0].sidewaysStiffness);
 }
 
 TEST_F(CarRules, ACarOnItsRoofIsRightedAfterThreeSeconds) {

@@ -143,8 +143,8 @@ TEST_P(Hits, GlanceOffAPostOrACornerWithSparksAThudAndADentAndTheCameraKeepsTheC
       EXPECT_GT(-side * heading.x, 0.1f * glm::length(heading)) << what << ": it must turn away";
       EXPECT_TRUE(sparked && crashed) << what;
       EXPECT_NE(panel.mesh, undented) << what;
-      // It trails a car that still turns by its rate of turn over the rig's.
-      EXPECT_LT(std::abs(Look().offHeading), 20) << what;
+      // It trails a car that still turns by its rate of turn over the rig's, the tall 090 by the most.
+      EXPECT_LT(std::abs(Look().offHeading), 25) << what;
       RecordProperty(fmt::format("kept_{}_{}", obstacle.name, side),
                      fmt::format("{:.2f}", Car().speed / before));
     }

@@ -31,6 +31,9 @@ class Marshal : public Component {
   }
 };
 
+/// Which control the steering keys land on.
+enum class Steering { kArrows, kWheel, kTilt };
+
 class ProvingGround : public testing::Test {
  protected:
   ProvingGround() {
@@ -88,6 +91,7 @@ class ProvingGround : public testing::Test {
     return Until([&] { return Car().speed >= kmh; });
   }
 
+  Steering steering = Steering::kArrows;  ///< For the next `Open`.
   Game game{{.audio = false}};
   World& world = game.GetWorld();
   Input& input = Service<Input>();
@@ -97,7 +101,10 @@ class ProvingGround : public testing::Test {
     Block(Vec3(0), {8000, 2, 8000}, pitch);
     NewObject("Start").SetPosition({0, 0.1f, 0}).SetEuler({pitch, 0, 0}).Add<Marshal>();
     hud::DrivingControls controls;
-    kit::Screen("Hud", {controls.Arrows(), controls.Pedals()}).Build();
+    const kit::Node<Widget> steer = steering == Steering::kWheel  ? controls.Wheel()
+                                    : steering == Steering::kTilt ? controls.Tilt()
+                                                                  : controls.Arrows();
+    kit::Screen("Hud", {steer, controls.Pedals()}).Build();
   }
 
   Degrees pitch = 0;

@@ -20,7 +20,7 @@ TEST_F(Trailer, HitchesFollowsAtSpeedReversesAndIsLetGo) {
   ASSERT_TRUE(Until([&] { return hitch.Tower(); }, 8));
   LetGo("Down");
   Run(1);
-  Car().Owner().SetPosition({0, 0.1f, 100});
+  Car().Owner().SetPosition({0, 0.1f, 100}).SetEuler({0, 0, 0});  // Straight down the runway.
   Run(1);
 
   float widestGap = 0, leastUpright = 1;

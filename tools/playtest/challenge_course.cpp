@@ -14,10 +14,15 @@ namespace {
 
 using challenges::Challenge;
 
-constexpr float kCornering = 8, kDeckCornering = 4.5f, kDriftCornering = 9;  // m/s^2 sideways.
-constexpr float kSlideFrom = 0.05f;
-constexpr float kFastestSlide = 78;  // km/h
-constexpr float kCameraReach = 30;   // Metres from a camera's run-up.
+constexpr float kCornering = 6, kDeckCornering = 4.5f, kDriftCornering = 6;  // m/s^2 sideways.
+constexpr float kFastestSlide = 60;                                          // km/h
+constexpr Degrees kKickedOut = 20, kLargeSlide = 35;
+constexpr float kOnTheLine = 8;     // Metres from the route.
+constexpr float kDriftBend = 0.3f;  // Degrees a metre: bends sharper than this are drifted.
+constexpr Seconds kLongestKick = 1,
+                  kKickEvery = 1.5f;  // The handbrake's longest pull, and how often at most.
+constexpr const char* kHandbrake = "HandBrakeButton.OnPress";
+constexpr float kCameraReach = 30;  // Metres from a camera's run-up.
 constexpr float kPointsPerMetre = 10;
 constexpr int kTimedDriftLaps = 5;
 
@@ -75,12 +80,48 @@ class ChallengeCourse : public RoadCourse {
 
   void Apply(const DrivingWish& wish, Hands& hands) override {
     driven += Time().delta;
-    if (!NeedsDriftPoints() || std::abs(wish.steer) <= kSlideFrom) return RoadCourse::Apply(wish, hands);
-    // A slide needs full lock and full throttle.
-    RoadCourse::Apply({.steer = std::copysign(2.f, wish.steer), .gas = Car().speed < kFastestSlide}, hands);
+    sinceKick += Time().delta;
+    const float bend = BendAhead();
+    // Off the line, as after a spin, it drives back onto it first.
+    const challenges::CoursePlan& plan = challenge.plan;
+    const Vec3 car = Car().Owner().Position();
+    const bool onTheLine = glm::distance(plan.route[NearestPoint(plan, car)].position, car) < kOnTheLine;
+    if (!NeedsDriftPoints() || std::abs(bend) < kDriftBend || !onTheLine) {
+      Hold(hands, kHandbrake, false);
+      return RoadCourse::Apply(wish, hands);
+    }
+    // As a player drifts: full lock into the bend with the handbrake until the tail is out, then the
+    // throttle along the line, and against the slide once it grows large.
+    const float side = bend > 0 ? 1.f : -1.f;
+    const Degrees slide = SlideAngle() * side;
+    if (!Car().driftingNow && sinceKick > kKickEvery) sinceKick = 0;
+    const bool kicking = sinceKick < kLongestKick && slide < kKickedOut;
+    if (!kicking && sinceKick < kLongestKick) sinceKick = kLongestKick;
+    Hold(hands, kHandbrake, kicking);
+    const float steer = kicking ? 2 * side : slide > kLargeSlide ? -2 * side : wish.steer;
+    RoadCourse::Apply({.steer = steer, .gas = Car().speed < kFastestSlide}, hands);
+  }
+
+  void LetGo(Hands& hands) override {
+    RoadCourse::LetGo(hands);
+    hands.Put(kHandbrake, std::nullopt);
   }
 
  private:
+  /// Between the car's nose and its path, positive when the nose points to the right of it.
+  Degrees SlideAngle() const {
+    const Vec3 local = glm::inverse(Car().rigid->Rotation()) * Car().rigid->velocity;
+    return glm::degrees(std::atan2(-local.x, local.z));
+  }
+
+  /// Of the route a little ahead of the car, in degrees a metre, positive to the right.
+  float BendAhead() const {
+    constexpr size_t kAhead = 2;
+    const challenges::CoursePlan& plan = challenge.plan;
+    return plan.BendAt(
+        std::min(NearestPoint(plan, Car().Owner().Position()) + kAhead, plan.route.size() - 1));
+  }
+
   bool NeedsDriftPoints() const {
     return challenge.record.Kind() == EventKind::kDriftExtreme &&
            rules->currentDriftPoints + kPointsPerMetre * rules->scoreToShow <
@@ -97,6 +138,7 @@ class ChallengeCourse : public RoadCourse {
   Ref<FreeroamController> rules;
   const Challenge& challenge;
   Seconds driven = 0;
+  Seconds sinceKick = kKickEvery;
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ using namespace Parking;
 
 constexpr float kMass = 560;   // kg. Light, since it has little torque.
 constexpr float kDrag = 0.7f;  // Off the pedal, it soon rolls to a stop.
+constexpr Degrees kLock = 40;  // At every speed, for the tight turns into a bay.
 
 /// One low gear, sharp steering and no help that could surprise.
 void TuneForParking(Vexa_CarControllerV30& simulation) {
@@ -38,7 +39,7 @@ void TuneForParking(Vexa_CarControllerV30& simulation) {
   simulation.useNOS = simulation.useExhaustFlame = simulation.useRevLimiter = false;
   simulation.ABS = simulation.ESP = simulation.TCS = false;
   simulation.steeringHelper = simulation.tractionHelper = false;
-  simulation.highspeedsteerAngle = simulation.steerAngle;
+  simulation.steerAngle = simulation.highspeedsteerAngle = kLock;
   simulation.maxEngineSoundPitch = 1.1f;
   simulation.maxEngineSoundVolume = 0.5f;
   simulation.Owner().Get<RigidBody>()->drag = kDrag;

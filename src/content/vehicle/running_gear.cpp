@@ -52,11 +52,18 @@ void FitWheels(Vexa_CarControllerV30& controller, const CarModel& model, float m
   }
 }
 
-/// A held arrow then gives a steady turn at any speed, and after the handbrake a steady drift.
+/// A held arrow then gives a turn of about 1 g from 70 km/h up that settles without swinging the car round,
+/// and after the handbrake a drift that the throttle holds and that straightens once the steering is let go.
+/// The lock falls with speed until, from 70 km/h, full lock asks the tyres for little more than they have.
+/// The steering helper pulls the rate of turn towards three degrees a second for each degree of lock, which
+/// damps the turn-in, and turning in is slowed at speed, so that the arrows, the wheel and tilt give one car.
 void TuneForArrowKeys(Vexa_CarControllerV30& controller) {
-  controller.highspeedsteerAngle = 12;
-  controller.steerHelperLinearVelStrength = 0.5f;
-  controller.steerHelperAngularVelStrength = 0.2f;
+  controller.steerAngle = 40;
+  controller.highspeedsteerAngle = 8;
+  controller.highspeedsteerAngleAtspeed = 70;
+  controller.steerAngleSensitivityAdjuster = true;
+  controller.steerHelperLinearVelStrength = 0.1f;
+  controller.steerHelperAngularVelStrength = 0.3f;
   controller.ESPThreshold = 0.4f;
   controller.ESPStrength = 0.07f;
   controller.TCSStrength = 0.8f;

@@ -42,9 +42,11 @@ std::shared_ptr<PhysicsMaterial> Named(std::string name) {
 
 std::shared_ptr<Vexa_GroundMaterials30> MakeGroundTable() {
   auto table = std::make_shared<Vexa_GroundMaterials30>();
-  // Forward and sideways stiffness, the slip that smokes, and damping.
+  // Forward and sideways stiffness, the slip that smokes, and damping. Asphalt's side grip is steep, so that
+  // a turn holds with little slide, and the wheel's own limit caps what it gives; in a drift the rear keeps
+  // half of it.
   table->frictions = {
-      {Named("Asphalt"), 1.5f, 1.5f, 0.25f, 1, effect::kTyreSmoke, CarClip("Skid")},
+      {Named("Asphalt"), 1.5f, 2.2f, 0.25f, 1, effect::kTyreSmoke, CarClip("Skid")},
       {Named("Grass"), 1.05f, 1.05f, 0.15f, 2, effect::kGrassDust, CarClip("Offroad")},
       {Named("Sand"), 0.9f, 0.9f, 0.15f, 4, effect::kSandDust, CarClip("Offroad")},
       {Named("Dirt"), 1.2f, 1.15f, 0.15f, 1.5f, effect::kSandDust, CarClip("Offroad")},

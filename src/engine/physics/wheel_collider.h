@@ -44,6 +44,9 @@ class WheelCollider : public Component {
   float dampingRate = 0.25f;  ///< N m against each rad/s of spin.
   FrictionCurve forwardFriction;
   FrictionCurve sidewaysFriction{.extremumSlip = 0.2f, .asymptoteSlip = 0.5f, .asymptoteValue = 0.75f};
+  /// Newtons for each newton of load, forward and sideways together, whatever the curves allow: a steep curve
+  /// then grips at a small slip without cornering harder than a road car.
+  float mostGrip = 1.1f;
 
   float motorTorque = 0;   ///< N m, positive forward.
   float brakeTorque = 0;   ///< N m. It stops the wheel and holds it, and never turns it back.

@@ -11,7 +11,10 @@ constexpr int kBisections = 18;
 constexpr float kSlowestReference = 3;   // m/s; slip means nothing at rest
 constexpr float kStickingSpeed = 0.5f;   // m/s below which a tyre holds without slipping
 constexpr float kBumpStopRecovery = 1;   // m/s at most, out of a suspension pressed beyond its travel
-constexpr float kLeastSideShare = 0.3f;  // of side grip, left to a spinning or locked wheel
+constexpr float kLeastSideShare = 0.1f;  // of side grip, left to a spinning or locked wheel
+// How fast side grip goes as a wheel spins or locks beyond its curve's extremum: a locked rear lets the
+// handbrake swing the tail.
+constexpr float kSlipTrade = 4;
 constexpr float kTurningRpm = 3;
 
 /// One direction in which a wheel pushes its body, and the impulse given along it so far.
@@ -178,15 +181,17 @@ class Wheel {
 
     // A tyre that spins or is locked has little left to corner with.
     const float excess = std::abs(forwardSlip(along)) / std::max(forward.extremumSlip, kSmallest) - 1;
-    const float sideShare = std::max(kLeastSideShare, 1 / std::hypot(1.0f, std::max(excess, 0.0f)));
+    const float sideShare =
+        std::max(kLeastSideShare, 1 / std::hypot(1.0f, kSlipTrade * std::max(excess, 0.0f)));
     const float across =
         TyreImpulse(sideways, load * sideShare, stickiness * sideways.MostGrip(), slipToTheLeft);
 
-    // Both directions draw on one grip.
+    // Both directions draw on one grip, and together never pass the wheel's limit.
     const auto used = [load](float impulse, const FrictionCurve& curve) {
       return impulse == 0 ? 0 : impulse / (curve.MostGrip() * load);
     };
-    const float demand = std::max(1.0f, std::hypot(used(along, forward), used(across, sideways)));
+    const float demand = std::max({1.0f, std::hypot(used(along, forward), used(across, sideways)),
+                                   load > 0 ? std::hypot(along, across) / (collider.mostGrip * load) : 1.0f});
     drive.Set(along / demand);
     side.Set(across / demand);
   }
