@@ -21,6 +21,7 @@ template <typename T = kb::Button>
 Node<T> RaisedButton(std::string name, Flow flow, Elements face) {
   return Container<T>(std::move(name), flow, kGap, std::move(face))
       .Set(&Widget::minSize, Vec2{theme::kTouchTarget})
+      .Set(&Widget::leastPixels, theme::kTouchTarget)
       .Gradient(kRaisedTop, theme::kRaised)
       .Border(1, theme::kHairline)
       .Radius(theme::kCornerRadius);

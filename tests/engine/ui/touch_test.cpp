@@ -117,6 +117,22 @@ TEST_F(TouchTest, ASliderClampsAndNotifiesOfChangesOnly) {
   EXPECT_THAT(heard, ElementsAre(10, 6, 0));
 }
 
+TEST_F(TouchTest, AnUnaffordableOfferLooksDisabledButStillAnswers) {
+  Ref<Button> buy;
+  kit::Screen("Shop", {Logged("buy").Bind(buy)}).Build();
+  const auto faceAlpha = [this] { return ui.Paint().quads.back().top.a; };
+  const float usual = faceAlpha();
+  const std::tuple<const char*, bool, bool, bool> cases[] = {
+      {"usual", true, false, true}, {"dimmed", true, true, true}, {"disabled", false, false, false}};
+  for (const auto& [name, interactable, dimmed, answers] : cases) {
+    SCOPED_TRACE(name);
+    buy->interactable = interactable;
+    buy->dimmed = dimmed;
+    EXPECT_FLOAT_EQ(faceAlpha(), interactable && !dimmed ? usual : 0.4f * usual);
+    EXPECT_EQ(!Tap(PlaceOf("buy")).empty(), answers);
+  }
+}
+
 TEST_F(TouchTest, AToggleFlipsOnATapUnlessDisabled) {
   std::vector<bool> heard;
   Ref<Toggle> toggle;
