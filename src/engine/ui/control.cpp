@@ -8,6 +8,7 @@ namespace kb {
 namespace {
 
 constexpr float kDisabledAlpha = 0.4f;
+constexpr float kDimmedVeil = 0.55f;  // Of ink over the face: the children beyond its edge stay bright.
 constexpr TextStyle kBadgeStyle{.size = 12, .weight = FontWeight::kSemiBold, .align = TextAlign::kCentre};
 constexpr float kBadgeHeight = 20;
 constexpr float kBadgePadding = 6;
@@ -70,6 +71,7 @@ void Control::OnDisable() {
 }
 
 void Control::PaintOver(Painter& painter) const {
+  if (dimmed) painter.Box(Bounds(), theme::kInk.WithAlpha(kDimmedVeil), cornerRadius);
   if (!showsKeys || keys.empty()) return;
   // The badges stay where they are while the control turns.
   const glm::mat2 unturn(glm::mat3_cast(FromEuler({0, 0, -rotation})));
@@ -91,6 +93,6 @@ void Control::PaintOver(Painter& painter) const {
   }
 }
 
-float Control::StateAlpha() const { return interactable && !dimmed ? 1 : kDisabledAlpha; }
+float Control::StateAlpha() const { return interactable ? 1 : kDisabledAlpha; }
 
 }  // namespace kb

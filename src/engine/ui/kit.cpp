@@ -21,7 +21,6 @@ template <typename T = kb::Button>
 Node<T> RaisedButton(std::string name, Flow flow, Elements face) {
   return Container<T>(std::move(name), flow, kGap, std::move(face))
       .Set(&Widget::minSize, Vec2{theme::kTouchTarget})
-      .Set(&Widget::leastPixels, theme::kTouchTarget)
       .Gradient(kRaisedTop, theme::kRaised)
       .Border(1, theme::kHairline)
       .Radius(theme::kCornerRadius);
@@ -189,7 +188,12 @@ Node<kb::Button> PrimaryButton(const std::string& text, const std::string& icon)
 Node<kb::Button> IconButton(std::string icon, float diameter) {
   return RaisedButton("IconButton", Flow::kAnchored, {Icon(std::move(icon), diameter / 2)})
       .Size(diameter, diameter)
+      .Set(&Widget::leastPixels, theme::kTouchTarget)
       .Radius(theme::kRound);
+}
+
+Node<Widget> ButtonRoom() {
+  return Space(theme::kTouchTarget).Name("ButtonRoom").Set(&Widget::leastPixels, theme::kTouchTarget);
 }
 
 Node<kb::Button> BackButton() {
