@@ -19,6 +19,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/temp_folder.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
 #include "platform/stand_ins/conditions.h"
 #include "support/frames.h"
 
@@ -130,6 +131,28 @@ TEST_F(Services, OverlappingFlightsEachPayTheirOwnShareOnce) {
   EXPECT_EQ(Data_Manager::Instance->Coin(), 1250);
   EXPECT_EQ(runs, 20);
   EXPECT_EQ(world.ObjectCount(), objects);
+}
+
+TEST_F(Services, RewardCoinsBurstFromWhatWasClaimed) {
+  Ref<Widget> card;
+  kit::Screen("Cards", {kit::Box(kWhite).Size(100, 100).At(anchor::kBottomLeft).Bind(card)}).Build();
+  Interface& ui = Service<Interface>();
+  ui.LayOut();
+  const std::pair<const Widget*, Vec2> cases[] = {{card.Get(), card->Bounds().Centre()},
+                                                  {nullptr, kReferenceScreen / 2.f}};
+  for (const auto& [from, burst] : cases) {
+    DiamondEffect::Instance().Startfreecoin(1000, from);
+    RunFor(world, 0.25f);  // Some coins are out, and none has left yet.
+    ui.LayOut();
+    int shown = 0;
+    for (const Ref<Widget>& coin : world.Active<CoinFlight>().back()->star) {
+      if (!coin->Owner().Active()) continue;
+      ++shown;
+      EXPECT_LT(glm::distance(coin->Bounds().Centre(), burst), 140) << (from ? "card" : "screen");
+    }
+    EXPECT_GE(shown, 3);
+    RunFor(world, 2);
+  }
 }
 
 TEST_F(Services, TheMenuRestartsTheMusicAndEndsTheEngineLoop) {

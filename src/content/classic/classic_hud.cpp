@@ -12,8 +12,6 @@ using freeroam::kSwitchCaption;
 using freeroam::Switch;
 using Rules = MenuController;
 
-constexpr float kSecondRow = -theme::kTouchTarget - theme::kGap;
-
 kit::Node<Widget> Commands(Rules& c, const Binding& bind) {
   return kit::Row(
              {
@@ -55,9 +53,11 @@ kit::Node<Widget> RoamingButtons(Rules& c, const Binding& bind) {
   const auto extras = kit::Row({bind(kit::IconButton(icons::kMap), "OpenMap", &Rules::OpenMap),
                                 bind(video, "WatchGameplayVideo", &Rules::WatchGameplayVideo)
                                     .Bind(c.rewardedVideoGameplayButtonObject)})
-                          .Gap(theme::kGap)
-                          .At(anchor::kTopLeft, {0, kSecondRow});
-  return kit::Stack({switches, extras}).Fill().Bind(c.freeroamParent);
+                          .Gap(theme::kGap);
+  // Under the commands' row.
+  const auto under =
+      kit::Column({kit::ButtonRoom(), extras}).Gap(theme::kGap).Align(anchor::kLeft).At(anchor::kTopLeft);
+  return kit::Stack({switches, under}).Fill().Bind(c.freeroamParent);
 }
 
 kit::Node<Widget> Booster(Rules& c, hud::DrivingControls& controls) {

@@ -24,6 +24,17 @@ kit::Node<Image> MoneyChip(kit::Element icon, Ref<Label>& amount) {
       .Height(52);
 }
 
+class ShortWallet : public Component {
+ public:
+  ShortWallet(std::function<int()> wallet, std::function<int()> price)
+      : wallet(std::move(wallet)), price(std::move(price)) {}
+
+  void OnAfterFrame() override { Owner().Get<Control>()->dimmed = wallet() < price(); }
+
+ private:
+  std::function<int()> wallet, price;
+};
+
 void BuildFlight(Object& object) {
   auto& flight = object.Add<CoinFlight>();
   flight.star.resize(kFlyingCoins);
@@ -69,6 +80,10 @@ kit::Node<Image> CashChip(Ref<Label>& amount) { return MoneyChip(CashIcon(30), a
 
 kit::Node<Image> PrizeIcon(float size) {
   return World::Current().FindComponent<MarketHost>() ? CashIcon(size) : CoinIcon(size);
+}
+
+void VeilWhileShort(Control& offer, std::function<int()> wallet, std::function<int()> price) {
+  offer.Owner().Add<ShortWallet>(std::move(wallet), std::move(price));
 }
 
 void BuildCoinFlyIn() {

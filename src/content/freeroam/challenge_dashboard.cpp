@@ -106,7 +106,7 @@ kit::Node<Widget> Boosts(FreeroamController& c, const ChallengeActions& actions)
              })
       .Gap(theme::kGap)
       .Align(anchor::kLeft)
-      .At(anchor::kTopLeft, {0, -theme::kTouchTarget - 2 * theme::kGap});
+      .At(anchor::kTopLeft);
 }
 
 }  // namespace kb::freeroam

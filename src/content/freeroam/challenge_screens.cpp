@@ -209,8 +209,12 @@ void BuildChallengeScreens(FreeroamController& c, const ChallengeActions& action
     group.pivot = group.anchor;
     c.guiScalePivots.emplace_back(group);
   };
-  kit::Stack({Dashboard(c).With(scaled), Boosts(c, actions).With(scaled), Offer(c, actions.start),
-              CameraInfo(c), Countdown(c), Notice(c.smashPointParent, c.smashPointLabel, 128),
+  auto underCommands = kit::Column({kit::ButtonRoom(), Boosts(c, actions).With(scaled)})
+                           .Gap(2 * theme::kGap)
+                           .Align(anchor::kLeft)
+                           .At(anchor::kTopLeft);
+  kit::Stack({Dashboard(c).With(scaled), underCommands, Offer(c, actions.start), CameraInfo(c), Countdown(c),
+              Notice(c.smashPointParent, c.smashPointLabel, 128),
               Notice(c.extraTimeParent, c.extraTimeLabel, 200)})
       .Name("Challenge")
       .Fill()

@@ -3,7 +3,9 @@
 #include "content/garage/garage_screens.h"
 #include "content/scenery/pictures.h"
 #include "content/startup/car_catalogue.h"
+#include "engine/storage/prefs.h"
 #include "garage/panels/rewarded_ad_timer.h"
+#include "vehicle/assembly/stock_car_properties.h"
 
 namespace kb::garage {
 namespace {
@@ -40,8 +42,7 @@ kit::Element UpBar(Garage& garage, GameUI& front) {
                           Bound(kit::IconButton(icons::kPlus), garage, "OpenMarket", &Garage::OpenMarket)});
   return kit::Stack({Bound(kit::BackButton().Bind(garage.backButtonObject).Hidden(), front, "BackButton",
                            &GameUI::BackButton),
-                     Title("GARAGE").Bind(garage.menus.mainTitleLabel),
-                     wallet.Gap(kGap).At(anchor::kTopRight)})
+                     Title("GARAGE", &garage.menus.mainTitleLabel), wallet.Gap(kGap).At(anchor::kTopRight)})
       .Fill()
       .Bind(garage.menus.upBarParent);
 }
@@ -98,7 +99,10 @@ kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
       {bar.Gap(kGap).At(anchor::kBottomLeft, {0, kGap}),
        Bound(MainAction("DRIVE", icons::kPlay).Offset(0, kGap), front, "BTN_Drive", &GameUI::BTN_Drive)});
   auto price = kit::Chip({CashIcon(36), kit::Text("", theme::kFigures).Bind(garage.showroom.priceLabel)});
-  auto locked = kit::Row({price, Bound(MainAction("BUY", icons::kCart), front, "BuyCar", &GameUI::BuyCar)});
+  auto buy = MainAction("BUY", icons::kCart).With([&garage](Button& offer) {
+    VeilWhileShortOfCash(offer, [&garage] { return garage.scp ? garage.scp->price : 0; });
+  });
+  auto locked = kit::Row({price, Bound(std::move(buy), front, "BuyCar", &GameUI::BuyCar)});
   auto page = kit::Stack({Bound(kit::IconButton(icons::kHome).Key(KeyRole::kBack).At(anchor::kTopLeft),
                                 garage, "Home", &Garage::Home),
                           tools.Gap(kGap).At(anchor::kTopLeft, {304, 0}),
@@ -163,10 +167,16 @@ kit::Element LookMenu(Garage& garage) {
 
 }  // namespace
 
-kit::Node<Label> Title(const char* text) {
-  return kit::Text(text, theme::kTitle)
-      .Set(&Label::shadow, true)
-      .At(anchor::kTopLeft, {theme::kTouchTarget + 2 * kGap, -4});
+void VeilWhileShortOfCash(Control& offer, std::function<int()> price) {
+  VeilWhileShort(
+      offer, [] { return Service<Prefs>().GetInt("Cash"); }, std::move(price));
+}
+
+kit::Node<Widget> Title(const char* text, Ref<Label>* label) {
+  auto title = kit::Text(text, theme::kTitle).Set(&Label::shadow, true).With([label](Label& built) {
+    if (label) *label = built;
+  });
+  return kit::Row({kit::ButtonRoom(), std::move(title)}).At(anchor::kTopLeft);
 }
 
 kit::Node<Label> UnitLabel(Garage& garage) {

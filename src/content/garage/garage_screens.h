@@ -20,8 +20,11 @@ inline kit::Node<Button> Bound(kit::Node<Button> button, GameUI& front, const ch
   return Clicking(std::move(button), std::string("GameUI.") + name, Calling(Ref(&front), method));
 }
 
-/// Beside the back button.
-kit::Node<Label> Title(const char* text);
+/// Veils an offer while the garage's cash falls short of its price. A tap on it still opens the market.
+void VeilWhileShortOfCash(Control& offer, std::function<int()> price);
+
+/// Beside the back button, however large that is. Its label is bound to `label`, if given.
+kit::Node<Widget> Title(const char* text, Ref<Label>* label = nullptr);
 /// A label for the unit of distance, which the settings keep up to date.
 kit::Node<Label> UnitLabel(MainGarageManager& garage);
 

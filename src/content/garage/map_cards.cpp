@@ -107,15 +107,23 @@ kit::Element MapsMenu(Garage& garage) {
   const auto action = [](const char* text, const char* icon, Ref<Object>& handle) {
     return kit::PrimaryButton(text, icon).Size(240, 72).At(anchor::kBottom, {0, 3 * kGap}).Bind(handle);
   };
-  parts.insert(parts.end(), {Bound(kit::BackButton(), garage, "BackToCarsButton", &Garage::BackToCarsButton),
-                             Bound(kit::IconButton(icons::kLeft, 72).At(anchor::kBottom, {-176, 3 * kGap}),
-                                   garage, "ClickedMapArrowLeft", &Garage::ClickedMapArrowLeft),
-                             Bound(kit::IconButton(icons::kRight, 72).At(anchor::kBottom, {176, 3 * kGap}),
-                                   garage, "ClickedMapArrowRight", &Garage::ClickedMapArrowRight),
-                             Bound(action("Drive", icons::kPlay, garage.maps.selectButton), garage,
-                                   "SelectMap", &Garage::SelectMap),
-                             Bound(action("Unlock", icons::kUnlock, garage.maps.unlockButton), garage,
-                                   "UnlockMap", &Garage::UnlockMap)});
+  const auto mapPrice = [&garage] {
+    const MapKeeper* card = garage.CurrentMap();
+    return card ? card->mapPrice : 0;
+  };
+  parts.insert(
+      parts.end(),
+      {Bound(kit::BackButton(), garage, "BackToCarsButton", &Garage::BackToCarsButton),
+       Bound(kit::IconButton(icons::kLeft, 72).At(anchor::kBottom, {-176, 3 * kGap}), garage,
+             "ClickedMapArrowLeft", &Garage::ClickedMapArrowLeft),
+       Bound(kit::IconButton(icons::kRight, 72).At(anchor::kBottom, {176, 3 * kGap}), garage,
+             "ClickedMapArrowRight", &Garage::ClickedMapArrowRight),
+       Bound(action("Drive", icons::kPlay, garage.maps.selectButton), garage, "SelectMap",
+             &Garage::SelectMap),
+       Bound(action("Unlock", icons::kUnlock, garage.maps.unlockButton).With([mapPrice](Button& offer) {
+         VeilWhileShortOfCash(offer, mapPrice);
+       }),
+             garage, "UnlockMap", &Garage::UnlockMap)});
   return kit::Stack(std::move(parts))
       .Name("Maps")
       .Fill()

@@ -179,7 +179,10 @@ kit::Element Checkout(TuningShop& shop, GameUI& front) {
           .Name("Install")
           .Size(184, kFill)
           .At(anchor::kRight)
-          .Children({kit::Text("", theme::kButton).Tint(theme::kInk).Bind(widgets.installTextLabel)});
+          .Children({kit::Text("", theme::kButton).Tint(theme::kInk).Bind(widgets.installTextLabel)})
+          .With([&shop](Button& offer) {
+            VeilWhileShortOfCash(offer, [&shop] { return shop.currentCustomizationPrice; });
+          });
   return kit::Stack(
              {PriceTag(widgets.customizationCostLabel, theme::kFigures)
                   .At(anchor::kLeft)

@@ -33,6 +33,9 @@ kit::Element Card(TuningShop& shop, size_t kind) {
           .Padding(kGap)
           .Children({PriceTag(card.priceLabel, theme::kButton)})
           .Bind(card.button)
+          .With([kind](Button& offer) {
+            VeilWhileShortOfCash(offer, [kind] { return kUpgrades[kind].NextPrice(); });
+          })
           .OnClick("MainGarageManager.Upgrade" + name, Calling(Ref(&shop), &TuningShop::BuyUpgrade, kind));
   auto full = kit::Row({kit::Icon(icons::kStar).Tint(theme::kAmber),
                         kit::Text("MAX", theme::kButton).Tint(theme::kAmber)})

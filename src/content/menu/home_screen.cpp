@@ -16,7 +16,8 @@ using theme::kGap;
 
 constexpr float kBarDrop = 48;
 
-/// Writes what the wallet lacks for the car on show, on a chip that is unseen while it lacks nothing.
+/// Writes what the wallet lacks for the car on show, on a chip that is unseen while it lacks nothing, and
+/// veils the offer that the chip hangs from.
 class ShortfallReadout : public Component {
  public:
   int price = 0;
@@ -25,6 +26,7 @@ class ShortfallReadout : public Component {
     const int lacking = price - Data_Manager::Instance->Coin();
     Owner().Get<Widget>()->alpha = lacking > 0 ? 1 : 0;
     Owner().Find("Text")->Get<Label>()->text = fmt::format("{} more coins needed", lacking);
+    if (Control* offer = Owner().Parent()->GetInParents<Control>()) offer->dimmed = lacking > 0;
   }
 };
 

@@ -45,14 +45,18 @@ kit::Node<Image> RewardCard(int coins, kit::Element shine, kit::Element above, k
       .Set(&Widget::clips, true);
 }
 
+/// Laid over a card whose reward has been paid.
+kit::Node<Image> Claimed() {
+  return kit::Box(theme::kInk.WithAlpha(0.72f), theme::kCornerRadius)
+      .Floating()
+      .Fill()
+      .Children({kit::Box(theme::kGood, theme::kRound)
+                     .Size(56, 56)
+                     .Children({kit::Icon(icons::kCheck, 40).Tint(theme::kInk)})});
+}
+
 kit::Element DayCard(DailyRreward& daily, int day) {
   constexpr int kHeapSizes[] = {1, 2, 3, 4, 5, 6, 2};
-  auto claimed = kit::Box(theme::kInk.WithAlpha(0.72f), theme::kCornerRadius)
-                     .Floating()
-                     .Fill()
-                     .Children({kit::Box(theme::kGood, theme::kRound)
-                                    .Size(56, 56)
-                                    .Children({kit::Icon(icons::kCheck, 40).Tint(theme::kInk)})});
   auto next = kit::Backdrop(Color::Hex(0xF07F13), Color::Hex(0xB8400F))
                   .Radius(theme::kCornerRadius)
                   .Border(4, theme::kText)
@@ -60,7 +64,7 @@ kit::Element DayCard(DailyRreward& daily, int day) {
   return RewardCard(kHeapSizes[day], next.Bind(daily.nextMark[day]),
                     kit::Text(fmt::format("Day {}", day + 1), theme::kButton),
                     kit::Text(std::to_string(DailyRreward::kAmounts[day]), theme::kFigures))
-      .Children({claimed.Bind(daily.check_box[day])});
+      .Children({Claimed().Bind(daily.check_box[day])});
 }
 
 kit::Element LadderStep(Pn_FreeCash& ladder, int step) {
@@ -71,7 +75,8 @@ kit::Element LadderStep(Pn_FreeCash& ladder, int step) {
                   .Size(144, theme::kTouchTarget)
                   .Children({kit::Icon(icons::kLock).Tint(theme::kMuted), watch});
   return RewardCard(step + 1, Rays(kWhite.WithAlpha(0.25f), 120).Offset(0, 16),
-                    kit::Text(fmt::format("+{}", Pn_FreeCash::kAmounts[step]), theme::kFigures), slot);
+                    kit::Text(fmt::format("+{}", Pn_FreeCash::kAmounts[step]), theme::kFigures), slot)
+      .Children({Claimed().Bind(ladder.claimed[step])});
 }
 
 }  // namespace
@@ -106,6 +111,7 @@ Object& BuildFreeCashPanel(Menu_Control& menu) {
   panel.SetActive(false);
   auto& ladder = panel.Add<Pn_FreeCash>();
   ladder.btn_cash.resize(Pn_FreeCash::kAmounts.size());
+  ladder.claimed.resize(Pn_FreeCash::kAmounts.size());
   kit::Elements steps;
   for (int step = 0; step < std::ssize(Pn_FreeCash::kAmounts); ++step)
     steps.push_back(LadderStep(ladder, step));

@@ -17,7 +17,13 @@ namespace {
 constexpr float kButtonPitch = theme::kTouchTarget + 2 * theme::kGap;
 constexpr int kMapPlace = 1, kZoomPlace = 2;  // In the row of round buttons.
 
-Vec2 ButtonPlace(int place) { return {place * kButtonPitch, 0}; }
+/// At that place in the row of round buttons, top left, or in the row under it.
+kit::Node<Widget> AtPlace(int place, kit::Element button, bool under = false) {
+  kit::Elements row(place, kit::ButtonRoom());
+  row.push_back(std::move(button));
+  if (!under) return kit::Row(std::move(row)).At(anchor::kTopLeft);
+  return kit::Column({kit::ButtonRoom(), kit::Row(std::move(row))}).Align(anchor::kLeft).At(anchor::kTopLeft);
+}
 
 /// An arrow that keeps nudging the way it points.
 kit::Node<Image> Nudge(const char* icon, Vec2 towards) {
@@ -30,8 +36,7 @@ kit::Node<Image> Nudge(const char* icon, Vec2 towards) {
 }
 
 kit::Node<Widget> PointingAtButton(int place) {
-  return kit::Stack({Nudge(icons::kUp, {0, 1})})
-      .At(anchor::kTopLeft, ButtonPlace(place) - Vec2(0, kButtonPitch));
+  return AtPlace(place, kit::ButtonRoom().Children({Nudge(icons::kUp, {0, 1})}), true);
 }
 
 kit::Element ReverseTutorial(Gmanager& manager) {
@@ -64,9 +69,8 @@ kit::Element ButtonTutorials(Gmanager& manager) {
 }
 
 kit::Node<Button> ViewButton(const char* icon, ViewBlend& view, ViewBlend::Overhead overhead, int place) {
-  return kit::IconButton(icon)
-      .OnClick(fmt::format("ViewBlend.Toggle({})", place), Calling(Ref(&view), &ViewBlend::Toggle, overhead))
-      .At(anchor::kTopLeft, ButtonPlace(place));
+  return kit::IconButton(icon).OnClick(fmt::format("ViewBlend.Toggle({})", place),
+                                       Calling(Ref(&view), &ViewBlend::Toggle, overhead));
 }
 
 /// A ring that runs down, and then starts the barrier.
@@ -121,17 +125,16 @@ void BuildModeHud(Gmanager& manager, ViewBlend& view, const Level& level) {
   auto lamps = Operation(kit::IconButton(icons::kHeadlight), manager, "Head_lights_on_of",
                          &Gmanager::Head_lights_on_of);
 
-  kit::Elements parts{
-      pause.At(anchor::kTopLeft).Bind(manager.pause_btn),
-      kit::Row({reset.Bind(manager.reset_btn).Hidden(), lamps.Bind(manager.head_light_button).Hidden()})
-          .At(anchor::kTopLeft, ButtonPlace(kZoomPlace + 1)),
-      Labels(manager),
-      BarrierClock(manager, level.barrierClock),
-      Mirror().Bind(manager.border_camera),
-      ReverseTutorial(manager),
-      ButtonTutorials(manager),
-      map.Name("map_btn").Bind(manager.map_btn),
-      zoom.Name("zoom_btn").Bind(manager.col_base)};
+  kit::Elements parts{pause.At(anchor::kTopLeft).Bind(manager.pause_btn),
+                      AtPlace(kZoomPlace + 1, kit::Row({reset.Bind(manager.reset_btn).Hidden(),
+                                                        lamps.Bind(manager.head_light_button).Hidden()})),
+                      Labels(manager),
+                      BarrierClock(manager, level.barrierClock),
+                      Mirror().Bind(manager.border_camera),
+                      ReverseTutorial(manager),
+                      ButtonTutorials(manager),
+                      AtPlace(kMapPlace, map.Name("map_btn").Bind(manager.map_btn)),
+                      AtPlace(kZoomPlace, zoom.Name("zoom_btn").Bind(manager.col_base))};
   manager.vexa_R_hud = BuildDrivingControls(manager, LeverKind::kTwoWay, std::move(parts));
 }
 

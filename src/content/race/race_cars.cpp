@@ -28,7 +28,7 @@ constexpr Vec3 kStart{kLaneWidth / 2, 0, 10};
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 420;
 
-constexpr Degrees kLookDown = 4;
+constexpr Degrees kLookDown = 9;
 constexpr float kRearShare = 0.6f;  // Of a traffic car's length, the part that can be hit.
 
 enum class Spindle { kIntoDial, kAtDriver };

@@ -26,19 +26,16 @@ class Turntable : public Component {
 
 class Framing : public Component {
  public:
-  explicit Framing(Degrees fieldOfView)
-      : focalLength(kReferenceScreen.y / 2 / std::tan(glm::radians(fieldOfView) / 2)) {}
+  explicit Framing(Degrees fieldOfView) : fieldOfView(fieldOfView) {}
 
   void OnCreate() override { OnFrame(); }
 
   void OnFrame() override {
-    const Interface& interface = Service<Interface>();
-    const float height = interface.ScreenSize().y / interface.PixelsPerUnit();
-    Owner().Get<Camera>()->fieldOfView = glm::degrees(2 * std::atan(height / 2 / focalLength));
+    Owner().Get<Camera>()->fieldOfView = Service<Interface>().FramedFieldOfView(fieldOfView);
   }
 
  private:
-  float focalLength;  // Interface units.
+  Degrees fieldOfView;  // At 16:9.
 };
 
 class StageCamera : public Component {

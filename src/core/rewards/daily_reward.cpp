@@ -42,7 +42,9 @@ void DailyRreward::Next_Rw() {
 
 void DailyRreward::CompleteClaim(int value) {
   Load_bar();
-  DiamondEffect::Instance().Startfreecoin(kAmounts[Record().count_day] * value);
+  const int day = Record().count_day;
+  const Widget* card = day < std::ssize(nextMark) && nextMark[day] ? nextMark[day]->Get<Widget>() : nullptr;
+  DiamondEffect::Instance().Startfreecoin(kAmounts[day] * value, card);
   Record().timedailybonus = FormatDate(NextDailyReward(UtcNow()));
   ++Record().count_day;
   ShowButtons(false);

@@ -22,6 +22,8 @@ Widget* Wallet() {
   return targets.empty() ? nullptr : targets.back()->Owner().Get<Widget>();
 }
 
+const Widget& Screen(Object& flight) { return *flight.GetAllInChildren<ScreenRoot>().front(); }
+
 /// From the middle of `screen`.
 Vec2 WalletOffset(const Widget& screen) {
   Service<Interface>().LayOut();
@@ -31,19 +33,23 @@ Vec2 WalletOffset(const Widget& screen) {
 
 }  // namespace
 
-void DiamondEffect::Startfreecoin(int count_coin) {
+void DiamondEffect::Startfreecoin(int count_coin, const Widget* from) {
   const int share = count_coin / kShares;
   if (const Ref<Object> flight = Instantiate(flightTemplate)) {
-    flight->Get<CoinFlight>()->Start(*this, share);
+    flight->Get<CoinFlight>()->Start(*this, share, from);
   } else {
     Data_Manager::Instance->Coin() += share * kShares;
     coinLanded.Emit();
   }
 }
 
-void CoinFlight::Start(DiamondEffect& owner, int share) {
+void CoinFlight::Start(DiamondEffect& owner, int share, const Widget* from) {
   effect = owner;
   coin_fly = share;
+  if (from) {
+    Service<Interface>().LayOut();
+    origin = from->Bounds().Centre() - Screen(Owner()).Bounds().Centre();
+  }
   unpaid = static_cast<int>(star.size());
   Data_Manager::Instance->saving.Connect(*this, [this] { Caculator_Coin(unpaid); });
   StartRoutine(LaunchCoins());
@@ -67,10 +73,10 @@ Routine CoinFlight::LaunchCoins() {
 
 Routine CoinFlight::Fly(Ref<Widget> coin) {
   Random& random = World::Current().random;
-  coin->offset = kScatter * Vec2{random.Range(-1, 1), random.Range(-1, 1)};
+  coin->offset = origin + kScatter * Vec2{random.Range(-1, 1), random.Range(-1, 1)};
   Show(coin);
   co_await tween::ShakeScale(coin, kShakeStrength, kShakeTime);
-  const Vec2 end = WalletOffset(*Owner().GetAllInChildren<ScreenRoot>().front());
+  const Vec2 end = WalletOffset(Screen(Owner()));
   co_await tween::Move(coin, end, kFlightTime, Clock::kGame, Ease::kIn);
 
   Hide(coin);

@@ -20,8 +20,9 @@ class DiamondEffect : public Singleton<DiamondEffect> {
   Ref<AudioSource> audio;      ///< For each arrival.
   Signal<> coinLanded;         ///< The wallet has grown: the screen in use refreshes its label.
 
-  /// Each of the ten coins pays a tenth of `count_coin`, rounded down.
-  void Startfreecoin(int count_coin);
+  /// Each of the ten coins pays a tenth of `count_coin`, rounded down. They burst from the middle of `from`,
+  /// what the reward was claimed on, or else from the middle of the screen.
+  void Startfreecoin(int count_coin, const Widget* from = nullptr);
 };
 
 /// One reward on its way. Whatever it still owes is paid when its scene ends or the record is saved.
@@ -30,7 +31,7 @@ class CoinFlight : public Component {
   /// Hidden, and anchored to the middle of the screen that this component's object carries.
   std::vector<Ref<Widget>> star;
 
-  void Start(DiamondEffect& owner, int share);
+  void Start(DiamondEffect& owner, int share, const Widget* from);
 
   void OnDestroy() override { Caculator_Coin(unpaid); }
 
@@ -41,6 +42,7 @@ class CoinFlight : public Component {
   void Caculator_Coin(int coins);
 
   Ref<DiamondEffect> effect;
+  Vec2 origin{0};    ///< Of the burst, from the middle of the screen.
   int coin_fly = 0;  ///< What each coin is worth.
   int unpaid = 0;
 };

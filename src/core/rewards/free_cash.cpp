@@ -15,14 +15,17 @@ void Pn_FreeCash::Btn_Cash() {
 
 void Pn_FreeCash::Pay() {
   int& step = Data_Manager::Instance->data.count_freecash;
-  DiamondEffect::Instance().Startfreecoin(kAmounts.at(step));
+  const Widget* watched =
+      step < std::ssize(btn_cash) && btn_cash[step] ? btn_cash[step]->Get<Widget>() : nullptr;
+  DiamondEffect::Instance().Startfreecoin(kAmounts.at(step), watched);
   step = (step + 1) % Data_User::kFreeCashSteps;
   ShowStep();
 }
 
 void Pn_FreeCash::ShowStep() {
-  for (int step = 0; step < std::ssize(btn_cash); ++step)
-    Show(btn_cash[step], step == Data_Manager::Instance->data.count_freecash);
+  const int current = Data_Manager::Instance->data.count_freecash;
+  for (int step = 0; step < std::ssize(btn_cash); ++step) Show(btn_cash[step], step == current);
+  for (int step = 0; step < std::ssize(claimed); ++step) Show(claimed[step], step < current);
 }
 
 }  // namespace kb

@@ -13,6 +13,7 @@ class Pn_FreeCash : public Singleton<Pn_FreeCash> {
   static constexpr std::array kAmounts{250, 500, 750, 1000, 1500};
 
   std::vector<Ref<Object>> btn_cash;  ///< One for each step; only the current one is shown.
+  std::vector<Ref<Object>> claimed;   ///< One for each step; shown on those paid since the ladder began.
 
   void Btn_Cash();
 

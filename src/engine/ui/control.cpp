@@ -8,16 +8,21 @@ namespace kb {
 namespace {
 
 constexpr float kDisabledAlpha = 0.4f;
+constexpr float kDimmedVeil = 0.55f;  // Of ink over the face: the children beyond its edge stay bright.
 constexpr TextStyle kBadgeStyle{.size = 12, .weight = FontWeight::kSemiBold, .align = TextAlign::kCentre};
 constexpr float kBadgeHeight = 20;
 constexpr float kBadgePadding = 6;
+constexpr float kBadgeInset = 16;  // From the end of a wide control.
+
+float BadgeWidth(const Ruler& ruler, std::string_view text) {
+  return std::max(ruler.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
+}
 
 }  // namespace
 
 void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text) {
   if (!painter.showsKeyBadges) return;
-  const float width = std::max(painter.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
-  const Rect rect = Rect::FromCentre(centre, {width, kBadgeHeight});
+  const Rect rect = Rect::FromCentre(centre, {BadgeWidth(painter, text), kBadgeHeight});
   painter.Box(rect, theme::kInk, kBadgePadding);
   painter.Outline(rect, theme::kMuted.WithAlpha(0.6f), kBadgePadding, 1);
   painter.Text(rect, text, kBadgeStyle, theme::kText);
@@ -66,6 +71,7 @@ void Control::OnDisable() {
 }
 
 void Control::PaintOver(Painter& painter) const {
+  if (dimmed) painter.Box(Bounds(), theme::kInk.WithAlpha(kDimmedVeil), cornerRadius);
   if (!showsKeys || keys.empty()) return;
   // The badges stay where they are while the control turns.
   const glm::mat2 unturn(glm::mat3_cast(FromEuler({0, 0, -rotation})));
@@ -74,6 +80,13 @@ void Control::PaintOver(Painter& painter) const {
   upright[2] = Vec3(turnsAbout - unturn * turnsAbout, 1);
   painter.placement.matrix *= upright;
   painter.placement.rotation -= rotation;
+  const Vec2 size = Bounds().Size();
+  if (keys.size() == 1 && size.x >= 2 * size.y) {
+    // A wide button names its key inside its far end, clear of its edge and of whatever lies below it.
+    const std::string_view text = BadgeText(keys.front().role);
+    const float x = Bounds().max.x - kBadgeInset - BadgeWidth(painter, text) / 2;
+    return PaintKeyBadge(painter, {x, Bounds().Centre().y}, text);
+  }
   for (size_t i = 0; i < keys.size(); ++i) {
     const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / keys.size());
     PaintKeyBadge(painter, {x, Bounds().min.y}, BadgeText(keys[i].role));

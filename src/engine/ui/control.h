@@ -44,6 +44,7 @@ class Control : public Image {
   Handlers<const Pointer&> onPointerUp;  ///< Follows every down, also when the control is hidden meanwhile.
 
   bool interactable = true;  ///< A disabled control is dimmed, and swallows touches without answering.
+  bool dimmed = false;       ///< Veiled, yet it answers: an offer that the player cannot afford yet.
   std::vector<KeyFinger> keys;
   bool showsKeys = true;  ///< Whether each key is named in a small badge.
 

@@ -88,6 +88,11 @@ float Interface::PixelsPerUnit() const {
   return std::min(ratio.x, ratio.y);
 }
 
+Degrees Interface::FramedFieldOfView(Degrees atReference) const {
+  const float height = ScreenSize().y / PixelsPerUnit();
+  return glm::degrees(2 * std::atan(std::tan(glm::radians(atReference) / 2) * height / kReferenceScreen.y));
+}
+
 void Interface::BeginFrame() {
   if (const Input* input = FindService<Input>()) state->router.Route(*input, PixelsPerUnit());
 }

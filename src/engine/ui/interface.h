@@ -47,6 +47,9 @@ class Interface : public System {
   ivec2 ScreenSize() const;
   /// Pixels to an interface unit.
   float PixelsPerUnit() const;
+  /// The vertical field of view that shows the world as `atReference` does at 16:9: the same on a wider
+  /// screen, and taller on a squarer one, so that the sides of the view are never cut.
+  Degrees FramedFieldOfView(Degrees atReference) const;
 
   void BeginFrame() override;
   /// Brings every visible widget's `Bounds` up to date.

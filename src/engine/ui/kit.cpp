@@ -188,7 +188,12 @@ Node<kb::Button> PrimaryButton(const std::string& text, const std::string& icon)
 Node<kb::Button> IconButton(std::string icon, float diameter) {
   return RaisedButton("IconButton", Flow::kAnchored, {Icon(std::move(icon), diameter / 2)})
       .Size(diameter, diameter)
+      .Set(&Widget::leastPixels, theme::kTouchTarget)
       .Radius(theme::kRound);
+}
+
+Node<Widget> ButtonRoom() {
+  return Space(theme::kTouchTarget).Name("ButtonRoom").Set(&Widget::leastPixels, theme::kTouchTarget);
 }
 
 Node<kb::Button> BackButton() {

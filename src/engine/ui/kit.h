@@ -33,6 +33,8 @@ Node<Widget> Grid(int columns, Elements children = {});
 Node<Widget> Spacer();
 /// Empty room of this length, in a row or a column.
 Node<Widget> Space(float length);
+/// Empty room as large as a round button on this screen: its place in a row, or a row of them in a column.
+Node<Widget> ButtonRoom();
 /// These fill their parent unless given a size.
 Node<ScrollView> ScrollColumn(Elements children = {});
 Node<ScrollView> ScrollRow(Elements children = {});
@@ -64,7 +66,7 @@ Node<Image> ProgressBar(float amount = 0, Color color = theme::kAmber);
 Node<kb::Button> Button(const std::string& text, const std::string& icon = {});
 /// The amber one: a screen has at most one.
 Node<kb::Button> PrimaryButton(const std::string& text, const std::string& icon = {});
-/// A disc with an icon.
+/// A disc with an icon. It is never smaller than a finger, so it is wider than `diameter` on a small screen.
 Node<kb::Button> IconButton(std::string icon, float diameter = theme::kTouchTarget);
 /// Top left, and on the back key.
 Node<kb::Button> BackButton();

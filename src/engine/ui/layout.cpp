@@ -135,12 +135,16 @@ void Layout::Measure(size_t index, int axis, const Ruler& ruler) {
   Entry& entry = entries[index];
   const Widget& widget = *entry.widget;
   entry.content[axis] = ChildrenLength(widget, FlowingChildren(index), axis);
+  entry.least[axis] = std::max(widget.minSize[axis], widget.leastPixels / ruler.PixelsPerUnit());
   entry.wanted[axis] = widget.size[axis];
-  if (widget.size[axis] >= 0) return;
+  if (widget.size[axis] >= 0) {
+    entry.wanted[axis] = std::max(widget.size[axis], entry.least[axis]);
+    return;
+  }
 
   const float own = widget.ContentSize(ruler, axis == 0 ? 0 : widget.bounds.Size().x)[axis];
   entry.wanted[axis] =
-      std::max(std::max(own, entry.content[axis]) + 2 * widget.padding[axis], widget.minSize[axis]);
+      std::max(std::max(own, entry.content[axis]) + 2 * widget.padding[axis], entry.least[axis]);
 }
 
 void Layout::Arrange(size_t index, int axis) {
@@ -175,7 +179,7 @@ void Layout::ArrangeLine(const Widget& parent, const Siblings& children, int axi
   };
   // In a row that is too short the fitted children give way, and their text shrinks.
   const auto slack = [axis](const Entry* child) {
-    return axis == 0 && child->widget->size.x == kFit ? child->wanted.x - child->widget->minSize.x : 0;
+    return axis == 0 && child->widget->size.x == kFit ? child->wanted.x - child->least.x : 0;
   };
 
   float spare = room.length - Gaps(parent, children.size());
@@ -217,7 +221,7 @@ void Layout::Align(const Entry& child, int axis, Span room, float point) {
   float length = child.wanted[axis];
   if (widget.size[axis] == kFill) length = room.length;
   if (widget.size[axis] == kFit && !widget.floating) {
-    length = std::max(std::min(length, room.length), widget.minSize[axis]);
+    length = std::max(std::min(length, room.length), child.least[axis]);
   }
   SetSpan(widget, axis, {room.min + (room.length - length) * point, length});
 }

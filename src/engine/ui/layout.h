@@ -16,6 +16,7 @@ class Layout {
     size_t end = 0;   ///< The index after its last descendant.
     Vec2 content{0};  ///< What its children, or what it draws, would like; without its padding.
     Vec2 wanted{0};   ///< What it would like.
+    Vec2 least{0};    ///< What it must have, when its length is fitted or fixed.
     Placement placement;
 
     /// The part of the screen that it covers.

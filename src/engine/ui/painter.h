@@ -30,6 +30,7 @@ class Ruler {
   Ruler(Fonts& fonts, float pixelsPerUnit) : fonts(fonts), pixelsPerUnit(pixelsPerUnit) {}
 
   Vec2 Measure(std::string_view text, TextStyle style, float maxWidth = 0) const;
+  float PixelsPerUnit() const { return pixelsPerUnit; }
 
  protected:
   Fonts& fonts;

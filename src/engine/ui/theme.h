@@ -30,6 +30,7 @@ inline constexpr float kGap = 8;  ///< All spacing is a multiple of this.
 inline constexpr float kScreenMargin = 24;
 inline constexpr float kCornerRadius = 14;
 inline constexpr float kRound = 10000;  ///< A corner radius that makes a pill or a disc.
+/// Also the least size in pixels of a round button, on any screen.
 inline constexpr float kTouchTarget = 64;
 inline constexpr Seconds kTransitionTime{0.2f};
 

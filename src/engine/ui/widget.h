@@ -39,6 +39,7 @@ class Widget : public Component {
   // Its own place.
   Vec2 size{kFit, kFit};
   Vec2 minSize{0};
+  float leastPixels = 0;  ///< Its least width and height in pixels, however small the units: a finger's.
   Vec2 anchor{0.5f};      ///< This point of it lies on the same point of the parent's padded rectangle.
   Vec2 offset{0};         ///< Moves it from wherever the layout put it.
   float grow = 0;         ///< Its share of a row's or column's spare length.

@@ -39,7 +39,9 @@ class MapButton : public Component {
 class MapParentSizeSetter : public Component {
  public:
   static constexpr float kSpacing = 1.35f;  ///< Strip units from one card to the next.
-  static constexpr float kUnit = 360;       ///< Interface units to one of those.
+  /// Interface units to one of those: little enough that a shrunken neighbour of a card in the middle ends
+  /// inside the margin of the narrowest screen.
+  static constexpr float kUnit = 340;
 
   Ref<MainGarageManager> mgm;
   std::vector<Ref<MapKeeper>> mapKeepers;

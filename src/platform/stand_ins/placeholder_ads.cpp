@@ -146,11 +146,13 @@ class PlaceholderAds : public Advertising {
     const bool shown = bannerWanted && units.contains(AdFormat::kBanner) && InStock();
     if (shown == static_cast<bool>(banner)) return;
     if (!shown) return banner->Destroy();
+    // As large a label as the margin holds, so that it can be read on a small screen too.
+    constexpr TextStyle kLabel{.size = 18, .weight = FontWeight::kSemiBold, .lineHeight = 1};
     auto strip = kit::Box(theme::kInk.WithAlpha(0.6f), 6)
-                     .Size(240, theme::kScreenMargin - 4)
+                     .Size(240, theme::kScreenMargin - 2)
                      .Floating()
-                     .At(anchor::kBottom, {0, 2})
-                     .Children({kit::Text("Banner placeholder", {.size = 12}).Tint(theme::kMuted)});
+                     .At(anchor::kBottom, {0, 1})
+                     .Children({kit::Text("Banner placeholder", kLabel).Tint(theme::kMuted)});
     banner = kit::Screen("Banner", {strip}, kBannerOrder).Build();
     banner->KeepAcrossScenes();
     revenuePaid.Emit(Impression(AdFormat::kBanner, units[AdFormat::kBanner]));

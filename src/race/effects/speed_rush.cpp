@@ -1,6 +1,7 @@
 #include "race/effects/speed_rush.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 
 namespace kb::race {
 namespace {
@@ -16,7 +17,10 @@ void SpeedRush::OnAfterFrame() {
   const float pace = InverseLerp(car->minForwardSpeed, car->maxForwardSpeed, car->currentForwardSpeed);
   const float rush = car->Enabled() ? pace * pace : 0;
   Camera& camera = *car->camera;
-  camera.fieldOfView = Lerp(camera.fieldOfView, Lerp(kNarrowest, kWidest, pace), kViewRate * Time().delta);
+  // The dashboard is part of the view, so a squarer screen sees more above and below it, not less beside.
+  Degrees wanted = Lerp(kNarrowest, kWidest, pace);
+  if (const Interface* interface = FindService<Interface>()) wanted = interface->FramedFieldOfView(wanted);
+  camera.fieldOfView = Lerp(camera.fieldOfView, wanted, kViewRate * Time().delta);
   camera.motionBlur = kMostStreak * rush;
   wind->volume = kLoudestWind * rush;
 }

@@ -11,14 +11,38 @@ namespace {
 using LayoutTest = InterfaceFixture;
 
 TEST_F(LayoutTest, CornersKeepTheirMarginOnEveryShapeOfScreen) {
-  kit::Screen("Hud", {Logged("money").Size(100, 64).At(anchor::kTopRight)}).Build();
+  kit::Screen("Hud", {Logged("money").Size(100, 80).At(anchor::kTopRight)}).Build();
   const std::pair<ivec2, float> screens[] = {{{1280, 720}, 1}, {{1024, 768}, 0.8f}, {{3360, 1440}, 2}};
   for (const auto& [pixels, scale] : screens) {
     ui.SetScreenSize(pixels);
-    const Vec2 expected = Vec2(pixels) - Vec2{24 + 50, 24 + 32} * scale;
+    const Vec2 expected = Vec2(pixels) - Vec2{24 + 50, 24 + 40} * scale;
     EXPECT_LT(glm::distance(ui.Paint().quads.front().centre, expected), 0.01f) << pixels.x;
     EXPECT_THAT(Tap(expected), testing::Contains("money click")) << pixels.x;
   }
+}
+
+TEST_F(LayoutTest, RoundButtonsStayAFingerWideWhereUnitsAreSmallerThanPixels) {
+  Ref<Widget> round, room, below, picture;
+  kit::Screen(
+      "Hud",
+      {kit::Row({kit::IconButton(icons::kPause).Bind(round), kit::Box(kWhite).Size(64, 64).Bind(picture)})
+           .At(anchor::kTopLeft),
+       kit::Column({kit::ButtonRoom().Bind(room), kit::Box(kWhite).Size(10, 10).Bind(below)})
+           .Gap(0)
+           .At(anchor::kTopLeft)})
+      .Build();
+  const std::pair<ivec2, float> screens[] = {{{1280, 720}, 64}, {{1024, 768}, 80}, {{640, 360}, 128}};
+  for (const auto& [pixels, leastUnits] : screens) {
+    ui.SetScreenSize(pixels);
+    ui.LayOut();
+    EXPECT_EQ(round->Bounds().Size(), Vec2(leastUnits)) << pixels.x;
+    EXPECT_EQ(room->Bounds(), round->Bounds()) << pixels.x;
+    EXPECT_EQ(below->Bounds().max.y, round->Bounds().min.y) << pixels.x;
+    EXPECT_EQ(picture->Bounds().Size(), Vec2(64)) << pixels.x;
+  }
+  ui.SetScreenSize({2560, 1440});
+  ui.LayOut();
+  EXPECT_EQ(round->Bounds().Size(), Vec2(64));
 }
 
 TEST_F(LayoutTest, RowsShareSpareRoomAndGridsFitTheirShownCells) {

@@ -117,6 +117,27 @@ TEST_F(TouchTest, ASliderClampsAndNotifiesOfChangesOnly) {
   EXPECT_THAT(heard, ElementsAre(10, 6, 0));
 }
 
+TEST_F(TouchTest, AnUnaffordableOfferIsVeiledButStillAnswers) {
+  Ref<Button> buy;
+  kit::Screen("Shop", {Logged("buy").Bind(buy)}).Build();
+  const Overlay usual = ui.Paint();
+  const std::tuple<const char*, bool, bool, bool> cases[] = {
+      {"usual", true, false, true}, {"dimmed", true, true, true}, {"disabled", false, false, false}};
+  for (const auto& [name, interactable, dimmed, answers] : cases) {
+    SCOPED_TRACE(name);
+    buy->interactable = interactable;
+    buy->dimmed = dimmed;
+    const Overlay& overlay = ui.Paint();
+    ASSERT_EQ(overlay.quads.size(), usual.quads.size() + (dimmed ? 1 : 0));
+    EXPECT_FLOAT_EQ(overlay.quads.front().top.a, usual.quads.front().top.a * (interactable ? 1 : 0.4f));
+    if (dimmed) {
+      EXPECT_EQ(overlay.quads.back().size, buy->Bounds().Size());
+      EXPECT_LT(overlay.quads.back().top.r, 0.1f);
+    }
+    EXPECT_EQ(!Tap(PlaceOf("buy")).empty(), answers);
+  }
+}
+
 TEST_F(TouchTest, AToggleFlipsOnATapUnlessDisabled) {
   std::vector<bool> heard;
   Ref<Toggle> toggle;

@@ -90,8 +90,9 @@ kit::Node<Widget> Compact(Vexa_WidgetDashboardDisplay30& display) {
                      display.KMHLabel = face.speedLabel;
                      display.GearLabel = face.gearLabel;
                    });
+  // The lamps stand well clear of the dial's rim, which reaches its top only in the middle.
   return kit::Column({kit::Chip(Lamps(display)).Padding(14, 5).Gap(10), gauge})
-      .Gap(theme::kGap)
+      .Gap(2 * theme::kGap)
       .At(anchor::kBottomRight, kBesideThePedals);
 }
 
