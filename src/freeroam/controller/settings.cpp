@@ -1,6 +1,6 @@
 #include "vehicle/settings.h"
-#include "core/prefs/stored_numbers.h"
 
+#include "core/prefs/stored_numbers.h"
 #include "core/the_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/prefs.h"

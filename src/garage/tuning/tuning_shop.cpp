@@ -1,8 +1,8 @@
 // The shop's pages, and paying for and storing what a panel shows.
 #include "garage/tuning/tuning_shop.h"
-#include "core/prefs/stored_numbers.h"
 
 #include "core/prefs/prefs_x303.h"
+#include "core/prefs/stored_numbers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/format.h"
 #include "engine/scene/world.h"
