@@ -16,6 +16,8 @@ struct Range {
 };
 
 constexpr double kMostUpgrade = StoredNumber::kMostUpgradeLevel;
+/// More than any player earns or plays, with room for the game to add a reward or one more session.
+constexpr double kMostCount = 1'000'000'000;
 
 constexpr std::array kRanges{
     // The garage's stance, in degrees and metres.
@@ -46,6 +48,13 @@ constexpr std::array kRanges{
     Range{"SteeringWheelSensitivity", -0.5, 0.5},
     Range{"TiltSensitivity", -0.5, 0.5},
     Range{"AudioVolume", 0, 1},
+    // The counts of the player record, which the game adds to.
+    Range{"Data_User.level", 1, kMostCount},
+    Range{"Data_User.level_game", 1, kMostCount},
+    Range{"Data_User.cash", 0, kMostCount},
+    Range{"Data_User.diamond", 0, kMostCount},
+    Range{"Data_User.session", 0, kMostCount},
+    Range{"Data_User.count_ads", 0, kMostCount},
 };
 
 const Range* RangeOf(std::string_view key) {
