@@ -58,6 +58,7 @@ void GameUI_GamePlay::ExtraTime() {
 }
 
 void GameUI_GamePlay::BTN_NextParkourCheckpoint() {
+  if (!controller || !controller->CanSkip()) return;
   AdsManager::instance->ShowRewardVideo(Calling(controller, &Menu_GamePlay::NextParkourCheckpoint),
                                         "NextParkourCheckpoint");
 }

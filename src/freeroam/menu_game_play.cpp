@@ -2,6 +2,7 @@
 
 #include "core/record/data_manager.h"
 #include "core/the_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "vehicle/controller/car_controller.h"
 
@@ -10,6 +11,10 @@ namespace kb {
 int Menu_GamePlay::Cash() const { return Data_Manager::Instance->data.cash; }
 void Menu_GamePlay::AddCash(int amount) { Data_Manager::Instance->data.cash += amount; }
 int Menu_GamePlay::Diamonds() const { return Data_Manager::Instance->data.diamond; }
+
+void Menu_GamePlay::DiamondsChanged() {
+  if (nextCheckpointParkourButton) nextCheckpointParkourButton->interactable = CanSkip();
+}
 
 void Menu_GamePlay::ShowSwitches() {
   const auto show = [](const Ref<Label>& label, bool on) {

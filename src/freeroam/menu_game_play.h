@@ -15,7 +15,12 @@ class Menu_GamePlay : public Singleton<Menu_GamePlay, FreeroamController> {
   void AddCash(int amount) override;
   int Diamonds() const override;
 
+  /// Whether the parkour's skip has a diamond to take. Without one, the video that grants it would pay
+  /// nothing, so it is not offered.
+  bool CanSkip() const { return StoredDiamonds() > 0; }
+
  private:
+  void DiamondsChanged() override;
   void ShowSwitches() override;
   int ExtraSeconds() const override { return 15 * eventLevelNoZero; }
 };

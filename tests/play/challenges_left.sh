@@ -130,6 +130,8 @@ $(start "-42 0.5 -580 180")
 tap $ui.BTN_NextParkourCheckpoint
 until text 已移动到下一个检查点
 expect pref Diamond 0
+# With no diamond left, the skip's video would pay nothing: it is not offered.
+expect no control $ui.BTN_NextParkourCheckpoint
 teleport -55 6 -745 270
 until text "Fallen off"
 tap $ui.BTN_ReturnParkour

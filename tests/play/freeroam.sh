@@ -32,11 +32,12 @@ drive "350,-470 400,-420 400,-322" 90
 until text 跳得好 10
 wait 3
 
-# Over the runway and into the sea, twice.
+# Over the runway and into the sea, twice; the second time it turns round on the runway, clear of the ramp
+# beside the place where the car comes back.
 drive "430,-220 730,-220" 90
 wait 7
 expect car x 611 613
-drive "640,-220 730,-220" 90
+drive "600,-150 640,-220 730,-220" 90
 wait 7
 expect car x 611 613
 

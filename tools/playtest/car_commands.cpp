@@ -4,7 +4,9 @@
 #include "core/the_manager.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 #include "parking/car/parking_car.h"
 #include "race/game_play_flow.h"
 #include "vehicle/camera/follow_camera.h"
@@ -38,11 +40,68 @@ Vexa_CarControllerV30& SimulatedCar() {
   return *TheManager::vexa_controller;
 }
 
-Degrees FieldOfView() {
+const Camera* MainCamera() {
   const std::vector<Camera*>& cameras = World::Current().Active<Camera>();
   const auto main = std::ranges::find_if(cameras, [](Camera* c) { return c->Owner().tag == "MainCamera"; });
-  if (main != cameras.end()) return (*main)->fieldOfView;
-  return cameras.empty() ? 0 : cameras.front()->fieldOfView;
+  if (main != cameras.end()) return *main;
+  return cameras.empty() ? nullptr : cameras.front();
+}
+
+Degrees FieldOfView() {
+  const Camera* camera = MainCamera();
+  return camera ? camera->fieldOfView : 0;
+}
+
+/// The box round the renderers below `part`, in the axes of `car`.
+Bounds BoxIn(const Object& car, Object& part) {
+  const Mat4 toCar = glm::inverse(car.Matrix());
+  Bounds box;
+  for (const MeshRenderer* renderer : part.GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->mesh || renderer->mesh->LocalBounds().IsEmpty()) continue;
+    const Bounds one = renderer->mesh->LocalBounds().Transformed(toCar * renderer->Owner().Matrix());
+    box.Include(one.min);
+    box.Include(one.max);
+  }
+  return box;
+}
+
+/// Where the chase camera is, and how it sees the car: `behind` is the angle between the camera's heading
+/// and the car's, `inside` whether it is within the body's box, and `shown` the share of the corners of the
+/// box round the body and wheels that are on the screen.
+Json PrintCamera(Rig&, Arguments) {
+  const Camera* camera = MainCamera();
+  if (!camera) Fail("there is no camera");
+  const Vexa_CarControllerV30& car = SimulatedCar();
+  const Object& body = car.Owner();
+  const Vec3 eye = camera->Owner().Position();
+  const Vec3 look = camera->Owner().Forward();
+  const Degrees behind = glm::degrees(std::atan2(look.x, look.z)) - body.Euler().y;
+
+  Bounds box = BoxIn(body, *car.chassis);
+  const Vec3 local = glm::inverse(body.Matrix()) * Vec4(eye, 1);
+  const bool inside = box.DistanceTo(local) < camera->nearClip;
+  for (const Ref<Object>& wheel : {car.FrontLeftWheelTransform, car.FrontRightWheelTransform,
+                                   car.RearLeftWheelTransform, car.RearRightWheelTransform}) {
+    const Bounds tyre = BoxIn(body, *wheel);
+    box.Include(tyre.min);
+    box.Include(tyre.max);
+  }
+  auto& interface = Service<Interface>();
+  const Vec2 screen(interface.ScreenSize());
+  int shown = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z);
+    const auto place = camera->WorldToViewport(body.Matrix() * Vec4(point, 1), screen.x / screen.y);
+    if (place && glm::all(glm::greaterThanEqual(*place, Vec2(0))) &&
+        glm::all(glm::lessThanEqual(*place, Vec2(1))))
+      ++shown;
+  }
+  return {{"position", ToJson(eye)},
+          {"behind", ToJsonNumber(Repeat(behind + 180, 360) - 180)},
+          {"distance", ToJsonNumber(glm::distance(eye, body.Position()))},
+          {"inside", inside},
+          {"shown", ToJsonNumber(shown / 8.0)}};
 }
 
 Json Car() {
@@ -95,6 +154,7 @@ Json ExpectCar(Rig&, Arguments arguments) {
 std::vector<Command> CarCommands() {
   return {{"teleport", "X Y Z YAW", Teleport},
           {"print car", "", PrintCar},
+          {"print camera", "", PrintCamera},
           {"expect car", "FIELD MIN MAX", ExpectCar}};
 }
 

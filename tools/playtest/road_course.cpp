@@ -10,13 +10,32 @@ constexpr const char *kGas = "GasButton.OnPress", *kBrake = "BrakeButton.OnPress
 constexpr const char *kLeft = "ArrowsControlButton.OnPress(left)",
                      *kRight = "ArrowsControlButton.OnPress(right)";
 constexpr float kArrowSlack = 0.02f;
-constexpr float kTurningSpeed = 7;  // m/s
-constexpr float kTurnLength = 12;   // Metres driven slowly after a sharp corner.
-constexpr float kThere = 4;         // Metres from the last place.
+constexpr float kTurningSpeed = 7;    // m/s
+constexpr float kTurnLength = 12;     // Metres driven slowly after a sharp corner.
+constexpr float kThere = 4;           // Metres from the last place.
+constexpr float kStuckSpeed = 0.5f;   // m/s
+constexpr Seconds kStuckTime = 1.5f;  // Of pushing on at that speed or slower, before it backs away.
+constexpr Seconds kBackingTime = 1.5f;
 
 }  // namespace
 
 void RoadCourse::Apply(const DrivingWish& wish, Hands& hands) {
+  // A car that pushes against what it cannot pass, such as a barrier after a spin, backs away from it and
+  // turns its nose the way it wants to go.
+  const bool stuck = wish.gas && std::abs(Car().ForwardVelocity()) < kStuckSpeed;
+  stuckFor = stuck ? stuckFor + Time().delta : 0;
+  if (stuckFor > kStuckTime) {
+    stuckFor = 0;
+    backingFor = kBackingTime;
+  }
+  if (backingFor > 0) {
+    backingFor -= Time().delta;
+    Hold(hands, kGas, false);
+    Hold(hands, kBrake, true);
+    Hold(hands, kRight, wish.steer < -kArrowSlack);
+    Hold(hands, kLeft, wish.steer > kArrowSlack);
+    return;
+  }
   Hold(hands, kGas, wish.gas);
   Hold(hands, kBrake, wish.brake && Car().speed > 20);  // Any slower, and the brake would select reverse.
   Hold(hands, kRight, wish.steer > kArrowSlack && Car().steerInput < wish.steer);

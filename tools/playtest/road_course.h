@@ -13,6 +13,9 @@ class RoadCourse : public Course {
  protected:
   static constexpr RouteFollower::Style kStyle{.nearestAim = 5, .aimTime = 0.4f, .braking = 6};
   static constexpr float kRunOut = 200;  ///< Metres past a route's end, so that it does not brake for it.
+
+ private:
+  Seconds stuckFor = 0, backingFor = 0;
 };
 
 /// From where the car stands through some places, in straight lines.

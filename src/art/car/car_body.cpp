@@ -83,6 +83,21 @@ Vec3 PlanPoint(const CarShape& car, const Station& station, const Level& level) 
           station.z + station.end * overhang * corner.y, corner.y};
 }
 
+}  // namespace
+
+std::vector<Vec2> EndOutline(const CarShape& car) {
+  constexpr Level kOutermost{0, 0, 0, 0, 0};
+  constexpr Degrees kAngles[] = {0, 25, 45, 60, 75, 90};
+  std::vector<Vec2> outline;
+  for (const float end : {1.f, -1.f}) {
+    const float z = (end > 0 ? car.wheels.frontZ : car.wheels.rearZ) + end * car.ArchRadius();
+    for (const Degrees angle : kAngles) outline.emplace_back(PlanPoint(car, {z, end, angle}, kOutermost));
+  }
+  return outline;
+}
+
+namespace {
+
 Skin MakeFlank(const CarShape& car, const std::vector<Station>& stations, std::span<const Level> levels) {
   shape::Rows rows(levels.size());
   for (const Station& station : stations) {

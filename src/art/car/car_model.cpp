@@ -45,6 +45,7 @@ void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
                    glm::mix(cabin.foot.frontZ, cabin.roof.frontZ, 0.2f)};
   model.collider = {{-car.width / 2, car.sillHeight, -car.length / 2},
                     {car.width / 2, cabin.height, car.length / 2}};
+  model.endOutline = EndOutline(car);
 }
 
 void AddShell(CarModel& half, const CarShape& car, const BodyHalf& body, const CabinHalf& cabin) {

@@ -46,8 +46,9 @@ struct CarModel {
   } lamps;
   std::vector<Vec3> exhausts;  ///< The mouth of every pipe. They point backwards.
   Vec3 driverEye;
-  Vec3 hoodEye;     ///< Just outside the windscreen, looking over the hood.
-  Bounds collider;  ///< From the sills to the roof, without mirrors and spoiler.
+  Vec3 hoodEye;                  ///< Just outside the windscreen, looking over the hood.
+  Bounds collider;               ///< From the sills to the roof, without mirrors and spoiler.
+  std::vector<Vec2> endOutline;  ///< (x, z) round the right half of the nose and the tail, seen from above.
 };
 
 CarModel MakeCarModel(const CarShape& car);

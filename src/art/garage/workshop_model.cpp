@@ -154,6 +154,8 @@ class SideBuilder {
     side.furniture.Append(*mesh, place);
     if (name == "fanHousing") room.fans.push_back(place * Place({0, 0, -0.11f}));
     if (name == "lift") room.liftedCars.push_back(place * Place(kOnTheLift, {0, -90, 0}));
+    if (name == "wheelBalancer") room.balancedWheels.push_back(place * Place(kOnTheBalancer));
+    if (name == "wheelStand") room.standingWheels.push_back(place * Place(kOnTheStand));
 
     const Bounds box = mesh->ComputeBounds();
     if (std::abs(box.min.y) > 0.2f) return;  // It hangs on the wall.

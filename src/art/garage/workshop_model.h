@@ -26,6 +26,8 @@ struct Room {
   MeshData glow;     ///< Added light: haloes, and the windows' sheen on the floor.
   std::vector<Mat4> fans;
   std::vector<Mat4> liftedCars;
+  std::vector<Mat4> balancedWheels;  ///< Hubs, with the axle along x.
+  std::vector<Mat4> standingWheels;  ///< Hubs, with the axle along x.
 };
 
 Room MakeRoom();

@@ -226,6 +226,26 @@ MeshData RimDisplay(Color colour) {
   return display;
 }
 
+/// A balancer's cabinet, its screen and the shaft that the wheel spins on.
+MeshData WheelBalancer(Color colour) {
+  MeshData machine;
+  Block(machine, {0, 0, -0.42f}, {0.62f, 0.84f, 0.6f}, colour, 0.03f);
+  Block(machine, {-0.05f, 0.84f, -0.3f}, {0.44f, 0.3f, 0.12f}, kIron, 0.02f);
+  Block(machine, {-0.05f, 0.9f, -0.37f}, {0.36f, 0.2f, 0.02f}, kBrights[3]);
+  machine.Append(shape::Cylinder(0.035f, 0.035f, 0.42f, 8),
+                 Place(kOnTheBalancer + Vec3(0.21f, 0, 0), {0, 0, 90}), kSteel);
+  return machine;
+}
+
+/// A round plinth for a wheel on show.
+MeshData WheelStand(Color colour) {
+  MeshData stand;
+  Can(stand, {0, 0, -0.5f}, 0.42f, 0.08f, kIron, 16);
+  Can(stand, {0, 0.08f, -0.5f}, 0.34f, 0.6f, colour, 16);
+  Can(stand, {0, 0.68f, -0.5f}, 0.05f, 0.08f, kSteel);
+  return stand;
+}
+
 MeshData RollerDoor(Color colour) {
   MeshData door;
   for (float y = 0; y < 3.9f; y += 0.28f) Block(door, {0, y, -0.06f}, {4.6f, 0.25f, 0.08f}, colour);
@@ -245,6 +265,8 @@ MeshData FanHousing(Color colour) {
 }
 
 constexpr std::pair<std::string_view, MeshData (*)(Color)> kProps[]{{"toolChest", ToolChest},
+                                                                    {"wheelBalancer", WheelBalancer},
+                                                                    {"wheelStand", WheelStand},
                                                                     {"workbench", Workbench},
                                                                     {"tyreRack", TyreRack},
                                                                     {"tyreStack", TyreStack},
@@ -278,6 +300,14 @@ MeshData MakeFanBlades() {
   }
   fan.Append(shape::Sphere(8), Place(Vec3(0), Vec3(0), Vec3(0.11f)), kIron);
   return fan;
+}
+
+MeshData MakeShowWheel() {
+  constexpr std::string_view kTyre = "030";
+  const float rimScale = RimScaleFor(kTyre);
+  MeshData wheel = MakeTyre(kTyre);
+  wheel.Append(MakeRim("050"), Place(Vec3(0), Vec3(0), {1, rimScale, rimScale}), Color::Hex(0xE4E9F0));
+  return wheel;
 }
 
 }  // namespace kb::workshop

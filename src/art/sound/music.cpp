@@ -79,10 +79,12 @@ constexpr Instrument kBand[] = {
 
 class Performance {
  public:
-  Performance(const AssetValue& score, int bars)
+  Performance(const AssetValue& score, int bars, bool looping)
       : stepTime(60.0f / 4 / score["tempo"].Float(40, 240)),
         swing(score["swing"].Float(0, 0.5f)),
-        mix(Count(stepTime * kStepsInBar * bars)) {}
+        looping(looping),
+        length(Count(stepTime * kStepsInBar * bars)),
+        mix(length) {}
 
   void Play(const Instrument& instrument, const AssetValue& part, const std::vector<Chord>& chords,
             int firstBar) {
@@ -101,7 +103,7 @@ class Performance {
     }
   }
 
-  AudioClip Finish() { return Clip(Driven(std::move(mix), 0.9f), 0.36f); }
+  AudioClip Finish() { return Clip(Driven(std::move(mix), 2.5f), 0.75f); }
 
  private:
   void Strike(const Instrument& instrument, int note, int held, float force, Seconds start) {
@@ -110,11 +112,17 @@ class Performance {
       sound = instrument.sound(note, held * stepTime);
       if (instrument.echo > 0) Add(sound, Samples(sound), instrument.echo, 3 * stepTime);
     }
-    AddToLoop(mix, sound, instrument.level * force, start);
+    if (looping) {
+      AddToLoop(mix, sound, instrument.level * force, start);
+    } else {
+      Add(mix, sound, instrument.level * force, start);
+    }
   }
 
   Seconds stepTime;
-  float swing;  // The part of a step by which every second one is late.
+  float swing;   // The part of a step by which every second one is late.
+  bool looping;  // Whether what rings on past the end comes round to the beginning, or is cut.
+  size_t length;
   Samples mix;
   std::map<std::tuple<const Instrument*, int, int>, Samples> rehearsed;  // A tune repeats its notes.
 };
@@ -129,13 +137,10 @@ std::vector<Chord> ReadChords(const AssetValue& section) {
   return chords;
 }
 
-}  // namespace
-
-AudioClip MakeTune(const AssetValue& score) {
-  const std::vector<AssetValue> sections = score["sections"].Items();
+AudioClip Perform(const AssetValue& score, const std::vector<AssetValue>& sections, bool looping) {
   int bars = 0;
   for (const AssetValue& section : sections) bars += std::ssize(ReadChords(section));
-  Performance performance(score, bars);
+  Performance performance(score, bars, looping);
   int bar = 0;
   for (const AssetValue& section : sections) {
     const std::vector<Chord> chords = ReadChords(section);
@@ -146,5 +151,11 @@ AudioClip MakeTune(const AssetValue& score) {
   }
   return performance.Finish();
 }
+
+}  // namespace
+
+AudioClip MakeTune(const AssetValue& score) { return Perform(score, score["sections"].Items(), true); }
+
+AudioClip MakeIntro(const AssetValue& score) { return Perform(score, score["intro"].Items(), false); }
 
 }  // namespace kb

@@ -15,5 +15,7 @@ class AssetValue;
 ///
 /// The result loops without a seam. A bad score throws an AssetError.
 AudioClip MakeTune(const AssetValue& score);
+/// The score's `intro`, sections like the others that are played once before the tune; it ends in silence.
+AudioClip MakeIntro(const AssetValue& score);
 
 }  // namespace kb

@@ -72,6 +72,10 @@ void AddAwnings(Prop& prop, const Wall& front, Random& random) {
     const Vec3 right = Lerp(front.left, front.right, (shop + 0.95f) / shops) + kUp * kTop;
     prop.Quad(left, right, right + out, left + out, color, uv);
     prop.Quad(left + out, right + out, right + out + down, left + out + down, color, uv);
+    // Solid, high over any car, so that the chase camera comes in under it instead of seeing through it.
+    const Vec3 middle = (left + right) / 2.f;
+    prop.AddSolid({middle.x, middle.y - kDrop - kValance, middle.z + out.z / 2},
+                  {glm::distance(left, right), kDrop + kValance, -out.z});
   }
 }
 

@@ -8,8 +8,10 @@
 namespace kb {
 namespace {
 
-constexpr float kCameraSetBack = 4.4f;  // m behind the pivot
-constexpr Degrees kLookUp = 3;          // Keeps the horizon in view under braking.
+// Far enough back and looking down enough that the whole car stays in view when a hit or hard braking
+// swings the rig in to half its distance and the car bounces.
+constexpr float kCameraSetBack = 5;  // m behind the pivot
+constexpr Degrees kLookUp = -4;
 
 struct Shot {
   Vec3 from, to;

@@ -14,6 +14,9 @@ AudioSource& AddFlatSound(Object& owner, std::string_view clip, float volume = 1
 
 /// The kept Audio_Control and its sources. The menu gives the music its tune.
 void BuildAudioControl();
+/// Plays the menu's tune on the kept music source, its intro and then its loop, for as long as the scene
+/// lasts.
+void PlayMenuMusic();
 
 /// Plays the button sound, if sound effects are on.
 void PlayClick();

@@ -2,6 +2,7 @@
 
 #include "content/common/fanfare.h"
 #include "content/common/interface_sounds.h"
+#include "core/scripts/small_scripts.h"
 #include "core/settings/settings_control.h"
 #include "engine/ui/kit.h"
 
@@ -48,7 +49,18 @@ kit::Node<Button> SettingChoice(kit::Element sign, const char* text) {
       .Width(kWidth / 2 - theme::kGap);
 }
 
-Object& BuildSettingsPanel(const std::string& backName, std::function<void()> back) {
+kit::Node<Button> QuitButton() {
+  return kit::Button("Quit game", icons::kPower)
+      .Name("Quit game")
+      .Width(kWidth)
+      .OnClick("Audio_Control.PLaySoundButton", PlayClick)
+      .With([](Button& button) {
+        const Ref<QuitGameButton> quit = button.Owner().Add<QuitGameButton>();
+        button.onClick.Add("QuitGameButton.OnClick", Calling(quit, &QuitGameButton::OnClick));
+      });
+}
+
+Object& BuildSettingsPanel(const std::string& backName, std::function<void()> back, kit::Elements extras) {
   Object& panel = NewObject("Settings");
   panel.SetActive(false);
   const Ref<Settings_Control> rules = panel.Add<Settings_Control>();
@@ -70,12 +82,10 @@ Object& BuildSettingsPanel(const std::string& backName, std::function<void()> ba
       Clicking(SettingChoice(ButtonsSign(), "Buttons").Bind(rules->tappping), "Settings_Control.Btn_Tapping",
                Calling(rules, &Settings_Control::Btn_Tapping)),
   });
-  kit::Screen("SettingsScreen",
-              {kit::Modal({Headline("Settings"), switches,
-                           kit::Column({kit::Text("Steering when parking").Tint(theme::kMuted), steering})}),
-               backButton},
-              kOrder)
-      .Build(panel);
+  kit::Elements modal{Headline("Settings"), switches,
+                      kit::Column({kit::Text("Steering when parking").Tint(theme::kMuted), steering})};
+  for (kit::Element& extra : extras) modal.push_back(std::move(extra));
+  kit::Screen("SettingsScreen", {kit::Modal(std::move(modal)), backButton}, kOrder).Build(panel);
   return panel;
 }
 

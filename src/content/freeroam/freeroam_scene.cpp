@@ -18,8 +18,8 @@ namespace kb {
 namespace freeroam {
 namespace {
 
-constexpr float kMusicVolume = 0.45f;
-constexpr float kGlareSize = 110;  // Metres.
+constexpr float kMusicVolume = 0.25f;  // Under the engine, which tells the driver more.
+constexpr float kGlareSize = 110;      // Metres.
 
 ChallengeActions ActionsOf(Ref<GameUI_GamePlay> front) {
   using Front = GameUI_GamePlay;

@@ -89,7 +89,7 @@ kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
                 Clicking(kit::IconButton(icons::kHelp), "QuestionMarkButton.OnClick",
                          Calling(Ref(&help), &QuestionMarkButton::OnClick))});
   auto bar = kit::Row(
-      {Bound(BarButton("Customize", icons::kPalette), front, "BTN_Customize", &GameUI::BTN_Customize),
+      {Bound(BarButton("Customise", icons::kPalette), front, "BTN_Customize", &GameUI::BTN_Customize),
        Bound(BarButton("Parts", icons::kTune), garage, "OpenParts", &Garage::OpenParts),
        Bound(BarButton("Upgrade", icons::kWrench), garage, "OpenUpgrade", &Garage::OpenUpgrade),
        Bound(BarButton("Maps", icons::kMap), garage, "OpenMaps", &Garage::OpenMaps),

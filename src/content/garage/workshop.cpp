@@ -7,6 +7,7 @@
 #include "content/scenery/model.h"
 #include "content/scenery/stage.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -23,7 +24,8 @@ constexpr float kCameraDistance = 6.9f;
 
 struct DressedRoom {
   Model model;
-  std::vector<Mat4> fans, liftedCars;
+  std::vector<Mat4> fans, liftedCars, balancedWheels, standingWheels;
+  std::shared_ptr<Mesh> wheel;
 };
 
 std::shared_ptr<Material> Prelit(Bitmap picture) {
@@ -34,7 +36,13 @@ std::shared_ptr<Material> Prelit(Bitmap picture) {
 
 std::shared_ptr<DressedRoom> DressRoom() {
   workshop::Room room = workshop::MakeRoom();
-  auto dressed = std::make_shared<DressedRoom>(DressedRoom{{}, room.fans, room.liftedCars});
+  auto dressed =
+      std::make_shared<DressedRoom>(DressedRoom{{},
+                                                room.fans,
+                                                room.liftedCars,
+                                                room.balancedWheels,
+                                                room.standingWheels,
+                                                std::make_shared<Mesh>(workshop::MakeShowWheel())});
   const auto add = [&](const char* name, MeshData& mesh, std::shared_ptr<Material> material) {
     dressed->model.Add(name, std::make_shared<Mesh>(std::move(mesh)), std::move(material), Shadow::kNone);
   };
@@ -56,6 +64,26 @@ Object& PlaceAt(Object& parent, const char* name, const Mat4& place) {
   return parent.AddChild(name).SetPose(place[3], glm::quat_cast(place));
 }
 
+/// A wheel spinning on the balancer, and one turning on its stand.
+void BuildWheels(Object& root, const DressedRoom& room) {
+  constexpr float kBalancerSpeed = 900;  // Degrees a second, of which the wheel makes seven tenths.
+  const auto material = std::make_shared<Material>(Unlit());
+  for (const Mat4& place : room.balancedWheels) {
+    Object& wheel = PlaceAt(root, "BalancedWheel", place);
+    wheel.Add<MeshRenderer>(room.wheel, material);
+    auto& body = wheel.Add<RigidBody>();
+    body.isKinematic = true;
+    auto& spin = wheel.Add<RigidbodyRotator>();
+    spin.rb = body;
+    spin.velocity = {kBalancerSpeed, 0, 0};
+  }
+  for (const Mat4& place : room.standingWheels) {
+    Object& wheel = PlaceAt(root, "WheelOnShow", place);
+    wheel.Add<MeshRenderer>(room.wheel, material);
+    wheel.Add<Rotate>().ball = true;
+  }
+}
+
 void BuildRoom() {
   constexpr float kFanSpeed = 140;  // Degrees a second.
   const auto room = World::Current().resources.LoadArt<DressedRoom>("Models/Workshop", DressRoom);
@@ -72,6 +100,7 @@ void BuildRoom() {
     turning.rot_speed_x = kFanSpeed * fan.Forward().x;
     turning.rot_speed_z = kFanSpeed * fan.Forward().z;
   }
+  BuildWheels(root, *room);
 }
 
 /// The room has its light worked in: this is for the cars.

@@ -4,6 +4,7 @@
 #include "content/menu/menu_screens.h"
 #include "core/loading/scene_loader_manager.h"
 #include "core/record/data_manager.h"
+#include "core/scripts/small_scripts.h"
 #include "core/the_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/storage/prefs.h"
@@ -125,12 +126,23 @@ kit::Element Shortfall(Menu_Control& menu, const Cars& cars) {
   });
 }
 
+/// Tells the player that the car on show turns under a finger, and then goes by itself.
+kit::Element TurnHint() {
+  return kit::Chip({kit::Icon(icons::kTouch).Tint(theme::kCyan), kit::Text("Drag to turn the car")})
+      .Name("TurnHint")
+      .At(anchor::kCentre, {0, 160})
+      .Set(&Widget::blocksTouches, false)
+      .FadeIn()
+      .With([](Image& chip) { chip.Owner().Add<Obj_active>(); });
+}
+
 kit::Element Home(Menu_Control& menu, const Cars& cars) {
   constexpr float kArrow = 80;
   auto padlock = kit::Box(theme::kPanel, theme::kRound).Size(88, 88).Children({kit::Icon(icons::kLock, 44)});
   return Page("Home",
               {
                   CarName(menu, cars).At(anchor::kCentre, {0, 232}),
+                  TurnHint(),
                   padlock.Bind(menu.lockcar).PopIn(),
                   Bound(kit::IconButton(icons::kLeft, kArrow).At(anchor::kCentre, {-576, 0}), menu, "BackCar",
                         &Menu_Control::BackCar),

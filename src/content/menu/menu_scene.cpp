@@ -5,16 +5,15 @@
 #include "content/menu/showroom.h"
 #include "core/audio/audio_control.h"
 #include "core/rewards/free_cash.h"
-#include "engine/audio/audio_clip.h"
 
 namespace kb {
 
 void BuildMenuScene() {
+  PlayMenuMusic();  // Before the menu brings stopped music back.
   const menu::Cars cars = ReadCarCatalogue();
   auto& rules = NewObject("Menu_Control").Add<Menu_Control>();
   rules.cash.assign(Pn_FreeCash::kAmounts.begin(), Pn_FreeCash::kAmounts.end());
 
-  Audio_Control::Instance->audio_BG->clip = World::Current().resources.Load<AudioClip>("Audios/MenuMusic");
   const Ref<AudioSource> fanfare = AddFlatSound(rules.Owner(), "Purchase");
   rules.carUnlocked.Connect([fanfare] { Audio_Control::PlayEffect(fanfare); });
 
@@ -26,8 +25,8 @@ void BuildMenuScene() {
   rules.pnfreecoin = menu::BuildFreeCashPanel(rules);
   kit::Screen("Wallet", {menu::Wallet(rules)}).Build();
   rules.pn_daily = menu::BuildDailyPanel(rules);
-  rules.pn_settings = BuildSettingsPanel("Menu_Control.BTN_BackSetings",
-                                         Calling(Ref(&rules), &Menu_Control::BTN_BackSetings));
+  rules.pn_settings = BuildSettingsPanel(
+      "Menu_Control.BTN_BackSetings", Calling(Ref(&rules), &Menu_Control::BTN_BackSetings), {QuitButton()});
 
   menu::BuildShowroom(rules, cars);
 }

@@ -11,6 +11,8 @@
 #include "content/startup/car_catalogue.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
+#include "race/effects/backdrops.h"
+#include "race/game_play_flow.h"
 #include "race/picker/loading_screen.h"
 #include "race/picker/start_menu_flow.h"
 
@@ -144,17 +146,42 @@ SelectMapView& BuildMapPicker(const RaceSetup& setup) {
   return view;
 }
 
+/// Paints the road that was chosen, when the loading screen comes up.
+class ChosenRoad : public Component {
+ public:
+  static constexpr ivec2 kSize{960, 540};
+
+  void OnEnable() override {
+    if (!GamePlayFlow::mapName.empty())
+      Owner().Get<Image>()->texture = MapPicture(GamePlayFlow::mapName, kSize);
+  }
+};
+
 void BuildLoadingScreen() {
   Object& object = NewObject("LoadingScreen");
   auto& loading = object.Add<LoadingScreen>();
+  // The road covers the screen whatever its shape, under a veil that keeps the words readable.
+  Ref<ImageFitScreen> fit;
+  const auto covering = [&fit](Image& road) {
+    road.Owner().Add<ChosenRoad>();
+    fit = road.Owner().Add<ImageFitScreen>();
+    fit->image = road;
+  };
   kit::Screen("Loading",
               {kit::Backdrop(theme::kInk, theme::kInk).Set(&Widget::blocksTouches, true),
-               kit::Column({kit::Icon(icons::kFinish, 72).Tint(theme::kAmber),
-                            kit::Text("Loading...", theme::kHeading)})},
+               kit::Picture(nullptr)
+                   .Size(ChosenRoad::kSize.x * 4 / 3.0f, ChosenRoad::kSize.y * 4 / 3.0f)
+                   .Floating()
+                   .At(anchor::kCentre)
+                   .With(covering),
+               kit::Backdrop(theme::kInk.WithAlpha(0.3f), theme::kInk.WithAlpha(0.85f)),
+               kit::Panel({kit::Icon(icons::kFinish, 72).Tint(theme::kAmber),
+                           kit::Text("Loading...", theme::kHeading)})},
               kLoadingOrder)
       .Bind(loading.canvasGroup)
       .Hidden()
       .Build(object);
+  fit->rectTransformCanvas = loading.canvasGroup;
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ constexpr std::pair<const char*, AudioClip (*)()> kSounds[] = {
     {"Checkpoint", sound::Checkpoint},
     {"Win", sound::Win},
     {"Lose", sound::Lose},
+    {"MenuMusicIntro", [] { return MakeIntro(AssetValue::Load("music/menu.json")); }},
     {"MenuMusic", [] { return MakeTune(AssetValue::Load("music/menu.json")); }},
     {"DriveMusic", [] { return MakeTune(AssetValue::Load("music/drive.json")); }},
 };

@@ -69,7 +69,7 @@ void BuildGrounds(const TrackArt& art) {
   for (const Rect& paved : track::kPaved) AddSlab("Asphalt", paved, 0, Ground::kAsphalt);
 
   NewObject("Ramps").Add<MeshCollider>(art.deck).material = GroundMaterial(Ground::kAsphalt);
-  BuildSolids(art.solids);
+  BuildSolids(art.solids, GroundMaterial(Ground::kAsphalt));
   ShowMeshes(NewObject("Ground"), art.level);
   Object& props = NewObject("Props");
   props.layer = track::kUnmirroredLayer;

@@ -15,18 +15,21 @@ constexpr float kDamperPerKilogram = 3;      // N s/m
 constexpr float kOverhangRise = 0.14f;       // m by which the nose and tail clear a ramp
 constexpr float kFloorClearance = 0.2f;      // m at the least, so that a kerb meets the tyres first
 
-/// The body's box, with its underside swept up at both ends.
+/// The body's outline, with its underside swept up at both ends. Its corners are as round as the body's, so
+/// that a post or a wall's corner that meets one turns the car aside instead of stopping it.
 std::vector<Vec3> Hull(const CarModel& model) {
   const Bounds& box = model.collider;
   const float floor = std::max(box.min.y, kFloorClearance);
   const float waist = Lerp(floor, box.max.y, 0.5f);
   const float frontAxle = model.wheelCentres[0].z, rearAxle = model.wheelCentres[2].z;
   std::vector<Vec3> points;
-  for (float x : {box.min.x, box.max.x}) {
-    for (float z : {box.min.z, box.max.z})
-      points.insert(points.end(), {{x, floor + kOverhangRise, z}, {x, waist, z}});
+  for (float side : {-1.f, 1.f}) {
+    for (const Vec2& plan : model.endOutline)
+      points.insert(points.end(),
+                    {{side * plan.x, floor + kOverhangRise, plan.y}, {side * plan.x, waist, plan.y}});
+    const float x = side > 0 ? box.max.x : box.min.x;
     for (float z : {rearAxle, frontAxle})
-      points.insert(points.end(), {{x, floor, z}, {x * 0.7f, box.max.y, z * 0.7f}});
+      points.insert(points.end(), {{x, floor, z}, {x, waist, z}, {x * 0.7f, box.max.y, z * 0.7f}});
   }
   return points;
 }
@@ -86,6 +89,7 @@ Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float 
   controller.useNOS = true;
   controller.turboLevelMultiplier = 1.03f;
   controller.damageRadius = 0.8f;
+  controller.minimumCollisionForce = 1.5f;  // m/s: a knock above walking pace is seen and heard.
   controller.maximumDamage = 0.25f;
   controller.engineStartClip = CarClip("EngineStart");
   controller.engineClipOn = CarClip("EngineOn");

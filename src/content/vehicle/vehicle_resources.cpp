@@ -64,6 +64,12 @@ std::shared_ptr<PhysicsMaterial> GroundMaterial(Ground ground) {
                                     : table.frictions.at(static_cast<size_t>(ground)).groundMaterial;
 }
 
+std::shared_ptr<PhysicsMaterial> WallMaterial() {
+  static const auto wall =
+      std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Wall", .friction = 0.1f});
+  return wall;
+}
+
 void DefineVehicleResources(Resources& resources) {
   resources.Define<Vexa_Settings30>(Vexa_Settings30::kResourcePath, MakeSettings);
   resources.Define<Vexa_GroundMaterials30>(Vexa_GroundMaterials30::kResourcePath, MakeGroundTable);

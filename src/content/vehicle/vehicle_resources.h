@@ -16,6 +16,10 @@ enum class Ground { kAsphalt, kGrass, kSand, kDirt, kTerrain };
 /// The material that tells a tyre what a collider is.
 std::shared_ptr<PhysicsMaterial> GroundMaterial(Ground ground);
 
+/// Walls, posts and whatever else stands in a car's way: smooth, so that a car glances off. A tyre on top of
+/// one grips as on asphalt, the first row of the ground table.
+std::shared_ptr<PhysicsMaterial> WallMaterial();
+
 /// Also defines "Misc/SkidMat", "Misc/OffroadSound", "Misc/VexaWheelSandDefault" and "Misc/RimSparks".
 void DefineVehicleResources(Resources& resources);
 

@@ -131,12 +131,11 @@ void ShowMeshes(Object& object, const Meshes& meshes) {
   }
 }
 
-void BuildSolids(const std::vector<Solid>& solids) {
-  const std::shared_ptr<PhysicsMaterial> asphalt = GroundMaterial(Ground::kAsphalt);
+void BuildSolids(const std::vector<Solid>& solids, const std::shared_ptr<PhysicsMaterial>& material) {
   Object& parent = NewObject("Solids");
   for (const Solid& solid : solids) {
     Object& object = parent.AddChild("Solid").SetPose(solid.centre, FromEuler({0, solid.yaw, 0}));
-    object.Add<BoxCollider>(solid.size).material = asphalt;
+    object.Add<BoxCollider>(solid.size).material = material;
   }
 }
 

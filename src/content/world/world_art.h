@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "art/world/land.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -53,7 +54,7 @@ std::shared_ptr<Material> MaterialOf(Finish finish);
 
 /// Gives `object` a renderer for each mesh. Glows go on a child tagged "no", which the rules hide by day.
 void ShowMeshes(Object& object, const Meshes& meshes);
-/// Makes a collider for each.
-void BuildSolids(const std::vector<Solid>& solids);
+/// Makes a collider of that material for each.
+void BuildSolids(const std::vector<Solid>& solids, const std::shared_ptr<PhysicsMaterial>& material);
 
 }  // namespace kb::outdoors

@@ -50,7 +50,7 @@ void BuildColliders(const WorldArt& art) {
   Object& terrain = NewObject("Terrain").SetPosition(Raised(Vec2(-Land::kHalfSize)));
   terrain.Add<HeightFieldCollider>(art.soil).material = GroundMaterial(Ground::kTerrain);
   WeighLayers(terrain.Add<TerrainSurface30>(), *art.land);
-  BuildSolids(art.solids);
+  BuildSolids(art.solids, WallMaterial());
 }
 
 std::map<Zone, Object*> BuildZones(const WorldArt& art) {

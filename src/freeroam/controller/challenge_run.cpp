@@ -122,6 +122,7 @@ void FreeroamController::ShowBoost() {
   if (IsRunning(EventKind::kParkour)) offer(nextCheckpointParkourButton, nextCheckpointDiamondLabel);
   if (IsRunning(EventKind::kStreetShow)) offer(extraTimeSmashButton, extraTimeSmashDiamondLabel);
   if (IsRunning(EventKind::kDriftExtreme)) offer(doubleDriftButton, doubleDriftDiamondLabel);
+  DiamondsChanged();
 }
 
 void FreeroamController::HideBoosts() {
@@ -144,6 +145,7 @@ void FreeroamController::NextParkourCheckpoint() {
   MoveCheckpointCollider();
   DropCarOn(lastCheckpointPosition);
   AddToTally("Diamond", -eventBoostDiamond());
+  DiamondsChanged();
   ConfirmBoost("已移动到下一个检查点!");
 }
 

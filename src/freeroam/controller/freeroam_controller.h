@@ -193,6 +193,8 @@ class FreeroamController : public Component,
   /// Asked before extra time or a double drift is granted. The parkour's skip always costs a diamond.
   virtual bool PayForBoost() { return true; }
   virtual void LackDiamonds() {}
+  /// The stored diamonds have changed, or the boosts that take them are offered.
+  virtual void DiamondsChanged() {}
   /// The course is laid out and the car is on its start; the countdown comes next.
   virtual void RunPrepared() {}
   virtual void RemoveWonEvent();

@@ -32,6 +32,7 @@ void FreeroamController::DiamondCollect(std::string_view diamondID) {
   const std::string count = TheManager::currentPlayerName + "Diamond";
   prefs.SetInt(count, prefs.GetInt(count) + 1);
   prefs.SetInt(DiamondCollectedKey(diamondID), 1);
+  DiamondsChanged();
   Replay(diamondCollectParent);
   PlayEffect("Diamond");
   Invoke("Active_Fale", kDiamondPopupTime);
