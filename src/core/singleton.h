@@ -9,9 +9,6 @@
 
 namespace kb {
 
-/// A type's name as objects are named after it: "Parking.Gmanager" for kb::Parking::Gmanager.
-std::string FullTypeName(const std::type_info& type);
-
 /// T is the derived component itself.
 template <class T, class Base = Component>
 class Singleton : public Base {

@@ -119,7 +119,8 @@ TEST_F(PlayerCar, WearsItsStoredPaintStanceAndUnderglow) {
   EXPECT_EQ(TheManager::carKeeper->ledProjector->Get<Projector>()->material->color, green);
   const Vexa_WheelCollider30& wheel = *Car().RearLeftWheelCollider;
   EXPECT_FLOAT_EQ(wheel.Owner().LocalPosition().x, -(TheManager::stockRearPositionX + 0.04f));
-  EXPECT_EQ(wheel.wheelCollider().suspension.distance, 0.5f);
+  // A ride height that no garage slider reaches is damage, and the car rides at its stock height.
+  EXPECT_EQ(wheel.wheelCollider().suspension.distance, StockCar::Of("010").stockSuspensionHeight);
 
   Car().rigid->Teleport(5.0f * kUp, FromEuler({0, 0, 40}));
   Run(0.1f);

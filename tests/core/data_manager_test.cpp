@@ -106,6 +106,24 @@ TEST_F(DataManagerTest, IndexesOutOfRangeReadAsZero) {
   }
 }
 
+TEST_F(DataManagerTest, CountsBeyondWhatPlayReachesReadAsANewPlayers) {
+  const Data_User fresh = NewPlayer();
+  for (const int count : {-1, 1'000'000'001, INT_MAX}) {
+    const Data_User& data =
+        LaunchWith(
+            fmt::format(
+                R"({{"level":{0},"cash":{0},"diamond":{0},"session":{0},"list_unlock":{{"items":[{{"count_ads":{0}}}]}}}})",
+                count))
+            .data;
+    EXPECT_EQ(data.level, fresh.level) << count;
+    EXPECT_EQ(data.cash, fresh.cash) << count;
+    EXPECT_EQ(data.diamond, fresh.diamond) << count;
+    EXPECT_EQ(data.session, fresh.session) << count;
+    EXPECT_EQ(data.list_unlock.items[0].count_ads, 0) << count;
+  }
+  EXPECT_EQ(LaunchWith(R"({"cash":1000000000,"session":7})").data.cash, 1'000'000'000);
+}
+
 TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAndPlayStartsAfresh) {
   for (const char* text : {"", R"({"cash":5,"lev)", "[]", R"({"cash":"5"})", R"({"cash":3000000000})",
                            R"({"cash":5,"music":7})", R"({"cash":5,"data_car":{}})"}) {

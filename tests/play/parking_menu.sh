@@ -136,3 +136,16 @@ until text "Parked!"
 expect pref coins null
 $clean
 END
+
+# A visit that ends as the parking menu opens again is paid there, before the menu's shop has had a frame.
+play <<END
+set Clear_data int 1
+$(open_parking_menu)
+$(taps "MainMenu.Buttons(free)" "MainMenu.Buttons(twitter)")
+load Menu
+$(open_parking_menu | head -n -1)
+$(printf '%s\n' suspend "wait 3" resume "wait 0.5")
+expect pref coins 100
+expect pref TwitterClicked 1
+$clean
+END

@@ -1,7 +1,7 @@
 #!/bin/bash
-# A short run of each way of trying to break the game.
+# A short run of each way of trying to break the game, always on the same seeds.
 set -euo pipefail
-soak() { JOBS=2 "$(dirname "$0")/../../tools/soak" -b "$build" "$@"; }
+soak() { JOBS=2 "$(dirname "$0")/../../tools/soak" -b "$build" -s 1 "$@"; }
 build=$1
 
 soak monkey 4 1000

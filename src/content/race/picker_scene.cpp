@@ -187,6 +187,7 @@ void BuildLoadingScreen() {
 }  // namespace
 
 void BuildPickerScene(const RaceSetup& setup) {
+  Time().scale = 1;  // It may be opened from a pause, and its pickers fade in on the game's clock.
   Camera& camera = BuildBackdrop(setup);
   const Ref<StartMenuFlow> flow = NewObject("StartMenuFlow").Add<StartMenuFlow>();
   const auto title = kit::Column({kit::Text("TRAFFIC RACE", {.size = 64, .weight = FontWeight::kBlack}),

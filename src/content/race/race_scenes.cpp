@@ -16,6 +16,7 @@ void Define(std::vector<std::string>& list, std::string path, Template build) {
 }
 
 void BuildRaceScene() {
+  Time().scale = 1;  // It may be opened from a pause, and its fades and traffic run on the game's clock.
   const RaceSetup setup = ReadRaceSetup();
   auto& spawner = NewObject("VehicleSpawner").Add<VehicleSpawner>();
   for (const std::string& id : setup.traffic)

@@ -1,5 +1,6 @@
 // The current car's figures, from its factory values and its stored upgrades.
 #include "core/career/stock_car.h"
+#include "core/prefs/stored_numbers.h"
 #include "core/the_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
@@ -23,7 +24,7 @@ void TheManager::GetStockPerformanceValues() {
 }
 
 void TheManager::GetCurrentPerformanceValues() {
-  const auto stored = [](const char* key) { return Service<Prefs>().GetInt(currentCarID + key); };
+  const auto stored = [](const char* key) { return StoredNumber::Int(currentCarID + key, 0); };
   currentEngineLevel = stored("CurrentEngineLevel");
   currentTransmissionLevel = stored("CurrentTransmissionLevel");
   currentTurboLevel = stored("CurrentTurboLevel");

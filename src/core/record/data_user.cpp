@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/prefs/stored_numbers.h"
+
 namespace kb {
 namespace {
 
@@ -122,6 +124,15 @@ Data_User RecordFromJson(std::string_view text) {
 }
 
 void Repair(Data_User& record, const Data_User& fresh) {
+  const auto bound = [](std::string_view name, int& count, int stock) {
+    if (!StoredNumber::Sound(fmt::format("Data_User.{}", name), count)) count = stock;
+  };
+  bound("level", record.level, fresh.level);
+  bound("level_game", record.level_game, fresh.level_game);
+  bound("cash", record.cash, fresh.cash);
+  bound("diamond", record.diamond, fresh.diamond);
+  bound("session", record.session, fresh.session);
+  for (Item& item : record.list_unlock.items) bound("count_ads", item.count_ads, 0);
   FillUp(record.list_unlock.items, fresh.list_unlock.items);
   FillUp(record.data_car, fresh.data_car);
   ResetUnlessBelow(record.id_car, std::ssize(fresh.list_unlock.items));

@@ -13,7 +13,7 @@ void Component::Refresh() {
   if (!wired) return;
   if (!created && !dead && owner->Active()) {
     created = true;
-    OnCreate();
+    Contained(this, [this] { OnCreate(); });
   }
   const bool shouldLive = created && enabled && !dead && owner->Active();
   if (shouldLive == live) return;
@@ -23,9 +23,9 @@ void Component::Refresh() {
   ++world.activityVersion;
   if (live) {
     if (!started) world.unstarted.push_back(this);
-    OnEnable();
+    Contained(this, [this] { OnEnable(); });
   } else {
-    OnDisable();
+    Contained(this, [this] { OnDisable(); });
   }
 }
 

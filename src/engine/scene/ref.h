@@ -1,12 +1,20 @@
 // Weak handles: a Ref reads as empty once its target is destroyed.
 #pragma once
 
-#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace kb {
+
+/// What using an empty handle throws. The world's calls into components catch it, so that the one call is cut
+/// short and the game plays on.
+class EmptyHandle : public std::logic_error {
+ public:
+  EmptyHandle() : std::logic_error("the handle is empty") {}
+};
 
 /// Something a Ref can point to.
 class Referent {
@@ -40,8 +48,9 @@ class Ref {
   /// The target, or null. Do not keep the pointer beyond this frame.
   T* Get() const { return life.expired() ? nullptr : target; }
   explicit operator bool() const { return Get() != nullptr; }
+  /// Throws EmptyHandle when empty.
   T& operator*() const {
-    assert(Get() && "the handle is empty");
+    if (!Get()) throw EmptyHandle();
     return *target;
   }
   T* operator->() const { return &**this; }
@@ -56,6 +65,23 @@ class Ref {
   T* target = nullptr;
   std::weak_ptr<const void> life;
 };
+
+/// Logs the call that an empty handle cut short, naming `caller` if there is one, and counts it as a skipped
+/// step.
+void ReportEmptyHandle(const Referent* caller);
+
+/// Makes one call from the world into the game's code. If it meets an empty handle, only that call is cut
+/// short: the frame, the scene and the run go on, and the report shows it. False when it was cut short.
+template <class Call>
+bool Contained(const Referent* caller, Call&& call) {
+  try {
+    std::forward<Call>(call)();
+    return true;
+  } catch (const EmptyHandle&) {
+    ReportEmptyHandle(caller);
+    return false;
+  }
+}
 
 /// Records that a step was left out for want of a reference, so that a hole in the wiring shows in tests.
 void CountSkippedStep();

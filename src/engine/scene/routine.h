@@ -33,7 +33,8 @@ class [[nodiscard]] Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     Return final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    /// Ends the routine, and every routine that awaits it, and hands the exception to whoever resumed it.
+    void unhandled_exception() { throw; }
   };
 
   Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)) {}

@@ -40,8 +40,8 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
 }
 
 void Scheduler::Resume(RoutineRun& run) {
-  run.waiting.resume();
-  if (run.routine.frame.done()) run.over = true;
+  const bool whole = Contained(run.owner.Get(), [&] { run.waiting.resume(); });
+  if (!whole || run.routine.frame.done()) run.over = true;
 }
 
 void Scheduler::StopAll(const Component& owner) {
@@ -77,7 +77,8 @@ void Scheduler::RunAfterFrame() {
     if (call.over || !Reached(call.due, call.clock)) continue;
     call.over = call.interval <= 0;
     call.due += call.interval;
-    call.owner->Call(std::string(call.name));
+    Component& owner = *call.owner;
+    Contained(&owner, [&] { owner.Call(call.name); });
   }
   for (size_t i = 0, count = runs.size(); i < count; ++i) {
     RoutineRun& run = *runs[i];

@@ -27,7 +27,7 @@ class Signal {
   void Emit(Args... args) const {
     const std::vector<Connection> current = connections;  // A handler may connect or clear.
     for (const Connection& connection : current) {
-      if (connection.Alive()) connection.handler(args...);
+      if (connection.Alive()) Contained(connection.listener.Get(), [&] { connection.handler(args...); });
     }
   }
 

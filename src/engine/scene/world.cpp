@@ -1,7 +1,11 @@
 #include "engine/scene/world.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <ctime>
 
+#include "engine/log/log.h"
 #include "engine/scene/scene_load.h"
 
 namespace kb {
@@ -23,6 +27,28 @@ DateTime UtcNow() { return World::Current().UtcNow(); }
 DateTime LocalNow() { return World::Current().LocalNow(); }
 System* FindSystem(std::type_index type) { return current ? current->FindSystem(type) : nullptr; }
 void CountSkippedStep() { ++World::Current().skippedSteps; }
+
+std::string FullTypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  std::string name = demangled ? demangled.get() : type.name();
+  constexpr std::string_view kOwnNamespace = "kb::";
+  if (name.starts_with(kOwnNamespace)) name.erase(0, kOwnNamespace.size());
+  for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+    name.erase(at, 1);
+    name[at] = '.';
+  }
+  return name;
+}
+
+void ReportEmptyHandle(const Referent* caller) {
+  if (caller) {
+    log::Error("An empty handle cut short a call into {}", FullTypeName(typeid(*caller)));
+  } else {
+    log::Error("An empty handle cut short a call");
+  }
+  CountSkippedStep();
+}
 
 World::World(WorldOptions worldOptions) : random(worldOptions.seed), options(worldOptions) {
   assert(!current && "there is one world at a time");
@@ -110,7 +136,8 @@ void World::RunPhysics(Seconds gameSeconds) {
 void World::RunFirstFrames() {
   for (size_t i = 0; i < unstarted.size(); ++i) {
     Component& component = *unstarted[i];
-    if (component.live && !std::exchange(component.started, true)) component.OnFirstFrame();
+    if (component.live && !std::exchange(component.started, true))
+      Contained(&component, [&] { component.OnFirstFrame(); });
   }
   unstarted.clear();
 }
@@ -118,13 +145,15 @@ void World::RunFirstFrames() {
 void World::CallEach(const std::vector<Component*>& list, void (Component::*call)()) {
   RunFirstFrames();
   for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i]->live && list[i]->started) (list[i]->*call)();
+    Component& component = *list[i];
+    if (component.live && component.started) Contained(&component, [&] { (component.*call)(); });
   }
 }
 
 void World::Tell(void (Component::*call)()) {
   for (size_t i = 0, count = components.size(); i < count; ++i) {
-    if (components[i]->created && components[i]->Owner().Active()) (components[i]->*call)();
+    Component& component = *components[i];
+    if (component.created && component.Owner().Active()) Contained(&component, [&] { (component.*call)(); });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "engine/scene/wall_clock.h"
 
 namespace kb {
+
+/// A type's name as objects are named after it: "Parking.Gmanager" for kb::Parking::Gmanager.
+std::string FullTypeName(const std::type_info& type);
 
 struct SceneDefinition {
   std::string name;

@@ -86,7 +86,7 @@ void World::DestroyDoomed() {
       if (!component.doomed || component.dead) continue;
       anyCalled = component.dead = true;
       component.Refresh();
-      if (component.created) component.OnDestroy();
+      if (component.created) Contained(&component, [&] { component.OnDestroy(); });
     }
   }
   anyDoomed = false;

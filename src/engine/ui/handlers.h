@@ -21,7 +21,8 @@ class Handlers {
 
   /// Calls each in the order added. A handler may change the list; that counts from the next call.
   void operator()(Args... args) const {
-    for (const Entry& entry : std::vector<Entry>(entries)) entry.function(args...);
+    for (const Entry& entry : std::vector<Entry>(entries))
+      Contained(nullptr, [&] { entry.function(args...); });
   }
 
   void AppendNames(std::vector<std::string>& names) const {

@@ -1,5 +1,6 @@
 #include "vehicle/settings.h"
 
+#include "core/prefs/stored_numbers.h"
 #include "core/the_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/prefs.h"
@@ -24,9 +25,7 @@ struct SliderSetting {
   float span = 1;
   float unset = 0;
 
-  float Value() const {
-    return std::clamp(Service<Prefs>().GetFloat(PlayerKey(key), unset), low, low + span);
-  }
+  float Value() const { return StoredNumber::Float(PlayerKey(key), unset); }
   void StoreFrom(const Ref<Slider>& slider) const {
     if (Wired(slider)) Service<Prefs>().SetFloat(PlayerKey(key), low + slider->Value() * span);
   }

@@ -1,4 +1,5 @@
 // The garage's settings panel. Each change is stored at once, for the driving scenes to read.
+#include "core/prefs/stored_numbers.h"
 #include "core/the_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/prefs.h"
@@ -22,7 +23,7 @@ void MainGarageManager::ApplyStoredSettings() {
   const std::string unit = prefs.GetString("DistanceUnit");
   if (unit == "KM") UseKM();
   if (unit == "Mile") UseMile();
-  Service<Audio>().masterVolume = Clamp01(prefs.GetFloat("AudioVolume", 1));
+  Service<Audio>().masterVolume = StoredNumber::Float("AudioVolume", 1);
   Highlight(settings.controllerButtons, prefs.GetInt("CurrentControllerType"));
   SetGraphicsQuality();
 }
@@ -33,10 +34,10 @@ void MainGarageManager::OpenSettings() {
   Show(settings.settingsParent);
   // The open world's slider reaches further, and a distance chosen there must survive a look at this one.
   Prefs& prefs = Service<Prefs>();
-  const float viewDistance = prefs.GetFloat("CarViewDistanceMultiplier", 1);
+  const float viewDistance = StoredNumber::Float("CarViewDistanceMultiplier", 1);
   settings.cameraViewDistanceSlider->SetValue((viewDistance - kNearestView) / kViewSpan);
   prefs.SetFloat("CarViewDistanceMultiplier", viewDistance);
-  settings.audioVolumeSlider->SetValue(prefs.GetFloat("AudioVolume", 1));
+  settings.audioVolumeSlider->SetValue(StoredNumber::Float("AudioVolume", 1));
   currentAltMenu = "SettingsMenu";
 }
 

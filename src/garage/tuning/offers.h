@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/prefs/stored_numbers.h"
 #include "core/the_manager.h"
 
 namespace kb::tuning {
@@ -54,7 +55,7 @@ constexpr const Offer& OfferOf(Family family, std::string_view subject = "") {
 }
 
 struct Upgrade {
-  static constexpr int kMaxLevel = 20;
+  static constexpr int kMaxLevel = StoredNumber::kMostUpgradeLevel;
 
   std::string_view name;  ///< Its handler is "Upgrade" and this.
   std::string_view key;   ///< Stored after the car's id.

@@ -2,6 +2,7 @@
 #include "garage/tuning/tuning_shop.h"
 
 #include "core/prefs/prefs_x303.h"
+#include "core/prefs/stored_numbers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/format.h"
 #include "engine/scene/world.h"
@@ -121,9 +122,9 @@ void TuningShop::ClosePanel() {
   WearStoredBuild();
   UpdateCarLeds();
   if (family != Family::kStance) return;
-  const Prefs& prefs = Service<Prefs>();
-  TheManager::SetSuspension(prefs.GetFloat(Key("CurrentCamberValue"), scp->stockCamber),
-                            prefs.GetFloat(Key("CurrentSuspensionHeightValue"), scp->stockSuspensionHeight));
+  TheManager::SetSuspension(
+      StoredNumber::Float(Key("CurrentCamberValue"), scp->stockCamber),
+      StoredNumber::Float(Key("CurrentSuspensionHeightValue"), scp->stockSuspensionHeight));
   TheManager::vexa_controller->steerInput = kDisplaySteering;
 }
 

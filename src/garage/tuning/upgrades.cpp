@@ -16,7 +16,6 @@ void TuningShop::OpenUpgrade() {
   DisableUpgradeVisual();
   TheManager::currentCarID = currentCarID;
   TheManager::GetCurrentPerformanceValues();
-  for (const Upgrade& upgrade : kUpgrades) *upgrade.level = std::clamp(*upgrade.level, 0, Upgrade::kMaxLevel);
   for (size_t kind = 0; kind < kUpgrades.size(); ++kind) ShowUpgrade(kind);
 }
 

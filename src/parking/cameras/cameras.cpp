@@ -134,7 +134,6 @@ void BackCamera::OnCreate() {
 }
 
 void Desi_vexa::OnFirstFrame() {
-  desi = this;
   for (Object* canvas : World::Current().FindTagged(kCanvasTag)) {
     main_canvas = canvas;
     main_2 = canvas->Get<Widget>();

@@ -79,6 +79,9 @@ class Desi_vexa : public Component {
   static constexpr char kCanvasTag[] = "Vexa_Canvas";
   static inline Ref<Desi_vexa> desi;
 
+  // Known as soon as it is built, so that a resume or a delayed call before its first frame finds it.
+  Desi_vexa() { desi = this; }
+
   Ref<Widget> main_2;  ///< The driving controls' canvas.
 
   void start_point() { Hide(main_canvas); }

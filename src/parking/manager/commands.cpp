@@ -1,6 +1,7 @@
 // The buttons of the level's panels, the back key, and the ways out of the level.
 #include <fmt/format.h>
 
+#include "core/prefs/stored_numbers.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widget.h"
 #include "parking/cameras/cameras.h"
@@ -173,7 +174,7 @@ void Gmanager::for_car_level10_close() {
 }
 
 void Gmanager::for_car_level10_get() {
-  MainMenu::car_index = Service<Prefs>().GetInt("car1", 1);
+  MainMenu::car_index = StoredNumber::Index("car1", 1, kShopCarCount);
   LeaveFor(MenuPage::kShowroom);
 }
 

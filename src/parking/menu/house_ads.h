@@ -24,6 +24,9 @@ class ADS : public Component {
   static constexpr int kGames = 4;
   static inline Ref<ADS> ads;
 
+  // Known as soon as it is built, so that a resume or a delayed call before its first frame finds it.
+  ADS() { ads = this; }
+
   std::array<std::string, kGames> storePages;
   std::array<Color, 2> ad_bg_color;  ///< Behind the third game, and behind the others.
 
@@ -54,8 +57,6 @@ class ADS : public Component {
   void Play_links_setting() const { OpenStore(adcounter, "cariconsetting"); }
   void Play_links_panels() const { OpenStore(adcounter, "carpanels"); }
   void Play_links_static_ad() const { OpenStore(adcounter, "carstatic"); }
-
-  void OnFirstFrame() override { ads = this; }
 
  private:
   void Fill(const AdSpace& space);

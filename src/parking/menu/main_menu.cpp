@@ -54,7 +54,6 @@ void MainMenu::OnCreate() {
 void MainMenu::OnFirstFrame() {
   drive_side_check();
   car_control_check();
-  menu = this;
   UnlockLevels();
   LoadVolumes();
   ShowTab(ShopTab::kPaint);

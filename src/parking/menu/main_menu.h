@@ -99,6 +99,9 @@ class MainMenu : public Component,
   /// Which network's reward is waiting for the player to come back.
   static inline bool istwitter = false, isfacebook = false, ishare = false, isyoutube = false;
 
+  // Known as soon as it is built, so that a resume or a delayed call before its first frame finds it.
+  MainMenu() { menu = this; }
+
   /// The main menu's own levels count as level 1 of mode 1.
   static void ForgetLevel() { current_mode = currentlevel = 1; }
   /// As at launch.

@@ -1,6 +1,7 @@
 // Browsing, buying and choosing one of the three cars.
 #include <fmt/format.h>
 
+#include "core/prefs/stored_numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -22,7 +23,7 @@ void Caption(Button& button, Color color) { button.Owner().Children().front()->G
 bool MainMenu::OwnsCar(int car) { return car == 0 || Service<Prefs>().GetInt(CarKey(car)) == 1; }
 
 void MainMenu::garage_open() {
-  car_index = Service<Prefs>().GetInt("carmodels");
+  car_index = StoredNumber::Index("carmodels", 0, kShopCarCount);
   OpenShowroom();
   Modifications::modify->rimfunction();
   btn_sound();
@@ -37,7 +38,6 @@ void MainMenu::OpenShowroom() {
 }
 
 void MainMenu::ShowCar() {
-  car_index = std::clamp(car_index, 0, kShopCarCount - 1);  // It may have come from the store.
   const bool owned = OwnsCar(car_index);
   for (int car = 0; car < kShopCarCount; ++car) {
     Show(car_models[car], car == car_index);

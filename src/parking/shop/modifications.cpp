@@ -35,7 +35,6 @@ void StoreChoice(ShopItem item) {
 }  // namespace
 
 void Modifications::OnFirstFrame() {
-  modify = this;
   const std::pair<const char*, void (Modifications::*)()> steps[] = {
       {"ColorFunction", &Modifications::ColorFunction},
       {"rimfunction", &Modifications::rimfunction},

@@ -22,6 +22,9 @@ class Modifications : public Component {
 
   static inline Ref<Modifications> modify;
 
+  // Known as soon as it is built, so that a resume or a delayed call before its first frame finds it.
+  Modifications() { modify = this; }
+
   std::shared_ptr<Wardrobe> wardrobe;
   std::vector<Tile> tiles;
   Ref<Object> buy_panel, rewarded_panel, not_enough_coins;

@@ -37,6 +37,9 @@ class Spinner : public Component {
                                                                          "skull"};
   static inline Ref<Spinner> spiner;
 
+  // Known as soon as it is built, so that a resume or a delayed call before its first frame finds it.
+  Spinner() { spiner = this; }
+
   Ref<RigidBody2D> fortune_wheel;
   Ref<Object> page, hand_tutorial, feed_more_panel;
   Ref<Object> bar;  ///< Says that the spin has been used.
@@ -56,7 +59,6 @@ class Spinner : public Component {
   void StepBack();
 
   void OnCreate() override;
-  void OnFirstFrame() override { spiner = this; }
   void OnFrame() override;
 
  private:

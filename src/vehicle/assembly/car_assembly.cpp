@@ -1,5 +1,6 @@
 // Builds the player's car from its template, for driving or for show.
 #include "core/career/stock_car.h"
+#include "core/prefs/stored_numbers.h"
 #include "core/record/data_manager.h"
 #include "core/the_manager.h"
 #include "engine/log/log.h"
@@ -18,8 +19,6 @@
 namespace kb {
 namespace {
 
-constexpr float kLeastSuspension = 0.02f, kMostSuspension = 0.5f;  // m
-constexpr Degrees kMostCamber = 15;
 constexpr float kLensPivotReach = 4.5f;  // m
 
 void KeepLampGroups(const LensFlaresArray& lamps) {
@@ -45,11 +44,9 @@ void FitOffroadEffects(Vexa_CarControllerV30& car) {
 void WearStoredStance() {
   const std::string& id = TheManager::currentCarID;
   const StockCar stock = StockCar::Of(id);
-  const Prefs& prefs = Service<Prefs>();
-  const float height = prefs.GetFloat(id + "CurrentSuspensionHeightValue", stock.stockSuspensionHeight);
-  const Degrees camber = prefs.GetFloat(id + "CurrentCamberValue", stock.stockCamber);
-  TheManager::SetSuspension(std::clamp(camber, 0.f, kMostCamber),
-                            std::clamp(height, kLeastSuspension, kMostSuspension));
+  TheManager::SetSuspension(
+      StoredNumber::Float(id + "CurrentCamberValue", stock.stockCamber),
+      StoredNumber::Float(id + "CurrentSuspensionHeightValue", stock.stockSuspensionHeight));
 }
 
 void TheManager::CreateCarForGamePlay(Object& start) {

@@ -1,5 +1,6 @@
 // A car's set-up in the preference store. Saved games hold these keys, so their spelling is fixed.
 #include "core/prefs/prefs_x303.h"
+#include "core/prefs/stored_numbers.h"
 #include "engine/scene/system.h"
 #include "engine/storage/prefs.h"
 #include "vehicle/tuning/customization.h"
@@ -30,36 +31,28 @@ const std::array<Switch, 11> kSwitches{{
     {"ClutchMargin", &Car::useClutchMarginAtFirstGear},
 }};
 
-/// Wider than any slider. A stored number beyond them is damage, and could throw the car out of the world.
-struct Limits {
-  float low, high;
-};
-constexpr Limits kCamber{-45, 45}, kTravel{0, 1}, kSpring{1000, 500'000}, kDamper{100, 50'000};
-constexpr Limits kShare{0, 1}, kAny{0, 1'000'000};
-
 struct Number {
   const char* suffix;
   float& value;
   void (*set)(Car&, float);
-  Limits limits = kAny;
 };
 
 std::array<Number, 13> NumbersOf(CarSetup& setup) {
   using namespace Vexa_Customization30;
   return {{
-      {"_FrontCamber", setup.front.camber, SetFrontCambers, kCamber},
-      {"_RearCamber", setup.rear.camber, SetRearCambers, kCamber},
-      {"_FrontSuspensionsDistance", setup.front.distance, SetFrontSuspensionsDistances, kTravel},
-      {"_RearSuspensionsDistance", setup.rear.distance, SetRearSuspensionsDistances, kTravel},
-      {"_FrontSuspensionsSpring", setup.front.spring, SetFrontSuspensionsSpringForce, kSpring},
-      {"_RearSuspensionsSpring", setup.rear.spring, SetRearSuspensionsSpringForce, kSpring},
-      {"_FrontSuspensionsDamper", setup.front.damper, SetFrontSuspensionsSpringDamper, kDamper},
-      {"_RearSuspensionsDamper", setup.rear.damper, SetRearSuspensionsSpringDamper, kDamper},
+      {"_FrontCamber", setup.front.camber, SetFrontCambers},
+      {"_RearCamber", setup.rear.camber, SetRearCambers},
+      {"_FrontSuspensionsDistance", setup.front.distance, SetFrontSuspensionsDistances},
+      {"_RearSuspensionsDistance", setup.rear.distance, SetRearSuspensionsDistances},
+      {"_FrontSuspensionsSpring", setup.front.spring, SetFrontSuspensionsSpringForce},
+      {"_RearSuspensionsSpring", setup.rear.spring, SetRearSuspensionsSpringForce},
+      {"_FrontSuspensionsDamper", setup.front.damper, SetFrontSuspensionsSpringDamper},
+      {"_RearSuspensionsDamper", setup.rear.damper, SetRearSuspensionsSpringDamper},
       {"_MaximumSpeed", setup.maxSpeed, SetMaximumSpeed},
       {"_MaximumBrake", setup.maxBrake, SetMaximumBrake},
       {"_MaximumTorque", setup.maxTorque, SetMaximumTorque},
-      {"_GearShiftingThreshold", setup.gearShiftingThreshold, SetGearShiftingThreshold, kShare},
-      {"_ClutchingThreshold", setup.clutchThreshold, SetClutchThreshold, kShare},
+      {"_GearShiftingThreshold", setup.gearShiftingThreshold, SetGearShiftingThreshold},
+      {"_ClutchingThreshold", setup.clutchThreshold, SetClutchThreshold},
   }};
 }
 
@@ -103,10 +96,8 @@ void Vexa_Customization30::LoadStats(Car& car) {
   const Prefs& prefs = Service<Prefs>();
   const std::string& name = car.Owner().name;
   CarSetup setup(car);
-  for (const Number& number : NumbersOf(setup)) {
-    const float stored = prefs.GetFloat(name + number.suffix, number.value);
-    if (stored >= number.limits.low && stored <= number.limits.high) number.value = stored;
-  }
+  for (const Number& number : NumbersOf(setup))
+    number.value = StoredNumber::Float(name + number.suffix, number.value);
   const auto drivetrain = std::ranges::find(kDrivetrains, prefs.GetString(name + kDrivetrainKey));
   if (drivetrain != kDrivetrains.end())
     setup.drivetrain = static_cast<Car::WheelType>(drivetrain - kDrivetrains.begin());

@@ -20,7 +20,8 @@ void Tell(Collider& collider, Hearers hearers, void (Component::*hook)(News&),
     // By index, because a handler may add components.
     for (size_t i = 0; i < object.Components().size(); ++i) {
       Component& component = *object.Components()[i];
-      if (hearers == Hearers::kAll || component.Live()) (component.*hook)(news);
+      if (hearers == Hearers::kAll || component.Live())
+        Contained(&component, [&] { (component.*hook)(news); });
     }
   };
   const RigidBody* body = collider.Body();
