@@ -69,8 +69,8 @@ std::string ToJson(const Data_User& record);
 Data_User RecordFromJson(std::string_view text);
 
 /// Makes a stored record safe to index: cars that it does not know yet are taken from `fresh`, a new
-/// player's record, and a car or free-cash step that does not exist becomes the first. A count beyond what play
-/// could reach takes the new player's.
+/// player's record, and a car or free-cash step that does not exist becomes the first. A count beyond what
+/// play could reach takes the new player's.
 void Repair(Data_User& record, const Data_User& fresh);
 
 }  // namespace kb
