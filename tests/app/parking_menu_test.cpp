@@ -108,10 +108,13 @@ TEST_F(ParkingMenuTest, StoredChoicesAreWornOnlyIfOwned) {
 
 TEST_F(ParkingMenuTest, DamagedNumbersNeitherLockTheFirstLevelNorEmptyTheWallet) {
   prefs.SetInt("level1", -5);
+  prefs.SetInt("level2", 999);  // More levels than the mode has: damage too, and read as a new player's.
   prefs.SetInt("coins", INT_MAX - 1);
   Visit();
-  EXPECT_TRUE(MainMenu::menu->modes[0].levels[0].button->interactable);
-  EXPECT_FALSE(MainMenu::menu->modes[0].levels[1].button->interactable);
+  for (const MenuMode& mode : {MainMenu::menu->modes[0], MainMenu::menu->modes[1]}) {
+    EXPECT_TRUE(mode.levels[0].button->interactable);
+    EXPECT_FALSE(mode.levels[1].button->interactable);
+  }
   Modifications::modify->AddCoins(50);
   EXPECT_EQ(prefs.GetInt("coins"), INT_MAX);
 }

@@ -1,6 +1,7 @@
 // The five modes and their level lists, and the page on which a level scene asks the menu to open.
 #include <fmt/format.h>
 
+#include "core/prefs/stored_numbers.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -28,8 +29,9 @@ bool Take(std::string_view key) {
 
 }  // namespace
 
+// Through the shared reader, so that a damaged count reads as a new player's.
 int MainMenu::ProgressOf(int mode) {
-  return std::clamp(Service<Prefs>().GetInt(fmt::format("level{}", mode)), 0, LevelCountOfMode(mode));
+  return StoredNumber::Index(fmt::format("level{}", mode), 0, LevelCountOfMode(mode) + 1);
 }
 
 void MainMenu::UnlockLevels() {
