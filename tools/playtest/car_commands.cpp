@@ -4,13 +4,13 @@
 #include "core/the_manager.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "parking/car/parking_car.h"
 #include "race/game_play_flow.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/controller/car_controller.h"
+#include "vehicle/effects/get_bounds.h"
 #include "vehicle/wheel/wheel.h"
 
 namespace kb::playtest {
@@ -54,15 +54,7 @@ Degrees FieldOfView() {
 
 /// The box round the renderers below `part`, in the axes of `car`.
 Bounds BoxIn(const Object& car, Object& part) {
-  const Mat4 toCar = glm::inverse(car.Matrix());
-  Bounds box;
-  for (const MeshRenderer* renderer : part.GetAllInChildren<MeshRenderer>()) {
-    if (!renderer->mesh || renderer->mesh->LocalBounds().IsEmpty()) continue;
-    const Bounds one = renderer->mesh->LocalBounds().Transformed(toCar * renderer->Owner().Matrix());
-    box.Include(one.min);
-    box.Include(one.max);
-  }
-  return box;
+  return Vexa_GetBounds30::BoundsIn(part, glm::inverse(car.Matrix()));
 }
 
 /// Where the chase camera is, and how it sees the car: `behind` is the angle between the camera's heading

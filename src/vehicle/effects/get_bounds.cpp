@@ -5,11 +5,17 @@
 namespace kb::Vexa_GetBounds30 {
 
 std::optional<Bounds> GetBounds(Object& obj) {
-  std::optional<Bounds> all;
+  const Bounds all = BoundsIn(obj, Mat4(1));
+  return all.IsEmpty() ? std::nullopt : std::optional(all);
+}
+
+Bounds BoundsIn(Object& obj, const Mat4& frame) {
+  Bounds all;
   for (const MeshRenderer* renderer : obj.GetAllInChildren<MeshRenderer>()) {
-    if (!renderer->mesh || renderer->mesh->Data().vertices.empty()) continue;
-    const Bounds one = renderer->mesh->LocalBounds().Transformed(renderer->Owner().Matrix());
-    all = all ? Bounds{glm::min(all->min, one.min), glm::max(all->max, one.max)} : one;
+    if (!renderer->mesh || renderer->mesh->LocalBounds().IsEmpty()) continue;
+    const Bounds one = renderer->mesh->LocalBounds().Transformed(frame * renderer->Owner().Matrix());
+    all.Include(one.min);
+    all.Include(one.max);
   }
   return all;
 }

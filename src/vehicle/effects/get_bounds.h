@@ -10,6 +10,8 @@ namespace kb::Vexa_GetBounds30 {
 
 /// Empty if there is no mesh.
 std::optional<Bounds> GetBounds(Object& obj);
+/// The same, along the axes of `frame`, which takes world points into them. Empty if there is no mesh.
+Bounds BoundsIn(Object& obj, const Mat4& frame);
 /// The origin if there is no mesh.
 Vec3 GetBoundsCenter(Object& obj);
 
