@@ -111,7 +111,7 @@ void AddVent(MeshData& trim, float x) {
 
 /// A screen with a route on it.
 void AddNavigator(Cockpit& cockpit, Color accent) {
-  const Mat4 place = Place({0.385f, -0.375f, 0.77f}, {16, 14, 0});
+  const Mat4 place = Place({0.33f, -0.375f, 0.77f}, {16, 14, 0});
   cockpit.trim.Append(BevelledBox({0.215f, 0.135f, 0.03f}, 0.01f), place, kDarkTrim);
   cockpit.lights.Append(Flat({0, 0, -0.017f}, {0.19f, 0.11f}), place, Color::Hex(0x16243A));
   for (float y : {-0.026f, 0.024f})
@@ -173,7 +173,7 @@ Cockpit MakeCockpit(Color accent, Degrees halfSweep) {
       {{2.45f, -0.68f}, {2.35f, -0.54f}, {2.1f, -0.475f}, {1.8f, -0.425f}, {1.5f, -0.39f}, {1.2f, -0.37f}},
       Sculpted);
   AddCabin(cockpit, accent);
-  for (float x : {-0.42f, -0.32f, 0.6f, 0.7f}) AddVent(cockpit.trim, x);
+  for (float x : {-0.42f, -0.32f, 0.515f, 0.597f}) AddVent(cockpit.trim, x);
   AddNavigator(cockpit, accent);
   AddBinnacle(cockpit);
   AddDial(cockpit, Cockpit::kSpeedDial, 10, halfSweep);
