@@ -37,22 +37,29 @@ kit::Element Heading(const char* title, const char* line) {
   return kit::Column({Headline(title), kit::Text(line, theme::kButton).Tint(theme::kMuted)});
 }
 
+constexpr float kCardPadding = 2 * kGap;
+
 /// A heap on its colour, with `shine` behind it.
 kit::Node<Image> RewardCard(int coins, kit::Element shine, kit::Element above, kit::Element below) {
   const Color color = kHeapColors[coins - 1];
   return kit::Card({std::move(shine), std::move(above), CoinHeap(coins).Height(136), std::move(below)})
+      .Padding(kCardPadding)
       .Gradient(color, Lerp(color, theme::kInk, 0.6f))
       .Set(&Widget::clips, true);
 }
 
-/// Laid over a card whose reward has been paid.
-kit::Node<Image> Claimed() {
+kit::Node<Image> Check() {
+  return kit::Box(theme::kGood, theme::kRound)
+      .Size(56, 56)
+      .Children({kit::Icon(icons::kCheck, 40).Tint(theme::kInk)});
+}
+
+/// Laid over a card whose reward has been paid, with `mark` in its middle.
+kit::Node<Image> Claimed(kit::Element mark = Check()) {
   return kit::Box(theme::kInk.WithAlpha(0.72f), theme::kCornerRadius)
       .Floating()
       .Fill()
-      .Children({kit::Box(theme::kGood, theme::kRound)
-                     .Size(56, 56)
-                     .Children({kit::Icon(icons::kCheck, 40).Tint(theme::kInk)})});
+      .Children({std::move(mark)});
 }
 
 kit::Element DayCard(DailyRreward& daily, int day) {
@@ -71,12 +78,17 @@ kit::Element LadderStep(Pn_FreeCash& ladder, int step) {
   auto watch =
       Clicking(kit::PrimaryButton("Watch", icons::kVideo).Padding(kGap).Fill().Bind(ladder.btn_cash[step]),
                "Pn_FreeCash.Btn_Cash", Calling(Ref(&ladder), &Pn_FreeCash::Btn_Cash));
+  const Vec2 slotSize{144, theme::kTouchTarget};
   auto slot = kit::Box(theme::kInk.WithAlpha(0.5f), theme::kCornerRadius)
-                  .Size(144, theme::kTouchTarget)
+                  .Size(slotSize.x, slotSize.y)
                   .Children({kit::Icon(icons::kLock).Tint(theme::kMuted), watch});
+  // A paid step's check covers the lock of the steps to come, where its video was watched.
+  auto paid = kit::Column({kit::Spacer(), kit::Stack({Check()}).Size(slotSize.x, slotSize.y)})
+                  .Fill()
+                  .Padding(kCardPadding);
   return RewardCard(step + 1, Rays(kWhite.WithAlpha(0.25f), 120).Offset(0, 16),
                     kit::Text(fmt::format("+{}", Pn_FreeCash::kAmounts[step]), theme::kFigures), slot)
-      .Children({Claimed().Bind(ladder.claimed[step])});
+      .Children({Claimed(std::move(paid)).Bind(ladder.claimed[step])});
 }
 
 }  // namespace
