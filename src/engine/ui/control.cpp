@@ -13,6 +13,7 @@ constexpr TextStyle kBadgeStyle{.size = 12, .weight = FontWeight::kSemiBold, .al
 constexpr float kBadgeHeight = 20;
 constexpr float kBadgePadding = 6;
 constexpr float kBadgeInset = 16;  // From the end of a wide control.
+constexpr float kBadgeGap = 4;     // Between the badges in a wide control.
 
 float BadgeWidth(const Ruler& ruler, std::string_view text) {
   return std::max(ruler.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
@@ -81,11 +82,19 @@ void Control::PaintOver(Painter& painter) const {
   painter.placement.matrix *= upright;
   painter.placement.rotation -= rotation;
   const Vec2 size = Bounds().Size();
-  if (keys.size() == 1 && size.x >= 2 * size.y) {
-    // A wide button names its key inside its far end, clear of its edge and of whatever lies below it.
-    const std::string_view text = BadgeText(keys.front().role);
-    const float x = Bounds().max.x - kBadgeInset - BadgeWidth(painter, text) / 2;
-    return PaintKeyBadge(painter, {x, Bounds().Centre().y}, text);
+  if (size.x >= 2 * size.y) {
+    // A wide button names its keys inside its ends, clear of its edge, of its centred face and of whatever
+    // lies below it: the last key at the far end, any others in a row from the near one.
+    const float y = Bounds().Centre().y;
+    float from = Bounds().min.x + kBadgeInset;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+      const std::string_view text = BadgeText(keys[i].role);
+      const float width = BadgeWidth(painter, text);
+      PaintKeyBadge(painter, {from + width / 2, y}, text);
+      from += width + kBadgeGap;
+    }
+    const std::string_view text = BadgeText(keys.back().role);
+    return PaintKeyBadge(painter, {Bounds().max.x - kBadgeInset - BadgeWidth(painter, text) / 2, y}, text);
   }
   for (size_t i = 0; i < keys.size(); ++i) {
     const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / keys.size());
