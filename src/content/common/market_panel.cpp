@@ -46,7 +46,11 @@ kit::Element Offer(ShopManager& shop, const AssetValue& offer, int rank) {
                         .Gap(theme::kGap)
                         .Padding(theme::kGap)
                         .Width(264)
-                        .With([&shop](Button& button) { shop.allButtons.emplace_back(button); });
+                        .With([&shop, diamonds](Button& button) {
+                          shop.allButtons.emplace_back(button);
+                          VeilWhileShort(
+                              button, [&shop] { return shop.Diamonds(); }, [diamonds] { return diamonds; });
+                        });
   return Clicking(tile, fmt::format("ShopManager.AskConfirmation({})", diamonds),
                   Calling(Ref<ShopManager>(shop), &ShopManager::AskConfirmation, diamonds, cash));
 }

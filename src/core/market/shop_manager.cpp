@@ -38,15 +38,17 @@ void CloseMarketButton::OnClick() {
 
 void ShopManager::OnCreate() { TheManager::shopManager = this; }
 
+int ShopManager::Diamonds() const { return Stored("Diamond"); }
+
 void ShopManager::SetWalletValues() {
   SetText(cashLabel, Grouped(Stored("Cash")));
-  SetText(diamondLabel, Grouped(Stored("Diamond")));
+  SetText(diamondLabel, Grouped(Diamonds()));
 }
 
 void ShopManager::AskConfirmation(int diamonds, int cash) {
   requiredDiamond = diamonds;
   cashToBuy = cash;
-  if (Stored("Diamond") < requiredDiamond) return ShowDialog(notEnoughDiamondParent, true);
+  if (Diamonds() < requiredDiamond) return ShowDialog(notEnoughDiamondParent, true);
   SetText(confirmationLabel, fmt::format("Are you sure you wish to get {} Cash in exchange for {} Diamonds?",
                                          Grouped(cashToBuy), Grouped(requiredDiamond)));
   ShowDialog(confirmationParent, true);

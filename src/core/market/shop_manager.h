@@ -44,6 +44,8 @@ class ShopManager : public Component {
   Ref<Object> background;
   std::vector<Ref<Button>> allButtons;  ///< Disabled while a dialog is open.
 
+  /// The stored diamonds, which pay for the offers.
+  int Diamonds() const;
   void SetWalletValues();
   void AskConfirmation(int diamonds, int cash);
   void Confirm();
