@@ -36,8 +36,7 @@ kit::Node<Widget> RoamingButtons(Rules& c, const Binding& bind) {
   const auto name = [](const char* text) { return kit::Text(text, kSwitchCaption); };
   const auto handling = kit::Stack({name("DRIFT").Tint(theme::kAmber).Bind(c.driftMarks.on),
                                     name("GRIP").Tint(theme::kMuted).Bind(c.driftMarks.off)});
-  const auto video =
-      kit::Button("+" + Grouped(Rules::kVideoCash), icons::kVideo).Padding(16, 8).Radius(theme::kRound);
+  const auto video = kit::PillButton("+" + Grouped(Rules::kVideoCash), icons::kVideo).Padding(16, 8);
   const auto switches =
       kit::Row(
           {

@@ -60,12 +60,9 @@ kit::Element MainBar(Menu_Control& menu) {
 }
 
 kit::Element Extras(Menu_Control& menu) {
-  auto freeCash =
-      kit::Button("", icons::kVideo)
-          .Name("FreeCash")
-          .Radius(theme::kRound)
-          .Set(&Widget::leastPixels, theme::kTouchTarget)  // As tall as the round buttons beside it.
-          .Children({kit::Text("", theme::kButton).Tint(theme::kAmber).Bind(menu.txt_cash)});
+  auto freeCash = kit::PillButton("", icons::kVideo)
+                      .Name("FreeCash")
+                      .Children({kit::Text("", theme::kButton).Tint(theme::kAmber).Bind(menu.txt_cash)});
   return kit::Row(
              {
                  Bound(kit::IconButton(icons::kSettings), menu, "BTN_Settings", &Menu_Control::BTN_Settings),

@@ -192,6 +192,10 @@ Node<kb::Button> IconButton(std::string icon, float diameter) {
       .Radius(theme::kRound);
 }
 
+Node<kb::Button> PillButton(const std::string& text, const std::string& icon) {
+  return Button(text, icon).Set(&Widget::leastPixels, theme::kTouchTarget).Radius(theme::kRound);
+}
+
 Node<Widget> ButtonRoom() {
   return Space(theme::kTouchTarget).Name("ButtonRoom").Set(&Widget::leastPixels, theme::kTouchTarget);
 }

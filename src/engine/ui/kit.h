@@ -68,6 +68,8 @@ Node<kb::Button> Button(const std::string& text, const std::string& icon = {});
 Node<kb::Button> PrimaryButton(const std::string& text, const std::string& icon = {});
 /// A disc with an icon. It is never smaller than a finger, so it is wider than `diameter` on a small screen.
 Node<kb::Button> IconButton(std::string icon, float diameter = theme::kTouchTarget);
+/// A pill that stands in a row of round buttons, and is as tall as they are on any screen.
+Node<kb::Button> PillButton(const std::string& text, const std::string& icon = {});
 /// Top left, and on the back key.
 Node<kb::Button> BackButton();
 /// A button whose face is a column of anything: a level, a car, a colour.

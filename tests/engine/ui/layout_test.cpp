@@ -22,20 +22,21 @@ TEST_F(LayoutTest, CornersKeepTheirMarginOnEveryShapeOfScreen) {
 }
 
 TEST_F(LayoutTest, RoundButtonsStayAFingerWideWhereUnitsAreSmallerThanPixels) {
-  Ref<Widget> round, room, below, picture;
-  kit::Screen(
-      "Hud",
-      {kit::Row({kit::IconButton(icons::kPause).Bind(round), kit::Box(kWhite).Size(64, 64).Bind(picture)})
-           .At(anchor::kTopLeft),
-       kit::Column({kit::ButtonRoom().Bind(room), kit::Box(kWhite).Size(10, 10).Bind(below)})
-           .Gap(0)
-           .At(anchor::kTopLeft)})
+  Ref<Widget> round, pill, room, below, picture;
+  kit::Screen("Hud",
+              {kit::Row({kit::IconButton(icons::kPause).Bind(round), kit::PillButton("+250").Bind(pill),
+                         kit::Box(kWhite).Size(64, 64).Bind(picture)})
+                   .At(anchor::kTopLeft),
+               kit::Column({kit::ButtonRoom().Bind(room), kit::Box(kWhite).Size(10, 10).Bind(below)})
+                   .Gap(0)
+                   .At(anchor::kTopLeft)})
       .Build();
   const std::pair<ivec2, float> screens[] = {{{1280, 720}, 64}, {{1024, 768}, 80}, {{640, 360}, 128}};
   for (const auto& [pixels, leastUnits] : screens) {
     ui.SetScreenSize(pixels);
     ui.LayOut();
     EXPECT_EQ(round->Bounds().Size(), Vec2(leastUnits)) << pixels.x;
+    EXPECT_EQ(pill->Bounds().Size().y, leastUnits) << pixels.x;
     EXPECT_EQ(room->Bounds(), round->Bounds()) << pixels.x;
     EXPECT_EQ(below->Bounds().max.y, round->Bounds().min.y) << pixels.x;
     EXPECT_EQ(picture->Bounds().Size(), Vec2(64)) << pixels.x;
