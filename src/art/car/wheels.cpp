@@ -14,7 +14,8 @@ constexpr int kSegments = 20;
 constexpr float kRimRadius = 0.25f;  // Metres, before it is scaled to its tyre.
 constexpr float kFace = kTyreWidth / 2;
 constexpr Color kRubber = Color::Hex(0x2A2C31);
-constexpr Color kTread = Color::Hex(0x1E2024);
+// Lighter than the black trim round the arches and under the bumpers, so that a tyre reads against it.
+constexpr Color kTread = Color::Hex(0x3A3D43);
 constexpr Color kShade = Color::Hex(0x0C0D10);
 
 /// Wheels are turned on the lathe face up, then laid on their side.
