@@ -191,11 +191,10 @@ float SkirtDepth(const CarShape& car) { return car.clad ? 0.075f : 0.035f; }
 
 /// Cuts the tail's lower corners up and in behind the rear wheels, so that from the camera that follows the
 /// car the lower half of each rear tyre's back shows below the bumper. The cut follows the line from that
-/// camera past the back of the tyre at the height of its axle, and fades out inwards of the tyre's inner
-/// face.
+/// camera past the back of the tyre a little above its axle, and fades out inwards of the tyre's inner face.
 void CutTailCorners(Skin& flank, const CarShape& car, CarDetail detail) {
   const float radius = car.wheels.radius;
-  const Vec2 tyre(car.wheels.rearZ - radius, radius);  // (z, y)
+  const Vec2 tyre(car.wheels.rearZ - radius, 1.15f * radius);  // (z, y)
   const Vec2 eye(-car.length / 2 - kChaseEye.y, kChaseEye.x);
   const float slope = (eye.y - tyre.y) / (tyre.x - eye.x);
   const float skirt = detail == CarDetail::kFull ? SkirtDepth(car) : 0;
