@@ -164,6 +164,24 @@ TEST_P(Hits, AKnockAboveWalkingPaceSparksThudsAndDents) {
   EXPECT_NE(panel.mesh, undented);
 }
 
+/// Backed up to a wall, square or at a slant, the camera that the wall pulls in stays out of the body and
+/// keeps the car in view.
+TEST_P(Hits, BackedUpToAWallTheCameraStaysOutOfTheCarAndShowsIt) {
+  for (const Degrees slant : {0.f, 45.f}) {
+    Start(GetParam());
+    Block(Body().Position() + Vec3(0, 4, body.min.z - 1.2f), {12, 4, 0.5f})
+        .SetRotation(FromEuler({0, slant, 0}))
+        .Get<BoxCollider>()
+        ->material = WallMaterial();
+    Hold("Down");
+    WatchTheCar(2, fmt::format("backing into a wall at {}", slant));
+    LetGo("Down");
+    if (HasFatalFailure()) return;
+    const View view = Look();
+    EXPECT_GE(view.partsShown, 9) << slant;
+  }
+}
+
 /// A slow reverse keeps the camera behind. A faster one swings it round to the nose, and it turns no faster
 /// than the car's smoothed speed lets it, from not at all at a standstill to its full rate at 40 km/h.
 TEST_P(Hits, TheCameraGetsBehindTheCarOnceItDrivesForwardAfterReversing) {

@@ -156,9 +156,9 @@ TEST_F(PlayerCar, AWallPullsTheCameraInUntilItIsGone) {
   Open();
   const float usual = Eye().z;
   Object& wall = NewObject("Wall");
-  wall.Add<BoxCollider>(Vec3(1, 10, 10), Vec3(-4, 5, 0));
+  wall.Add<BoxCollider>(Vec3(1, 10, 10), Vec3(-6, 5, 0));
   Run(0.3f);
-  EXPECT_GT(Eye().z, -3.4f) << "the wall's face is 3.5 m behind, and the lens needs room";
+  EXPECT_GT(Eye().z, -5.4f) << "the wall's face is 5.5 m behind, and the lens needs room";
   wall.Destroy();
   Run(3);
   EXPECT_NEAR(Eye().z, usual, 0.05f);

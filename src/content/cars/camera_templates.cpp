@@ -42,7 +42,10 @@ void WireFollowCamera(Object& root) {
   protection.clipMoveTime = 0.03f;
   protection.returnTime = 0.4f;
   protection.sphereCastRadius = 0.25f;
-  protection.closestDistance = 0.2f;
+  // Never so close to the rig that the camera would enter the car, which the rig comes within a metre of
+  // when the car brakes hard. A wall nearer than this is left behind the camera: its face looks away from
+  // the camera, so it is not drawn, and the car stays in view.
+  protection.closestDistance = 2.5f;
 }
 
 void WireCinematicPositions(Object& root) {
