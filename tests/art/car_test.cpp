@@ -48,6 +48,41 @@ TEST(CarArt, EveryDrivableCarHasAllItsPartsWithinTheBudget) {
   }
 }
 
+/// Whether the segment from `from` to `to` passes through a triangle of the mesh.
+bool Blocks(const MeshData& mesh, Vec3 from, Vec3 to) {
+  const Vec3 along = to - from;
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const Vec3 ab = mesh.vertices[mesh.indices[i + 1]].position - a;
+    const Vec3 ac = mesh.vertices[mesh.indices[i + 2]].position - a;
+    const Vec3 across = glm::cross(along, ac);
+    const float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) continue;
+    const Vec3 offset = from - a;
+    const float u = glm::dot(offset, across) / determinant;
+    const Vec3 up = glm::cross(offset, ab);
+    const float v = glm::dot(along, up) / determinant, t = glm::dot(ac, up) / determinant;
+    if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1) return true;
+  }
+  return false;
+}
+
+TEST(CarArt, TheCameraBehindEveryDrivableCarSeesTheLowerBackOfItsRearTyres) {
+  for (const std::string& id : DrivableIds()) {
+    SCOPED_TRACE(id);
+    const CarShape shape = LoadCarShape(id);
+    const CarModel car = MakeCarModel(shape);
+    const float radius = shape.wheels.radius;
+    // About where the camera that follows the car stands, and a point on the tread a little below the axle.
+    const Vec3 eye(0, 2.7f, -shape.length / 2 - 5);
+    for (const Vec3& hub : {car.wheelCentres[2], car.wheelCentres[3]}) {
+      const Vec3 tread = hub + Vec3(0, -0.4f * radius, -0.9f * radius);
+      for (const MeshData* part : {&car.body, &car.trim, &car.chrome, &car.brakeLamps, &car.reverseLamps})
+        EXPECT_FALSE(Blocks(*part, eye, tread)) << "at x " << hub.x;
+    }
+  }
+}
+
 TEST(CarArt, SimpleCarsStayUnderAThousandTrianglesAndStandOnTheGround) {
   std::vector<std::string> ids = DrivableIds();
   ids.insert(ids.end(), {"van", "taxi", "lorry", "bus"});

@@ -2,6 +2,8 @@
 
 #include <glm/gtx/spline.hpp>
 
+#include "art/car/wheels.h"
+
 namespace kb {
 namespace {
 
@@ -29,6 +31,8 @@ constexpr Degrees kSimpleEndAngles[] = {36, 56, 90};
 
 constexpr float kArchWall = 0.004f;  // Metres between the sections on either side of an arch's upright edge.
 constexpr float kBedWall = 0.1f;     // Metres.
+/// Where the camera that follows the car looks from: metres above the road, and behind the tail.
+constexpr Vec2 kChaseEye{2.8f, 5};
 
 /// A cross-section. One on an end stands at `angle` round the nose (`end` 1) or the tail (-1).
 struct Station {
@@ -182,9 +186,34 @@ void CutArch(BodyHalf& body, Skin& flank, const CarShape& car, float axleZ, CarD
       shape::Loft({offsetEdge(proud, 0), offsetEdge(proud, band), offsetEdge(-0.035f, band + 0.04f)}, false));
 }
 
+/// How far the skirt hangs below the bottom of the flank.
+float SkirtDepth(const CarShape& car) { return car.clad ? 0.075f : 0.035f; }
+
+/// Cuts the tail's lower corners up and in behind the rear wheels, so that from the camera that follows the
+/// car the lower half of each rear tyre's back shows below the bumper. The cut follows the line from that
+/// camera past the back of the tyre a little above its axle, and fades out inwards of the tyre's inner face.
+void CutTailCorners(Skin& flank, const CarShape& car, CarDetail detail) {
+  const float radius = car.wheels.radius;
+  const Vec2 tyre(car.wheels.rearZ - radius, 1.15f * radius);  // (z, y)
+  const Vec2 eye(-car.length / 2 - kChaseEye.y, kChaseEye.x);
+  const float slope = (eye.y - tyre.y) / (tyre.x - eye.x);
+  const float skirt = detail == CarDetail::kFull ? SkirtDepth(car) : 0;
+  const float inner = WheelX(car) - kTyreWidth / 2 * radius / kTyreRadius;
+  for (int column = 0; column < flank.columns; ++column) {
+    const Vec3 foot = flank.At(0, column).position;
+    if (foot.z > car.wheels.rearZ - car.ArchRadius()) continue;
+    // Where the line from the eye through the foot meets the plane of the tyre's back.
+    const float x = foot.x * (tyre.x - eye.x) / (foot.z - eye.x);
+    // Never below the top of the arch's back edge, so that the arch stays open to the back.
+    const float line = std::max(tyre.y + slope * (tyre.x - foot.z) + skirt, car.wheels.radius);
+    const float height = glm::mix(foot.y, line, glm::smoothstep(inner - 0.12f, inner + 0.02f, x));
+    if (height > foot.y) RaiseColumn(flank, column, height);
+  }
+}
+
 /// Splitter, side skirts and valance in one band, which sits the car on the road; and the floor inside it.
 void AddSkirt(BodyHalf& body, const Skin& flank, const CarShape& car) {
-  const float depth = car.clad ? 0.075f : 0.035f;
+  const float depth = SkirtDepth(car);
   shape::Rows rows(4);
   std::vector<bool> inArch;
   for (int column = 0; column < flank.columns; ++column) {
@@ -262,6 +291,10 @@ Vec2 ProfileAt(const CarShape& car, float z) {
 
 }  // namespace
 
+float WheelX(const CarShape& car) {
+  return (car.width - kTyreWidth * car.wheels.radius / kTyreRadius) / 2 + (car.clad ? 0.04f : 0.022f);
+}
+
 float DeckHeight(const CarShape& car, float x, float z) {
   constexpr float kDome = 0.016f;  // Metres that the middle of the hood stands up between two soft creases.
   const Vec2 heights = ProfileAt(car, z);
@@ -280,6 +313,7 @@ BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail) {
       full ? std::span<const float>(kFullDeckLines) : std::span(kSimpleDeckLines).last(car.hasBed ? 2 : 1));
 
   BodyHalf body;
+  CutTailCorners(flank, car, detail);
   for (float axleZ : {car.wheels.frontZ, car.wheels.rearZ}) CutArch(body, flank, car, axleZ, detail);
   if (full) AddSkirt(body, flank, car);
   AddChassis(body, car);

@@ -27,6 +27,9 @@ BodyHalf MakeBodyHalf(const CarShape& car, CarDetail detail);
 /// Seen from above, round the right half of the nose and then of the tail, at the bumpers' face.
 std::vector<Vec2> EndOutline(const CarShape& car);
 
+/// How far the middle of each wheel stands out from the middle of the car.
+float WheelX(const CarShape& car);
+
 /// The height of the body's upper surface.
 float DeckHeight(const CarShape& car, float x, float z);
 

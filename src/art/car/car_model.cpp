@@ -28,7 +28,7 @@ void SetAnchors(CarModel& model, const CarShape& car, const BodyHalf& body) {
   const CarShape::Wheels& wheels = car.wheels;
   model.wheelRadius = wheels.radius;
   model.wheelScale = wheels.radius / kTyreRadius;
-  const float x = (car.width - kTyreWidth * model.wheelScale) / 2 + (car.clad ? 0.04f : 0.022f);
+  const float x = WheelX(car);
   model.wheelCentres = {Vec3(-x, wheels.radius, wheels.frontZ), Vec3(x, wheels.radius, wheels.frontZ),
                         Vec3(-x, wheels.radius, wheels.rearZ), Vec3(x, wheels.radius, wheels.rearZ)};
   model.lamps = {.head = LampPlace(car, body, Side::kFront, Finish::kHeadLamp),

@@ -14,7 +14,8 @@ constexpr int kSegments = 20;
 constexpr float kRimRadius = 0.25f;  // Metres, before it is scaled to its tyre.
 constexpr float kFace = kTyreWidth / 2;
 constexpr Color kRubber = Color::Hex(0x2A2C31);
-constexpr Color kTread = Color::Hex(0x1E2024);
+// Lighter than the black trim round the arches and under the bumpers, so that a tyre reads against it.
+constexpr Color kTread = Color::Hex(0x45484F);
 constexpr Color kShade = Color::Hex(0x0C0D10);
 
 /// Wheels are turned on the lathe face up, then laid on their side.
@@ -91,14 +92,20 @@ MeshData MakeTyre(std::string_view tyreId) {
   const float bead = kRimRadius * RimScaleFor(tyreId);
   const float wall = kTyreRadius - bead;
   const Vec2 shoulder(kTyreRadius, kFace - 0.03f - 0.1f * wall);
+  // A groove round the middle of the tread, which is what shows of a tyre from behind. It takes the place of
+  // a rounded inner edge, which hardly shows, so that the tyre costs no more triangles.
+  constexpr float kGroove = 0.008f;
   MeshData tyre = Lathe({{0, -kFace},
-                         {kTyreRadius - 0.025f, -kFace},
                          {shoulder.x, -shoulder.y},
+                         {kTyreRadius - kGroove, 0},
                          shoulder,
                          {kTyreRadius - 0.3f * wall, kFace + 0.04f * wall},
                          {bead - 0.004f, kFace - 0.01f}},
                         kSegments);
-  for (Vertex& vertex : tyre.vertices) vertex.color = vertex.position.y > shoulder.y ? kRubber : kTread;
+  for (Vertex& vertex : tyre.vertices) {
+    const bool inGroove = std::abs(vertex.position.y) < 0.01f;
+    vertex.color = inGroove ? kShade : vertex.position.y > shoulder.y ? kRubber : kTread;
+  }
   MeshData upright;
   upright.Append(tyre, FaceOut());
   return upright;
