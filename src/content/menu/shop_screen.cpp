@@ -36,7 +36,7 @@ kit::Element CarTile(int id, const CatalogueCar& car) {
 
 kit::Element Offers(Menu_Control& menu, const Cars& cars) {
   auto coins = kit::PrimaryButton("Buy").Children(
-      {kit::Icon(icons::kCoin).Tint(theme::kInk),
+      {CoinIcon(30),
        kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(menu.txt_shopPrice), Shortfall(menu, cars)});
   auto videos = kit::Button("Watch", icons::kVideo)
                     .Children({kit::Text("", theme::kFigures).Tint(theme::kCyan).Bind(menu.txt_shopVideos)});
