@@ -36,8 +36,8 @@ kit::Element CarTile(int id, const CatalogueCar& car) {
 
 kit::Element Offers(Menu_Control& menu, const Cars& cars) {
   auto coins = kit::PrimaryButton("Buy").Children(
-      {CoinIcon(30),
-       kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(menu.txt_shopPrice), Shortfall(menu, cars)});
+      {CoinIcon(30), kit::Text("", theme::kFigures).Tint(theme::kInk).Bind(menu.txt_shopPrice),
+       Shortfall(menu, cars)});
   auto videos = kit::Button("Watch", icons::kVideo)
                     .Children({kit::Text("", theme::kFigures).Tint(theme::kCyan).Bind(menu.txt_shopVideos)});
   return kit::Row({Bound(coins.Size(248, 72), menu, "BTN_UnlockCarCoin", &Menu_Control::BTN_UnlockCarCoin),
