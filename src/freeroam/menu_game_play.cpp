@@ -9,7 +9,7 @@
 namespace kb {
 
 int Menu_GamePlay::Cash() const { return Data_Manager::Instance->data.cash; }
-void Menu_GamePlay::AddCash(int amount) { Data_Manager::Instance->data.cash += amount; }
+void Menu_GamePlay::AddCash(int amount) { Data_Manager::Instance->AddCoins(amount); }
 int Menu_GamePlay::Diamonds() const { return Data_Manager::Instance->data.diamond; }
 
 void Menu_GamePlay::DiamondsChanged() {

@@ -106,14 +106,26 @@ TEST_F(ParkingMenuTest, StoredChoicesAreWornOnlyIfOwned) {
   EXPECT_EQ(wardrobe.cars[0].player_body->overlay, wardrobe.sticker_textures[4]);
 }
 
-TEST_F(ParkingMenuTest, DamagedNumbersNeitherLockTheFirstLevelNorEmptyTheWallet) {
-  prefs.SetInt("level1", -5);
-  prefs.SetInt("level2", 999);  // More levels than the mode has: damage too, and read as a new player's.
+// A count at or past a mode's last level opens all of it; one that no completion writes opens the first.
+TEST_F(ParkingMenuTest, StoredProgressOpensLevelsUpToTheWholeListAndDamageNeitherLocksNorEmpties) {
+  struct Case {
+    int mode;
+    PrefValue stored;
+    int open;
+  };
+  const Case cases[] = {{1, -5, 1}, {2, 999, 10}, {3, 10, 10}, {4, 2.f, 1}, {5, 3, 4}};
+  for (const auto& [mode, stored, open] : cases) {
+    const std::string key = fmt::format("level{}", mode);
+    if (const int* count = std::get_if<int>(&stored)) prefs.SetInt(key, *count);
+    if (const float* number = std::get_if<float>(&stored)) prefs.SetFloat(key, *number);
+  }
   prefs.SetInt("coins", INT_MAX - 1);
   Visit();
-  for (const MenuMode& mode : {MainMenu::menu->modes[0], MainMenu::menu->modes[1]}) {
-    EXPECT_TRUE(mode.levels[0].button->interactable);
-    EXPECT_FALSE(mode.levels[1].button->interactable);
+  for (const auto& [mode, stored, open] : cases) {
+    const MenuMode& list = MainMenu::menu->modes[mode - 1];
+    const auto opened =
+        std::ranges::count_if(list.levels, [](const auto& level) { return level.button->interactable; });
+    EXPECT_EQ(opened, open) << "mode " << mode;
   }
   Modifications::modify->AddCoins(50);
   EXPECT_EQ(prefs.GetInt("coins"), INT_MAX);

@@ -5,6 +5,7 @@
 #include "content/hud/driving_controls.h"
 #include "core/career/stock_car.h"
 #include "core/prefs/prefs_x303.h"
+#include "core/prefs/stored_numbers.h"
 #include "core/record/data_manager.h"
 #include "core/the_manager.h"
 #include "engine/input/input.h"
@@ -80,7 +81,11 @@ TEST_F(PlayerCar, EveryCarIsBuiltInItsFactoryLookAndDrivesOffTheWayItWasPointed)
     SCOPED_TRACE(templates[index]);
     Open(index);
     EXPECT_EQ("CarPrefabs/" + TheManager::currentCarID + "_Car", templates[index]);
-    EXPECT_EQ(TheManager::hoodMat->color, StockCar::Of(TheManager::currentCarID).stockColor);
+    const StockCar stock = StockCar::Of(TheManager::currentCarID);
+    EXPECT_EQ(TheManager::hoodMat->color, stock.stockColor);
+    // The garage stores the stock stance for a new car, and must read it back.
+    EXPECT_TRUE(StoredNumber::Sound("CurrentCamberValue", stock.stockCamber));
+    EXPECT_TRUE(StoredNumber::Sound("CurrentSuspensionHeightValue", stock.stockSuspensionHeight));
     EXPECT_FALSE(prefs.HasKey(TheManager::currentCarID + "CurrentBodyColor"));
     EXPECT_EQ(world.FindTagged("caliper").size(), 4u);
     Hold("W", 3);

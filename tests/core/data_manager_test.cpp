@@ -112,16 +112,32 @@ TEST_F(DataManagerTest, CountsBeyondWhatPlayReachesReadAsANewPlayers) {
     const Data_User& data =
         LaunchWith(
             fmt::format(
-                R"({{"level":{0},"cash":{0},"diamond":{0},"session":{0},"list_unlock":{{"items":[{{"count_ads":{0}}}]}}}})",
+                R"({{"level":{0},"diamond":{0},"session":{0},"list_unlock":{{"items":[{{"count_ads":{0}}}]}}}})",
                 count))
             .data;
     EXPECT_EQ(data.level, fresh.level) << count;
-    EXPECT_EQ(data.cash, fresh.cash) << count;
     EXPECT_EQ(data.diamond, fresh.diamond) << count;
     EXPECT_EQ(data.session, fresh.session) << count;
     EXPECT_EQ(data.list_unlock.items[0].count_ads, 0) << count;
   }
   EXPECT_EQ(LaunchWith(R"({"cash":1000000000,"session":7})").data.cash, 1'000'000'000);
+}
+
+// A stake is taken whatever the wallet holds, so a debt is kept like a balance, as far as either may go.
+TEST_F(DataManagerTest, TheWalletKeepsADebtAndStopsAtItsEndsEitherWay) {
+  for (const auto& [stored, read] : {std::pair{-500, -500},
+                                     {-1'000'000'000, -1'000'000'000},
+                                     {-1'000'000'001, 0},
+                                     {INT_MIN, 0},
+                                     {1'000'000'001, 0}}) {
+    EXPECT_EQ(LaunchWith(fmt::format(R"({{"cash":{}}})", stored)).data.cash, read) << stored;
+  }
+  Data_Manager& manager = LaunchWith(R"({"cash":-999999900})");
+  manager.AddCoins(-500);
+  EXPECT_EQ(manager.data.cash, -1'000'000'000);
+  manager.data.cash = 999'999'900;
+  manager.AddCoins(INT_MAX);
+  EXPECT_EQ(manager.data.cash, 1'000'000'000);
 }
 
 TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAndPlayStartsAfresh) {

@@ -1,5 +1,6 @@
 #include "core/prefs/stored_numbers.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/core_world.h"
@@ -49,6 +50,29 @@ TEST_F(StoredNumbers, TakeOnlyWhatTheGameCouldHaveWrittenAndElseTheStockValue) {
   }
   prefs.DeleteAll();
   EXPECT_EQ(StoredNumber::Float("040CurrentCamberValue", kStock), kStock);
+}
+
+// A control's law puts its ends in the range bit for bit, so a float written there is read back, and the
+// nearest float beyond it is not.
+TEST_F(StoredNumbers, WhatAControlWritesAtEitherEndIsReadBackAndTheNextFloatOutIsNot) {
+  using namespace stored_law;
+  constexpr float kStock = 7;
+  const std::pair<const char*, StoredLaw> laws[] = {{"040CurrentCamberValue", kCamber},
+                                                    {"040CurrentSuspensionHeightValue", kRideHeight},
+                                                    {"CarViewDistanceMultiplier", kOpenWorldView},
+                                                    {"GuiSizeMultiplier", kHudSize},
+                                                    {"TiltSensitivity", kSensitivity},
+                                                    {"AudioVolume", kVolume}};
+  for (const auto& [key, law] : laws) {
+    for (const float end : {0.f, 1.f}) {
+      const float written = law.Stored(end);
+      prefs.SetFloat(key, written);
+      EXPECT_EQ(StoredNumber::Float(key, kStock), written) << key << " at " << end;
+      EXPECT_EQ(law.Place(StoredNumber::Float(key, kStock)), end) << key << " at " << end;
+      prefs.SetFloat(key, std::nextafter(written, end == 0 ? -kInfinity : kInfinity));
+      EXPECT_EQ(StoredNumber::Float(key, kStock), kStock) << key << " beyond " << end;
+    }
+  }
 }
 
 TEST_F(StoredNumbers, CountsAndIndexesStayWithinWhatTheyCount) {

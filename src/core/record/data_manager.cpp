@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/prefs/stored_numbers.h"
 #include "engine/log/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
@@ -31,6 +32,10 @@ int LevelInLoop(int level, int levelLoop) {
   if (levelLoop == 0) return level;
   // Widened, so that no stored level can overflow.
   return static_cast<int>((std::int64_t{level} - 1) % levelLoop + 1);
+}
+
+void Data_Manager::AddCoins(int amount) {
+  data.cash = StoredNumber::Added("Data_User.cash", data.cash, amount);
 }
 
 void Data_Manager::Get_levelGame() { data.level_game = LevelInLoop(data.level, level_loop); }

@@ -43,6 +43,9 @@ class Data_Manager : public Component {
   Signal<> saving;                             ///< The last moment to pay what the record is owed.
 
   int& Coin() { return data.cash; }
+  /// Pays into the wallet, or takes from it when `amount` is negative, which may leave it owing. It stops at
+  /// the most that it can hold either way, which is what it is read back within.
+  void AddCoins(int amount);
   int& Diamond() { return data.diamond; }
 
   /// Brings `data.level_game` up to date with `data.level`.

@@ -38,7 +38,7 @@ void DiamondEffect::Startfreecoin(int count_coin, const Widget* from) {
   if (const Ref<Object> flight = Instantiate(flightTemplate)) {
     flight->Get<CoinFlight>()->Start(*this, share, from);
   } else {
-    Data_Manager::Instance->Coin() += share * kShares;
+    Data_Manager::Instance->AddCoins(share * kShares);
     coinLanded.Emit();
   }
 }
@@ -58,7 +58,7 @@ void CoinFlight::Start(DiamondEffect& owner, int share, const Widget* from) {
 void CoinFlight::Caculator_Coin(int coins) {
   coins = std::min(coins, unpaid);
   unpaid -= coins;
-  if (Data_Manager::Instance) Data_Manager::Instance->Coin() += coins * coin_fly;
+  if (Data_Manager::Instance) Data_Manager::Instance->AddCoins(coins * coin_fly);
 }
 
 Routine CoinFlight::LaunchCoins() {

@@ -18,29 +18,27 @@ constexpr float kMilesPerKilometre = 0.621371f;
 
 std::string PlayerKey(std::string_view name) { return TheManager::currentPlayerName + std::string(name); }
 
-/// A stored value that a slider runs through, from `low` to `low + span`.
+/// A stored value that a slider runs through, by its law.
 struct SliderSetting {
   std::string_view key;
-  float low;
-  float span = 1;
+  StoredLaw law;
   float unset = 0;
 
   float Value() const { return StoredNumber::Float(PlayerKey(key), unset); }
   void StoreFrom(const Ref<Slider>& slider) const {
-    if (Wired(slider)) Service<Prefs>().SetFloat(PlayerKey(key), low + slider->Value() * span);
+    if (Wired(slider)) Service<Prefs>().SetFloat(PlayerKey(key), law.Stored(slider->Value()));
   }
   void ShowOn(const Ref<Slider>& slider) const {
-    if (Wired(slider)) slider->SetValue((Value() - low) / span);
+    if (Wired(slider)) slider->SetValue(law.Place(Value()));
   }
 };
 
-constexpr SliderSetting kArrows{"ArrowSensitivity", -0.5f};
-constexpr SliderSetting kWheel{"SteeringWheelSensitivity", -0.5f};
-constexpr SliderSetting kTilt{"TiltSensitivity", -0.5f};
-constexpr SliderSetting kHudSize{"GuiSizeMultiplier", -0.6f};
-constexpr SliderSetting kVolume{.key = "AudioVolume", .low = 0, .unset = 1};
-constexpr SliderSetting kViewDistance{
-    .key = "CarViewDistanceMultiplier", .low = 0.87f, .span = 0.5f, .unset = 1};
+constexpr SliderSetting kArrows{"ArrowSensitivity", stored_law::kSensitivity};
+constexpr SliderSetting kWheel{"SteeringWheelSensitivity", stored_law::kSensitivity};
+constexpr SliderSetting kTilt{"TiltSensitivity", stored_law::kSensitivity};
+constexpr SliderSetting kHudSize{"GuiSizeMultiplier", stored_law::kHudSize};
+constexpr SliderSetting kVolume{"AudioVolume", stored_law::kVolume, 1};
+constexpr SliderSetting kViewDistance{"CarViewDistanceMultiplier", stored_law::kOpenWorldView, 1};
 
 }  // namespace
 

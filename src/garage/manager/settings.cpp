@@ -9,7 +9,6 @@ namespace kb {
 namespace {
 
 constexpr float kMilesPerKilometre = 0.621371f;
-constexpr float kNearestView = 0.9f, kViewSpan = 0.25f;
 constexpr int kHighGraphics = 2;
 
 void Highlight(std::span<const Ref<Button>> buttons, int chosen) {
@@ -35,7 +34,7 @@ void MainGarageManager::OpenSettings() {
   // The open world's slider reaches further, and a distance chosen there must survive a look at this one.
   Prefs& prefs = Service<Prefs>();
   const float viewDistance = StoredNumber::Float("CarViewDistanceMultiplier", 1);
-  settings.cameraViewDistanceSlider->SetValue((viewDistance - kNearestView) / kViewSpan);
+  settings.cameraViewDistanceSlider->SetValue(stored_law::kGarageView.Place(viewDistance));
   prefs.SetFloat("CarViewDistanceMultiplier", viewDistance);
   settings.audioVolumeSlider->SetValue(StoredNumber::Float("AudioVolume", 1));
   currentAltMenu = "SettingsMenu";
@@ -69,11 +68,11 @@ void MainGarageManager::ChooseController(int kind) {
 
 void MainGarageManager::SetAudioVolume(float value) {
   Service<Audio>().masterVolume = value;
-  Service<Prefs>().SetFloat("AudioVolume", value);
+  Service<Prefs>().SetFloat("AudioVolume", stored_law::kVolume.Stored(value));
 }
 
 void MainGarageManager::SetCameraViewDistance(float value) {
-  Service<Prefs>().SetFloat("CarViewDistanceMultiplier", value * kViewSpan + kNearestView);
+  Service<Prefs>().SetFloat("CarViewDistanceMultiplier", stored_law::kGarageView.Stored(value));
 }
 
 void MainGarageManager::ChooseGraphics(int level) {

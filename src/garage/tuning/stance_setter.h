@@ -1,6 +1,7 @@
 // While it is shown, the car on show takes its camber and ride height from two sliders.
 #pragma once
 
+#include "core/prefs/stored_numbers.h"
 #include "core/the_manager.h"
 #include "engine/ui/slider.h"
 
@@ -8,13 +9,10 @@ namespace kb {
 
 class TuningStanceSetter : public Component {
  public:
-  static constexpr Degrees camberMultiplier = 15;
-  static constexpr float kLowest = 0.02f, kHeightRange = 0.2f;  ///< Metres.
-
   Ref<Slider> heightSlider, camberSlider;
 
-  Degrees Camber() const { return camberSlider->Value() * camberMultiplier; }
-  float Height() const { return heightSlider->Value() * kHeightRange + kLowest; }
+  Degrees Camber() const { return stored_law::kCamber.Stored(camberSlider->Value()); }
+  float Height() const { return stored_law::kRideHeight.Stored(heightSlider->Value()); }  ///< Metres.
   /// Moves the sliders to the stance that the car has.
   void UpdateSliders();
 

@@ -117,8 +117,8 @@ void TuningShop::OpenTuningStance() {
 
 void TuningStanceSetter::UpdateSliders() {
   Vexa_WheelCollider30& wheel = *TheManager::vexa_controller->FrontLeftWheelCollider;
-  camberSlider->SetValueSilently(wheel.camber / camberMultiplier);
-  heightSlider->SetValueSilently((wheel.wheelCollider().suspension.distance - kLowest) / kHeightRange);
+  camberSlider->SetValueSilently(stored_law::kCamber.Place(wheel.camber));
+  heightSlider->SetValueSilently(stored_law::kRideHeight.Place(wheel.wheelCollider().suspension.distance));
 }
 
 }  // namespace kb

@@ -29,9 +29,10 @@ bool Take(std::string_view key) {
 
 }  // namespace
 
-// Through the shared reader, so that a damaged count reads as a new player's.
+// A count at or past the mode's last level opens the whole list, and one below nothing, which no completion
+// writes, opens only the first level.
 int MainMenu::ProgressOf(int mode) {
-  return StoredNumber::Index(fmt::format("level{}", mode), 0, LevelCountOfMode(mode) + 1);
+  return std::clamp(StoredNumber::Int(fmt::format("level{}", mode), 0), 0, LevelCountOfMode(mode));
 }
 
 void MainMenu::UnlockLevels() {
