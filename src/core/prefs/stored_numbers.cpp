@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/scene/system.h"
 #include "engine/storage/prefs.h"
@@ -34,8 +35,8 @@ constexpr std::array kRanges{
     // The garage's stance panel, and the cars' stock stance, which it starts from.
     Reach("CurrentCamberValue", kCamber),
     Reach("CurrentSuspensionHeightValue", kRideHeight),
-    // A car's whole set-up, as the test track stores it: its sliders and fields, and whatever the car
-    // came with, the garage's stance included. Loading holds each within the sliders again.
+    // A car's whole set-up, as the test track stores it: what its sliders and fields set, and whatever the
+    // car came with, the garage's stance included. These reach further than all of that.
     Range{"_FrontCamber", -45, 45},
     Range{"_RearCamber", -45, 45},
     Range{"SuspensionsDistance", 0, 1},
