@@ -57,7 +57,10 @@ Json PrintTexts(Rig&, Arguments) { return Service<Interface>().VisibleTexts(); }
 Json PrintControls(Rig&, Arguments) {
   Json controls = Json::array();
   for (const ControlInfo& control : Service<Interface>().TappableControls()) {
-    controls.push_back({{"name", control.name}, {"handlers", control.handlers}});
+    const Rect& area = control.area;
+    controls.push_back({{"name", control.name},
+                        {"handlers", control.handlers},
+                        {"area", {area.min.x, area.min.y, area.max.x, area.max.y}}});
   }
   return controls;
 }

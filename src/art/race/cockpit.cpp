@@ -93,6 +93,8 @@ void AddCabin(Cockpit& cockpit, Color accent) {
   trim.Append(Across({{0.825f, -0.46f}, {0.81f, -0.464f}, {0.81f, -0.474f}}, Wrapped), Mat4(1), kAlloy);
   trim.Append(Across({{0.81f, -0.474f}, {0.77f, -0.49f}, {0.74f, -0.56f}, {0.76f, -0.9f}}, Wrapped), Mat4(1),
               kLeather);
+  // The footwell under it, which a squarer screen sees.
+  trim.Append(Across({{0.76f, -0.9f}, {0.7f, -1.2f}, {-0.6f, -1.2f}}, Wrapped), Mat4(1), kDarkTrim);
   for (float side : {-1.0f, 1.0f}) {
     const float x = kCentreX + side * kHalfWidth;
     trim.Append(BevelledBox({0.045f, 1.1f, 0.055f}, 0.018f),

@@ -31,7 +31,7 @@ kit::Element Lamp(Rules::Marks& marks) {
   return kit::Stack({lamp(theme::kGood).Bind(marks.on), lamp(theme::kTrack).Bind(marks.off)}).Height(14);
 }
 
-/// What a challenge does without.
+/// What a challenge does without. Each corner of it scales with the HUD, as the commands do.
 kit::Node<Widget> RoamingButtons(Rules& c, const Binding& bind) {
   const auto name = [](const char* text) { return kit::Text(text, kSwitchCaption); };
   const auto handling = kit::Stack({name("DRIFT").Tint(theme::kAmber).Bind(c.driftMarks.on),
@@ -48,14 +48,18 @@ kit::Node<Widget> RoamingButtons(Rules& c, const Binding& bind) {
                    &Rules::DriftGripButton),
           })
           .Gap(theme::kGap)
-          .At(anchor::kTopRight);
+          .At(anchor::kTopRight)
+          .With(freeroam::ScaledByHudSize(c));
   const auto extras = kit::Row({bind(kit::IconButton(icons::kMap), "OpenMap", &Rules::OpenMap),
                                 bind(video, "WatchGameplayVideo", &Rules::WatchGameplayVideo)
                                     .Bind(c.rewardedVideoGameplayButtonObject)})
                           .Gap(theme::kGap);
-  // Under the commands' row.
-  const auto under =
-      kit::Column({kit::ButtonRoom(), extras}).Gap(theme::kGap).Align(anchor::kLeft).At(anchor::kTopLeft);
+  // Under the commands' row, and of their size.
+  const auto under = kit::Column({kit::ButtonRoom(), extras})
+                         .Gap(theme::kGap)
+                         .Align(anchor::kLeft)
+                         .At(anchor::kTopLeft)
+                         .With(freeroam::ScaledByHudSize(c));
   return kit::Stack({switches, under}).Fill().Bind(c.freeroamParent);
 }
 

@@ -5,15 +5,23 @@
 namespace kb::freeroam {
 
 kit::Node<Button> Switch(kit::Element name, kit::Element state) {
-  return kit::Tile({std::move(name), std::move(state)}).Padding(4).Gap(2).Size(68, theme::kTouchTarget);
+  return kit::Tile({std::move(name), std::move(state)})
+      .Padding(4)
+      .Gap(2)
+      .Size(68, theme::kTouchTarget)
+      .Set(&Widget::leastPixels, theme::kTouchTarget);
+}
+
+std::function<void(Widget&)> ScaledByHudSize(FreeroamController& controller) {
+  return [&controller](Widget& group) {
+    group.pivot = group.anchor;
+    controller.guiScalePivots.emplace_back(group);
+  };
 }
 
 void BuildHud(FreeroamController& controller, hud::DrivingControls& controls,
               std::vector<kit::Node<Widget>> groups, kit::Elements notices) {
-  const auto scaled = [&controller](Widget& group) {
-    group.pivot = group.anchor;
-    controller.guiScalePivots.emplace_back(group);
-  };
+  const auto scaled = ScaledByHudSize(controller);
   kit::Elements parts{
       controls.Arrows().With(scaled).Bind(controller.arrowsControllerParent),
       controls.Wheel().With(scaled).Bind(controller.steeringControllerParent).Hidden(),

@@ -79,7 +79,7 @@ kit::Element VideoButton(Garage& garage) {
   auto& timer = garage.Owner().Add<RewardedAdTimer>();
   auto wait =
       kit::ProgressBar(1, theme::kGood).Size(72, 6).Floating().At(anchor::kBottom, {0, 6}).Bind(timer.sprite);
-  auto button = kit::Button("+500", icons::kVideo).Children({wait}).Bind(timer.button);
+  auto button = kit::PillButton("+500", icons::kVideo).Children({wait}).Bind(timer.button);
   return Bound(button, garage, "ShowRewardedVideo", &Garage::ShowRewardedVideo);
 }
 
@@ -103,11 +103,12 @@ kit::Element Showroom(Garage& garage, GameUI& front, QuestionMarkButton& help) {
     VeilWhileShortOfCash(offer, [&garage] { return garage.scp ? garage.scp->price : 0; });
   });
   auto locked = kit::Row({price, Bound(std::move(buy), front, "BuyCar", &GameUI::BuyCar)});
+  // Under the wallet's round button, however large that is.
+  auto video = kit::Column({kit::ButtonRoom(), VideoButton(garage)}).Align(anchor::kRight);
   auto page = kit::Stack({Bound(kit::IconButton(icons::kHome).Key(KeyRole::kBack).At(anchor::kTopLeft),
                                 garage, "Home", &Garage::Home),
-                          tools.Gap(kGap).At(anchor::kTopLeft, {304, 0}),
-                          kit::Stack({VideoButton(garage)}).At(anchor::kTopRight, {0, -80}), CarName(garage),
-                          CarArrow(garage, false), CarArrow(garage, true),
+                          tools.Gap(kGap).At(anchor::kTopLeft, {304, 0}), video.At(anchor::kTopRight),
+                          CarName(garage), CarArrow(garage, false), CarArrow(garage, true),
                           owned.Fill().Bind(garage.showroom.customizationButtonsParent),
                           locked.Gap(2 * kGap)
                               .At(anchor::kBottomRight, {0, kGap})

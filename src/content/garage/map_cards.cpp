@@ -105,7 +105,11 @@ kit::Element MapsMenu(Garage& garage) {
     if (world.HasScene(map->mapSceneName)) parts.push_back(Dragging(Card(garage, *map), Ref(&strip)));
   }
   const auto action = [](const char* text, const char* icon, Ref<Object>& handle) {
-    return kit::PrimaryButton(text, icon).Size(240, 72).At(anchor::kBottom, {0, 3 * kGap}).Bind(handle);
+    return kit::PrimaryButton(text, icon)
+        .Size(240, 72)
+        .Set(&Widget::leastPixels, theme::kTouchTarget)  // As tall as the arrows beside it.
+        .At(anchor::kBottom, {0, 3 * kGap})
+        .Bind(handle);
   };
   const auto mapPrice = [&garage] {
     const MapKeeper* card = garage.CurrentMap();

@@ -30,14 +30,15 @@ class ShortfallReadout : public Component {
   }
 };
 
-/// Gives a bar the states NAME_down and NAME_up. Each eases on from wherever the bar is.
+/// Gives a bar the states NAME_down and NAME_up. Each eases on from wherever the bar is, and rises to the
+/// offset that it was given.
 auto Sliding(Menu_Control& menu, Ref<Animator>& animator, const std::string& name) {
   return [&menu, &animator, name](Widget& widget) {
-    const auto towards = [bar = Ref(&widget)](float shown) {
-      return [bar, shown](Seconds played) {
+    const auto towards = [bar = Ref(&widget), raised = widget.offset.y](float shown) {
+      return [bar, raised, shown](Seconds played) {
         constexpr float kLeastShare = 0.2f;  // So that a rising bar takes touches at once.
         bar->alpha = Lerp(bar->alpha, shown, std::max(kLeastShare, played / theme::kTransitionTime));
-        bar->offset.y = (bar->alpha - 1) * kBarDrop;
+        bar->offset.y = raised + (bar->alpha - 1) * kBarDrop;
       };
     };
     widget.alpha = 0;
@@ -55,7 +56,7 @@ kit::Element MainBar(Menu_Control& menu) {
                     &Menu_Control::BTN_Customize),
               Bound(BarButton("Upgrade", icons::kWrench), menu, "BTN_Upgrade", &Menu_Control::BTN_Upgrade)})
       .Gap(kGap)
-      .At(anchor::kBottomLeft)
+      .At(anchor::kBottomLeft, kOverBanner)  // On the line of the offer in the middle.
       .With(Sliding(menu, menu.barmenu, "barmenu"));
 }
 
@@ -83,7 +84,7 @@ kit::Element PriceTag(Menu_Control& menu, const Cars& cars) {
           .Gap(2 * kGap)
           .Children({CoinIcon(36), kit::Text("", theme::kFigures).Tint(theme::kAmber).Bind(menu.txt_pricecar),
                      Shortfall(menu, cars)});
-  return Bound(buy.At(anchor::kBottom).Bind(menu.pricecar).PopIn(), menu, "BTN_BuyCar",
+  return Bound(buy.At(anchor::kBottom, kOverBanner).Bind(menu.pricecar).PopIn(), menu, "BTN_BuyCar",
                &Menu_Control::BTN_BuyCar);
 }
 
@@ -103,7 +104,7 @@ kit::Node<Image> GarageBar(const char* icon, const char* title, const char* offe
       .Set(&Widget::flow, Flow::kRow)
       .Tint(theme::kInk)
       .Padding(3 * kGap, 2 * kGap)
-      .At(anchor::kBottom);
+      .At(anchor::kBottom, kOverBanner);
 }
 
 }  // namespace
@@ -140,6 +141,7 @@ kit::Element TurnHint() {
 kit::Element Home(Menu_Control& menu, const Cars& cars) {
   constexpr float kArrow = 80;
   auto padlock = kit::Box(theme::kPanel, theme::kRound).Size(88, 88).Children({kit::Icon(icons::kLock, 44)});
+  auto play = PlayButton().At(anchor::kBottomRight, kOverBanner);
   return Page("Home",
               {
                   CarName(menu, cars).At(anchor::kCentre, {0, 232}),
@@ -152,7 +154,7 @@ kit::Element Home(Menu_Control& menu, const Cars& cars) {
                   Extras(menu),
                   MainBar(menu),
                   PriceTag(menu, cars),
-                  Bound(PlayButton(), menu, "Play", &Menu_Control::Play),
+                  Bound(std::move(play), menu, "Play", &Menu_Control::Play),
               })
       .Bind(menu.pn_menu);
 }

@@ -32,6 +32,9 @@ Object& BuildFreeCashPanel(Menu_Control& menu);
 
 // What the pieces share.
 
+/// What stands at the bottom over the banner keeps this far above the screen's margin, in which it lies.
+inline constexpr Vec2 kOverBanner{0, theme::kGap};
+
 /// The name and kind of whichever car is on the turntable.
 kit::Node<Widget> CarName(Menu_Control& menu, const Cars& cars);
 

@@ -73,9 +73,9 @@ kit::Element LevelTile(Level_Control& list, int number) {
 kit::Element Modes(Menu_Control& menu) {
   kit::Elements cards;
   for (const ModeCard& card : kCards) cards.push_back(Card(menu, card));
-  auto picker =
-      Clicking(kit::Button("Race picker", icons::kMap).At(anchor::kTopRight).Hidden(Missing("RacePicker")),
-               "open(RacePicker)", [] { World::Current().LoadScene("RacePicker"); });
+  auto picker = Clicking(
+      kit::PillButton("Race picker", icons::kMap).At(anchor::kTopRight).Hidden(Missing("RacePicker")),
+      "open(RacePicker)", [] { World::Current().LoadScene("RacePicker"); });
   return TitledPage("Choose a mode",
                     Bound(kit::BackButton(), menu, "Back_Selectmode", &Menu_Control::Back_Selectmode),
                     {kit::Row(std::move(cards)).Gap(3 * kGap).Offset(0, -32).PopIn(), picker})

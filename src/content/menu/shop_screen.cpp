@@ -43,7 +43,7 @@ kit::Element Offers(Menu_Control& menu, const Cars& cars) {
   return kit::Row({Bound(coins.Size(248, 72), menu, "BTN_UnlockCarCoin", &Menu_Control::BTN_UnlockCarCoin),
                    kit::Text("or", theme::kButton).Set(&Label::shadow, true),
                    Bound(videos.Size(248, 72), menu, "BTN_UnlockCarAds", &Menu_Control::BTN_UnlockCarAds)})
-      .At(anchor::kBottom)
+      .At(anchor::kBottom, kOverBanner)
       .Bind(menu.shopOffers);
 }
 
@@ -61,7 +61,7 @@ kit::Element Shop(Menu_Control& menu, const Cars& cars) {
   auto owned = kit::Chip({kit::Icon(icons::kCheck).Tint(theme::kGood), kit::Text("Selected", theme::kButton)})
                    .Height(56)
                    .Padding(3 * kGap, 0)
-                   .At(anchor::kBottom)
+                   .At(anchor::kBottom, kOverBanner)
                    .Bind(menu.shopOwned);
   auto stage =
       kit::Stack({CarName(menu, cars).At(anchor::kCentre, {0, 176}), Offers(menu, cars), owned}).Fill();

@@ -21,9 +21,8 @@ kit::Element Profile(MainMenu& menu) {
   };
   auto face = kit::Stack(
       {kit::Icon(icons::kPerson), kit::Box(kClear, theme::kRound).Size(40, 40).Bind(profile->icon_image)});
-  return Audible(kit::Button("")
+  return Audible(kit::PillButton("")
                      .Name("Profile")
-                     .Radius(theme::kRound)
                      .Children({face, kit::Text("Sign in", theme::kButton).Bind(profile->name_text)})
                      .OnClick("SignIn.Authenticate", signIn),
                  menu);

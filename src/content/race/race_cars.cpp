@@ -28,7 +28,10 @@ constexpr Vec3 kStart{kLaneWidth / 2, 0, 10};
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 420;
 
-constexpr Degrees kLookDown = 9;
+// The camera sits a little behind the driver's eye and looks down, so that the whole wheel shows above the
+// banner at the bottom of the screen.
+constexpr Vec3 kBehindEye{0, 0, -0.25f};
+constexpr Degrees kLookDown = 11;
 constexpr float kRearShare = 0.6f;  // Of a traffic car's length, the part that can be hit.
 
 enum class Spindle { kIntoDial, kAtDriver };
@@ -74,7 +77,7 @@ void BuildCockpit(PlayerController& car, Color paint) {
 
 void BuildCamera(PlayerController& car) {
   Object& eye = car.Owner().AddChild("Camera");
-  eye.SetLocalPosition(Cockpit::kEye * kUnitsPerMetre).SetLocalEuler({kLookDown, 0, 0});
+  eye.SetLocalPosition((Cockpit::kEye + kBehindEye) * kUnitsPerMetre).SetLocalEuler({kLookDown, 0, 0});
   eye.Add<AudioListener>();
   car.camera = eye.Add<Camera>();
   car.camera->nearClip = kNearClip * kUnitsPerMetre;

@@ -21,6 +21,8 @@ void PaintTree(const std::vector<Layout::Entry>& entries, size_t index, Painter&
   if (seen) entry.widget->PaintOver(painter);
 }
 
+Rect Scaled(const Rect& rect, float factor) { return {rect.min * factor, rect.max * factor}; }
+
 ControlInfo Inspect(Control& control, const Layout& layout, float pixelsPerUnit) {
   ControlInfo info;
   info.control = control;
@@ -30,7 +32,10 @@ ControlInfo Inspect(Control& control, const Layout& layout, float pixelsPerUnit)
   const Layout::Entry* entry = layout.Find(control);
   if (!entry || !entry->Shows()) {
     info.reach = Reach::kHidden;
-  } else if (entry->VisibleArea().Empty()) {
+    return info;
+  }
+  info.area = Scaled(entry->VisibleArea(), pixelsPerUnit);
+  if (entry->VisibleArea().Empty()) {
     info.reach = Reach::kOffScreen;
   } else if (const std::optional<Vec2> point = FindTouchPoint(layout, *entry)) {
     info.reach = control.interactable ? Reach::kReachable : Reach::kDisabled;
@@ -149,6 +154,12 @@ ControlInfo Interface::FindControl(std::string_view name) {
     for (Control* hidden : root->GetAllInChildren<Control>()) consider(hidden);
   }
   return best;
+}
+
+Rect Interface::AreaOf(const Widget& widget) {
+  LayOut();
+  const Layout::Entry* entry = state->layout.Find(widget);
+  return entry && entry->Shows() ? Scaled(entry->VisibleArea(), PixelsPerUnit()) : Rect{};
 }
 
 int Interface::MissingGlyphs() {

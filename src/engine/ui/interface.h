@@ -30,6 +30,7 @@ struct ControlInfo {
   std::string name;  ///< Its object's.
   std::vector<std::string> handlers;
   Vec2 position{0};       ///< Where a touch reaches it: window pixels from the bottom left corner.
+  Rect area;              ///< The window pixels that it covers, if it is shown.
   std::string coveredBy;  ///< The name of the object in the way, if it is covered.
 };
 
@@ -63,6 +64,8 @@ class Interface : public System {
   std::vector<ControlInfo> TappableControls();
   /// By its object's name or a handler's. Of several, the nearest to usable, and then the topmost.
   ControlInfo FindControl(std::string_view name);
+  /// The window pixels that a widget covers, from the bottom left corner; empty while it is not shown.
+  Rect AreaOf(const Widget& widget);
   int MissingGlyphs();
 
  private:

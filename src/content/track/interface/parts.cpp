@@ -37,7 +37,11 @@ kit::Node<Image> Symbol(const std::string& text, float size) {
 }
 
 kit::Node<Button> Tool(kit::Element picture, kit::Element caption) {
-  return kit::Tile({std::move(picture), std::move(caption)}).Size(76, 72).Padding(2).Gap(2);
+  return kit::Tile({std::move(picture), std::move(caption)})
+      .Size(76, theme::kTouchTarget)
+      .Set(&Widget::leastPixels, theme::kTouchTarget)
+      .Padding(2)
+      .Gap(2);
 }
 
 kit::Node<Button> Tool(const char* icon, const std::string& caption) {

@@ -18,7 +18,7 @@ inline constexpr TextStyle kCaption{.size = 14, .weight = FontWeight::kSemiBold,
 
 /// An icon or a few letters as an image, for rules that colour an image.
 kit::Node<Image> Symbol(const std::string& text, float size);
-/// A square button with a caption under a picture.
+/// A button with a caption under a picture, as tall as the round buttons beside it on any screen.
 kit::Node<Button> Tool(kit::Element picture, kit::Element caption);
 kit::Node<Button> Tool(const char* icon, const std::string& caption);
 /// Names a key that the rules read by themselves, on the lower edge of its parent.

@@ -127,13 +127,15 @@ void BuildInterface() {
   const Ref<TrackVisit> handle = visit;
   hud::DrivingControls controls;
   Ref<Image> tank;
+  // Beside the back button, however large that is.
+  auto drawer =
+      kit::Row({kit::ButtonRoom(), Clicking(Tool(icons::kSwitch, "Switches"), "TrackVisit.ToggleSwitches",
+                                            Calling(handle, &TrackVisit::ToggleSwitches))});
   kit::Screen("Hud", {CareerControls(visit, controls), PanelControls(visit, tank), GearButtons(visit),
                       Dashboards(visit, colors), Toolbar(visit),
                       Clicking(kit::BackButton(), "TrackVisit.BackToGarage",
                                Calling(handle, &TrackVisit::BackToGarage)),
-                      Clicking(Tool(icons::kSwitch, "Switches").At(anchor::kTopLeft, {80, 0}),
-                               "TrackVisit.ToggleSwitches", Calling(handle, &TrackVisit::ToggleSwitches)),
-                      Switches(visit), DemoPanel(visit, colors)})
+                      drawer.At(anchor::kTopLeft), Switches(visit), DemoPanel(visit, colors)})
       .Bind(visit.screens.driving)
       .Build();
   TuningScreen(visit).Build();
