@@ -81,24 +81,27 @@ void Control::PaintOver(Painter& painter) const {
   upright[2] = Vec3(turnsAbout - unturn * turnsAbout, 1);
   painter.placement.matrix *= upright;
   painter.placement.rotation -= rotation;
+  std::vector<KeyRole> roles;
+  for (const KeyFinger& key : keys) roles.push_back(key.role);
+  if (painter.backStandIn == this) roles.push_back(KeyRole::kBack);
   const Vec2 size = Bounds().Size();
   if (size.x >= 2 * size.y) {
     // A wide button names its keys inside its ends, clear of its edge, of its centred face and of whatever
     // lies below it: the last key at the far end, any others in a row from the near one.
     const float y = Bounds().Centre().y;
     float from = Bounds().min.x + kBadgeInset;
-    for (size_t i = 0; i + 1 < keys.size(); ++i) {
-      const std::string_view text = BadgeText(keys[i].role);
+    for (size_t i = 0; i + 1 < roles.size(); ++i) {
+      const std::string_view text = BadgeText(roles[i]);
       const float width = BadgeWidth(painter, text);
       PaintKeyBadge(painter, {from + width / 2, y}, text);
       from += width + kBadgeGap;
     }
-    const std::string_view text = BadgeText(keys.back().role);
+    const std::string_view text = BadgeText(roles.back());
     return PaintKeyBadge(painter, {Bounds().max.x - kBadgeInset - BadgeWidth(painter, text) / 2, y}, text);
   }
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / keys.size());
-    PaintKeyBadge(painter, {x, Bounds().min.y}, BadgeText(keys[i].role));
+  for (size_t i = 0; i < roles.size(); ++i) {
+    const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / roles.size());
+    PaintKeyBadge(painter, {x, Bounds().min.y}, BadgeText(roles[i]));
   }
 }
 

@@ -106,6 +106,9 @@ const Overlay& Interface::Paint() {
   state->overlay.quads.clear();
   Painter painter(Ruler(state->fonts, PixelsPerUnit()), state->overlay);
   painter.showsKeyBadges = showsKeyBadges;
+  if (const auto back = FindKeyLanding([this]() -> const Layout& { return state->layout; }, KeyRole::kBack);
+      back && back->standsIn)
+    painter.backStandIn = back->control;
   const auto& entries = state->layout.Entries();
   for (size_t root = 0; root < entries.size(); root = entries[root].end) PaintTree(entries, root, painter);
   return state->overlay;
@@ -154,6 +157,14 @@ ControlInfo Interface::FindControl(std::string_view name) {
 int Interface::MissingGlyphs() {
   Paint();  // The fonts only know of text that they have been given.
   return state->fonts.MissingGlyphs();
+}
+
+bool Interface::KeyLanded(KeyRole role) const { return state->router.Landed(role); }
+
+bool ReleasedUntaken(KeyRole role) {
+  const Input* input = FindService<Input>();
+  const Interface* interface = FindService<Interface>();
+  return input && input->Released(role) && !(interface && interface->KeyLanded(role));
 }
 
 }  // namespace kb

@@ -64,10 +64,16 @@ class Interface : public System {
   /// By its object's name or a handler's. Of several, the nearest to usable, and then the topmost.
   ControlInfo FindControl(std::string_view name);
   int MissingGlyphs();
+  /// Whether a control took the latest stroke of the key.
+  bool KeyLanded(KeyRole role) const;
 
  private:
   struct State;
   std::unique_ptr<State> state;
 };
+
+/// Whether the key was let go in this frame after a stroke that no control took: what a screen that reads the
+/// key itself acts on, so that one press does not do two things.
+bool ReleasedUntaken(KeyRole role);
 
 }  // namespace kb
