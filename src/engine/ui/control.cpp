@@ -19,6 +19,12 @@ float BadgeWidth(const Ruler& ruler, std::string_view text) {
   return std::max(ruler.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
 }
 
+/// A narrow control hangs the badges of its keys from its lower edge; a wide one keeps them inside.
+bool NamesKeysBelow(const Control& control) {
+  const Vec2 size = control.Bounds().Size();
+  return control.showsKeys && !control.keys.empty() && size.x < 2 * size.y;
+}
+
 }  // namespace
 
 void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text) {
@@ -27,6 +33,12 @@ void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text) {
   painter.Box(rect, theme::kInk, kBadgePadding);
   painter.Outline(rect, theme::kMuted.WithAlpha(0.6f), kBadgePadding, 1);
   painter.Text(rect, text, kBadgeStyle, theme::kText);
+}
+
+Rect Control::BoundsWithBadges(bool badgesShown) const {
+  Rect bounds = Bounds();
+  if (badgesShown && NamesKeysBelow(*this)) bounds.min.y -= kBadgeHeight / 2;
+  return bounds;
 }
 
 bool Control::Holds(std::int64_t finger) const {

@@ -73,13 +73,17 @@ struct Interface::State {
   Layout layout;
   TouchRouter router;
   Overlay overlay;
+  std::optional<std::vector<Rect>> controlAreas;  ///< Until the frame ends.
 };
 
 Interface::Interface() : state(std::make_unique<State>(*this)) {}
 
 Interface::~Interface() = default;
 
-void Interface::SetScreenSize(ivec2 pixels) { state->screen = glm::max(pixels, 1); }
+void Interface::SetScreenSize(ivec2 pixels) {
+  state->screen = glm::max(pixels, 1);
+  state->controlAreas.reset();
+}
 
 ivec2 Interface::ScreenSize() const { return state->screen; }
 
@@ -94,6 +98,7 @@ Degrees Interface::FramedFieldOfView(Degrees atReference) const {
 }
 
 void Interface::BeginFrame() {
+  state->controlAreas.reset();
   if (const Input* input = FindService<Input>()) state->router.Route(*input, PixelsPerUnit());
 }
 
@@ -157,6 +162,20 @@ ControlInfo Interface::FindControl(std::string_view name) {
 int Interface::MissingGlyphs() {
   Paint();  // The fonts only know of text that they have been given.
   return state->fonts.MissingGlyphs();
+}
+
+std::span<const Rect> Interface::ControlAreas() {
+  if (!state->controlAreas) {
+    LayOut();
+    std::vector<Rect>& areas = state->controlAreas.emplace();
+    for (const Layout::Entry& entry : state->layout.Entries()) {
+      const auto* control = dynamic_cast<const Control*>(entry.widget);
+      if (!control || !entry.Shows() || entry.VisibleArea().Empty()) continue;
+      const Rect area = entry.placement.ToScreen(control->BoundsWithBadges(showsKeyBadges));
+      areas.push_back(area.Intersection(entry.placement.clip));
+    }
+  }
+  return *state->controlAreas;
 }
 
 bool Interface::KeyLanded(KeyRole role) const { return state->router.Landed(role); }

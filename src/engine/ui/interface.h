@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ class Interface : public System {
   /// By its object's name or a handler's. Of several, the nearest to usable, and then the topmost.
   ControlInfo FindControl(std::string_view name);
   int MissingGlyphs();
+  /// The part of the screen, in units, that each shown control covers, as laid out at the first call in a
+  /// frame.
+  std::span<const Rect> ControlAreas();
   /// Whether a control took the latest stroke of the key.
   bool KeyLanded(KeyRole role) const;
 
