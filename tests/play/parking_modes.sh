@@ -22,6 +22,16 @@ wait 0.5
 expect pref le2 1
 expect car direction -1 -1
 
+# Escape presses the pause button and then Resume, once each, though the level also reads the key itself for
+# the panels that have no button for it.
+key tap Escape
+wait 0.3
+expect control Gmanager.buttons_func(resume)
+key tap Escape
+wait 0.3
+expect no control Gmanager.buttons_func(resume)
+expect control Gmanager.buttons_func(pause)
+
 $(button pause)
 wait 0.3
 $(button setting)

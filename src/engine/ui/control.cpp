@@ -19,6 +19,12 @@ float BadgeWidth(const Ruler& ruler, std::string_view text) {
   return std::max(ruler.Measure(text, kBadgeStyle).x + 2 * kBadgePadding, kBadgeHeight);
 }
 
+/// A narrow control hangs the badges of its keys from its lower edge; a wide one keeps them inside.
+bool NamesKeysBelow(const Control& control) {
+  const Vec2 size = control.Bounds().Size();
+  return control.showsKeys && !control.keys.empty() && size.x < 2 * size.y;
+}
+
 }  // namespace
 
 void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text) {
@@ -27,6 +33,12 @@ void PaintKeyBadge(Painter& painter, Vec2 centre, std::string_view text) {
   painter.Box(rect, theme::kInk, kBadgePadding);
   painter.Outline(rect, theme::kMuted.WithAlpha(0.6f), kBadgePadding, 1);
   painter.Text(rect, text, kBadgeStyle, theme::kText);
+}
+
+Rect Control::BoundsWithBadges(bool badgesShown) const {
+  Rect bounds = Bounds();
+  if (badgesShown && NamesKeysBelow(*this)) bounds.min.y -= kBadgeHeight / 2;
+  return bounds;
 }
 
 bool Control::Holds(std::int64_t finger) const {
@@ -81,24 +93,27 @@ void Control::PaintOver(Painter& painter) const {
   upright[2] = Vec3(turnsAbout - unturn * turnsAbout, 1);
   painter.placement.matrix *= upright;
   painter.placement.rotation -= rotation;
+  std::vector<KeyRole> roles;
+  for (const KeyFinger& key : keys) roles.push_back(key.role);
+  if (painter.backStandIn == this) roles.push_back(KeyRole::kBack);
   const Vec2 size = Bounds().Size();
   if (size.x >= 2 * size.y) {
     // A wide button names its keys inside its ends, clear of its edge, of its centred face and of whatever
     // lies below it: the last key at the far end, any others in a row from the near one.
     const float y = Bounds().Centre().y;
     float from = Bounds().min.x + kBadgeInset;
-    for (size_t i = 0; i + 1 < keys.size(); ++i) {
-      const std::string_view text = BadgeText(keys[i].role);
+    for (size_t i = 0; i + 1 < roles.size(); ++i) {
+      const std::string_view text = BadgeText(roles[i]);
       const float width = BadgeWidth(painter, text);
       PaintKeyBadge(painter, {from + width / 2, y}, text);
       from += width + kBadgeGap;
     }
-    const std::string_view text = BadgeText(keys.back().role);
+    const std::string_view text = BadgeText(roles.back());
     return PaintKeyBadge(painter, {Bounds().max.x - kBadgeInset - BadgeWidth(painter, text) / 2, y}, text);
   }
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / keys.size());
-    PaintKeyBadge(painter, {x, Bounds().min.y}, BadgeText(keys[i].role));
+  for (size_t i = 0; i < roles.size(); ++i) {
+    const float x = Lerp(Bounds().min.x, Bounds().max.x, (i + 0.5f) / roles.size());
+    PaintKeyBadge(painter, {x, Bounds().min.y}, BadgeText(roles[i]));
   }
 }
 

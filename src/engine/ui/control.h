@@ -49,6 +49,8 @@ class Control : public Image {
   bool showsKeys = true;  ///< Whether each key is named in a small badge.
 
   bool IsPressed() const { return !fingers.empty(); }
+  /// Its bounds, and the badges that hang below them if it names its keys there.
+  Rect BoundsWithBadges(bool badgesShown) const;
   bool Holds(std::int64_t finger) const;
   virtual std::vector<std::string> HandlerNames() const;
 

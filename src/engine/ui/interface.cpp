@@ -78,13 +78,17 @@ struct Interface::State {
   Layout layout;
   TouchRouter router;
   Overlay overlay;
+  std::optional<std::vector<Rect>> controlAreas;  ///< Until the frame ends.
 };
 
 Interface::Interface() : state(std::make_unique<State>(*this)) {}
 
 Interface::~Interface() = default;
 
-void Interface::SetScreenSize(ivec2 pixels) { state->screen = glm::max(pixels, 1); }
+void Interface::SetScreenSize(ivec2 pixels) {
+  state->screen = glm::max(pixels, 1);
+  state->controlAreas.reset();
+}
 
 ivec2 Interface::ScreenSize() const { return state->screen; }
 
@@ -99,6 +103,7 @@ Degrees Interface::FramedFieldOfView(Degrees atReference) const {
 }
 
 void Interface::BeginFrame() {
+  state->controlAreas.reset();
   if (const Input* input = FindService<Input>()) state->router.Route(*input, PixelsPerUnit());
 }
 
@@ -111,6 +116,9 @@ const Overlay& Interface::Paint() {
   state->overlay.quads.clear();
   Painter painter(Ruler(state->fonts, PixelsPerUnit()), state->overlay);
   painter.showsKeyBadges = showsKeyBadges;
+  if (const auto back = FindKeyLanding([this]() -> const Layout& { return state->layout; }, KeyRole::kBack);
+      back && back->standsIn)
+    painter.backStandIn = back->control;
   const auto& entries = state->layout.Entries();
   for (size_t root = 0; root < entries.size(); root = entries[root].end) PaintTree(entries, root, painter);
   return state->overlay;
@@ -165,6 +173,28 @@ Rect Interface::AreaOf(const Widget& widget) {
 int Interface::MissingGlyphs() {
   Paint();  // The fonts only know of text that they have been given.
   return state->fonts.MissingGlyphs();
+}
+
+std::span<const Rect> Interface::ControlAreas() {
+  if (!state->controlAreas) {
+    LayOut();
+    std::vector<Rect>& areas = state->controlAreas.emplace();
+    for (const Layout::Entry& entry : state->layout.Entries()) {
+      const auto* control = dynamic_cast<const Control*>(entry.widget);
+      if (!control || !entry.Shows() || entry.VisibleArea().Empty()) continue;
+      const Rect area = entry.placement.ToScreen(control->BoundsWithBadges(showsKeyBadges));
+      areas.push_back(area.Intersection(entry.placement.clip));
+    }
+  }
+  return *state->controlAreas;
+}
+
+bool Interface::KeyLanded(KeyRole role) const { return state->router.Landed(role); }
+
+bool ReleasedUntaken(KeyRole role) {
+  const Input* input = FindService<Input>();
+  const Interface* interface = FindService<Interface>();
+  return input && input->Released(role) && !(interface && interface->KeyLanded(role));
 }
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,10 +68,19 @@ class Interface : public System {
   /// The window pixels that a widget covers, from the bottom left corner; empty while it is not shown.
   Rect AreaOf(const Widget& widget);
   int MissingGlyphs();
+  /// The part of the screen, in units, that each shown control covers, as laid out at the first call in a
+  /// frame.
+  std::span<const Rect> ControlAreas();
+  /// Whether a control took the latest stroke of the key.
+  bool KeyLanded(KeyRole role) const;
 
  private:
   struct State;
   std::unique_ptr<State> state;
 };
+
+/// Whether the key was let go in this frame after a stroke that no control took: what a screen that reads the
+/// key itself acts on, so that one press does not do two things.
+bool ReleasedUntaken(KeyRole role);
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "engine/scene/world.h"
@@ -65,7 +66,45 @@ glm::mat3 About(Vec2 point, Degrees rotation, Vec2 scale) {
   return {Vec3(x, 0), Vec3(y, 0), Vec3(point - x * point.x - y * point.y, 1)};
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kTouching = 1e-3f;  // Of a unit: what rounding leaves of two edges laid together.
+  const Rect shared = a.Intersection(b);
+  return shared.max.x - shared.min.x > kTouching && shared.max.y - shared.min.y > kTouching;
+}
+
 }  // namespace
+
+std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::span<const Rect> obstacles) {
+  const Vec2 half = wanted.Size() / 2.0f;
+  const Vec2 least = room.min + half, most = room.max - half;
+  if (glm::any(glm::greaterThan(least, most))) return std::nullopt;
+  // The nearest free place has each of its coordinates either the wanted one, held within the room, or one
+  // that lays the rectangle along an edge of the room or of an obstacle.
+  std::array<std::vector<float>, 2> choices;
+  for (int axis : {0, 1}) {
+    std::vector<float>& along = choices[axis];
+    along = {std::clamp(wanted.Centre()[axis], least[axis], most[axis]), least[axis], most[axis]};
+    for (const Rect& obstacle : obstacles) {
+      for (float edge : {obstacle.min[axis] - half[axis], obstacle.max[axis] + half[axis]}) {
+        if (edge >= least[axis] && edge <= most[axis]) along.push_back(edge);
+      }
+    }
+  }
+  std::optional<Rect> nearest;
+  float nearestDistance = 0;
+  for (float x : choices[0]) {
+    for (float y : choices[1]) {
+      const Rect rect = Rect::FromCentre({x, y}, wanted.Size());
+      const float distance = glm::distance(rect.Centre(), wanted.Centre());
+      if (nearest && distance >= nearestDistance) continue;
+      if (std::ranges::any_of(obstacles, [&rect](const Rect& obstacle) { return Overlap(rect, obstacle); }))
+        continue;
+      nearest = rect;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
 
 void Layout::Update(Vec2 screen, const Ruler& ruler) {
   std::vector<ScreenRoot*> roots = World::Current().Active<ScreenRoot>();

@@ -1,6 +1,8 @@
 // Gives every shown widget its rectangle, and says what lies at a point of the screen.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/painter.h"
@@ -56,5 +58,9 @@ class Layout {
 
   std::vector<Entry> entries;
 };
+
+/// The rectangle of `wanted`'s size nearest to it that lies within `room` and overlaps none of `obstacles`,
+/// or nothing if there is none. Rectangles that only touch do not overlap.
+std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::span<const Rect> obstacles);
 
 }  // namespace kb

@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class Control;
+
 /// What a widget and its ancestors together do to whatever lies in its bounds.
 struct Placement {
   glm::mat3 matrix{1};  ///< From laid-out units to the screen's units.
@@ -43,6 +45,8 @@ class Painter : public Ruler {
 
   Placement placement;  ///< Of the widget being painted.
   bool showsKeyBadges = true;
+  const Control* backStandIn =
+      nullptr;  ///< The pause control that the back key presses, if nothing answers it.
 
   /// Draws `look`, whose lengths are in interface units, over `rect`.
   void Quad(const Rect& rect, OverlayQuad look);

@@ -23,6 +23,10 @@ Vec2 Circled(Vec2 point, Vec2 centre, Degrees clockwise) {
   return centre + Vec2(FromEuler({0, 0, -clockwise}) * Vec3(point - centre, 0));
 }
 
+bool Answers(const Control* control, KeyRole role) {
+  return control && control->interactable && KeyOf(*control, role);
+}
+
 bool FadedOut(const Widget& widget) {
   Placement placement;
   for (const Object* object = &widget.Owner(); object; object = object->Parent()) {
@@ -36,7 +40,33 @@ bool WithinReach(const Layout& layout, const Widget& widget) {
   return entry && FindTouchPoint(layout, *entry);
 }
 
+/// The topmost control that answers `answering` and that a finger could reach, for a stroke of `role`.
+std::optional<KeyLanding> FindLandingOf(const Layout& layout, KeyRole role, KeyRole answering) {
+  for (const Layout::Entry& entry : layout.Entries() | std::views::reverse) {
+    auto* control = dynamic_cast<Control*>(entry.widget);
+    if (!Answers(control, answering) || !FindTouchPoint(layout, entry)) continue;
+    return KeyLanding{control, *KeyOf(*control, answering), entry.VisibleArea(), role != answering};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<KeyLanding> FindKeyLanding(const std::function<const Layout&()>& layOut, KeyRole role) {
+  const auto answers = [](KeyRole answering) {
+    return std::ranges::any_of(World::Current().Active<Control>(),
+                               [answering](const Control* control) { return Answers(control, answering); });
+  };
+  // Laying out costs more than asking every control, and most keys find none.
+  if (answers(role)) {
+    if (auto landing = FindLandingOf(layOut(), role, role)) return landing;
+  }
+  // Where nothing answers the back key it presses the pause control, since a desktop player pauses with
+  // Escape.
+  if (role == KeyRole::kBack && answers(KeyRole::kPause))
+    return FindLandingOf(layOut(), role, KeyRole::kPause);
+  return std::nullopt;
+}
 
 std::optional<Vec2> FindTouchPoint(const Layout& layout, const Layout::Entry& entry) {
   const Rect area = entry.VisibleArea();
@@ -135,28 +165,19 @@ void TouchRouter::RouteKey(const Input& input, KeyRole role) {
   }
   // A pedal that appears under a held key is pressed, but leaving or pausing takes a fresh stroke.
   const bool needsFreshStroke = role == KeyRole::kBack || role == KeyRole::kPause;
+  if (input.Pressed(role)) landed.reset(static_cast<int>(role));
   if (needsFreshStroke ? input.Pressed(role) : input.Held(role)) LandKey(finger, role);
 }
 
 void TouchRouter::LandKey(FingerId finger, KeyRole role) {
-  const auto answers = [role](const Control* control) {
-    return control && control->interactable && KeyOf(*control, role);
-  };
-  if (std::ranges::none_of(World::Current().Active<Control>(), answers)) return;
-
-  const Layout& layout = layOut();
-  for (const Layout::Entry& entry : layout.Entries() | std::views::reverse) {
-    auto* control = dynamic_cast<Control*>(entry.widget);
-    if (!answers(control) || !FindTouchPoint(layout, entry)) continue;
-
-    const KeyFinger key = *KeyOf(*control, role);
-    const Rect area = entry.VisibleArea();
-    const Vec2 landing = area.min + area.Size() * key.landing;
-    Capture& capture = captures[finger] = {nullptr, control, {.finger = finger, .position = landing}};
-    control->FingerDown(capture.pointer);
-    Move(capture, landing + area.Size() * key.drag);
-    return;
-  }
+  const std::optional<KeyLanding> landing = FindKeyLanding(layOut, role);
+  if (!landing) return;
+  landed.set(static_cast<int>(role));
+  const Rect area = landing->area;
+  const Vec2 place = area.min + area.Size() * landing->key.landing;
+  Capture& capture = captures[finger] = {nullptr, landing->control, {.finger = finger, .position = place}};
+  landing->control->FingerDown(capture.pointer);
+  Move(capture, place + area.Size() * landing->key.drag);
 }
 
 }  // namespace kb

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 
 namespace kb {
 namespace {
@@ -14,6 +15,11 @@ constexpr float kNearFade = 6, kFarFade = 30;  // Metres.
 constexpr float kFarScale = 0.65f;
 constexpr Seconds kGivingWayTime = 0.15f;
 constexpr float kReturnGap = 12;  // Kept before it comes back, so that it does not flicker at an edge.
+/// How far its place may leave the screen, in units, while it stays pinned to the edge and fades.
+constexpr float kPinnedReach = 120;
+
+/// How far a point lies outside the screen.
+float Beyond(Vec2 point, Vec2 screen) { return glm::distance(point, glm::clamp(point, Vec2{0}, screen)); }
 
 }  // namespace
 
@@ -38,9 +44,23 @@ void WorldTag::OnAfterFrame() {
   const Vec2 screen = Vec2(interface.ScreenSize()) / interface.PixelsPerUnit();
   const float distance = glm::distance(camera->Owner().Position(), Owner().Position());
   depth = distanceLabel ? 0 : distance;
-  const float alpha = Clamp01(std::min((distance - nearest) / kNearFade, (farthest - distance) / kFarFade));
   const std::optional<Vec2> place = camera->WorldToViewport(Owner().Position(), screen.x / screen.y);
-  const bool shown = place && alpha > 0 && Time().scale > 0;
+  const Vec2 point = place.value_or(Vec2{0.5f}) * screen;
+  const float alpha = Clamp01(std::min((distance - nearest) / kNearFade, (farthest - distance) / kFarFade)) *
+                      Clamp01(1 - Beyond(point, screen) / kPinnedReach);
+  bool shown = place && alpha > 0 && Time().scale > 0;
+  std::optional<Rect> pinned;
+  if (shown) {
+    tag->scale = Vec2{Lerp(1.0f, kFarScale, distance / farthest)};
+    if (distanceLabel) distanceLabel->text = fmt::format("{:.0f} m", distance);
+    // Whole, within the screen's margin and clear of every control, as near its place as that allows.
+    const std::span<const Rect> controls = interface.ControlAreas();
+    std::vector<Rect> around(controls.begin(), controls.end());
+    for (Rect& area : around) area = {area.min - theme::kGap, area.max + theme::kGap};
+    pinned = FindClearRect(Rect::FromCentre(point, tag->Bounds().Size() * tag->scale),
+                           {Vec2{theme::kScreenMargin}, screen - theme::kScreenMargin}, around);
+    shown = pinned.has_value();
+  }
   Show(tag, shown);
   if (!shown) {
     room = {};
@@ -48,13 +68,9 @@ void WorldTag::OnAfterFrame() {
     return;
   }
 
-  tag->offset = (*place - 0.5f) * screen;
-  tag->scale = Vec2{Lerp(1.0f, kFarScale, distance / farthest)};
-  if (distanceLabel) distanceLabel->text = fmt::format("{:.0f} m", distance);
-  if (tag->Bounds().Empty()) interface.LayOut();
-
+  tag->offset = pinned->Centre() - screen / 2.0f;
   const bool covered = Covered();
-  room = covered ? Rect{} : Rect::FromCentre(tag->offset, tag->Bounds().Size() * tag->scale);
+  room = covered ? Rect{} : Rect::FromCentre(tag->offset, pinned->Size());
   clearance = MoveTowards(clearance, covered ? 0 : 1, Time().realDelta / kGivingWayTime);
   tag->alpha = alpha * clearance;
 }

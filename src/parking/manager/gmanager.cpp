@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include "core/record/data_manager.h"
-#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sky.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "parking/car/parking_car.h"
 #include "parking/car/parking_controls.h"
@@ -128,7 +128,7 @@ void Gmanager::FreezeCar(bool frozen) {
 void Gmanager::OnFrame() {
   if (!RunsScreen()) return;
   if (LevelId::Current().IsTimed() && !ended) RunClock();
-  if (Service<Input>().Released(KeyRole::kBack)) BackKey();
+  if (ReleasedUntaken(KeyRole::kBack)) BackKey();
 }
 
 void Gmanager::RunClock() {

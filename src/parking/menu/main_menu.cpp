@@ -2,12 +2,12 @@
 #include "parking/menu/main_menu.h"
 
 #include "core/audio/audio_control.h"
-#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/services/device.h"
 #include "engine/services/links.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/slider.h"
 #include "parking/menu/house_ads.h"
 #include "parking/shop/modifications.h"
@@ -63,7 +63,7 @@ void MainMenu::OnFirstFrame() {
 }
 
 void MainMenu::OnFrame() {
-  if (!Service<Input>().Released(KeyRole::kBack) || loading->Active()) return;
+  if (!ReleasedUntaken(KeyRole::kBack) || loading->Active()) return;
   if (menu_panel->Active()) return Buttons(quit_panel->Active() ? "no" : "quit");
   Buttons("back");
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "engine/ui/interface_fixture.h"
 
 namespace kb {
@@ -125,6 +126,60 @@ TEST_F(LayoutTest, AFillTweenDrawsItsShareAndEndsWithItsImage) {
   bar->Owner().Destroy();
   Run(0.1f);
   EXPECT_FALSE(filling.Running());
+}
+
+TEST(ClearRect, IsTheNearestPlaceWithinTheRoomThatMeetsNoObstacle) {
+  const Rect room{{0, 0}, {100, 100}};
+  const std::vector<Rect> corner{{{0, 80}, {40, 100}}, {{80, 60}, {100, 100}}};
+  const struct {
+    const char* name;
+    Vec2 centre;
+    std::vector<Rect> obstacles;
+    std::optional<Vec2> found;
+  } cases[] = {
+      {"clear", {50, 50}, corner, Vec2{50, 50}},
+      {"over the edge", {50, 105}, corner, Vec2{50, 95}},
+      {"past the corner", {-5, 110}, {}, Vec2{10, 95}},
+      {"beside an obstacle", {35, 95}, corner, Vec2{50, 95}},
+      {"below it, which is nearer", {30, 80}, corner, Vec2{30, 75}},
+      {"out of a pocket, along the edges of both",
+       {60, 95},
+       {{{0, 80}, {55, 100}}, {{65, 60}, {100, 100}}},
+       Vec2{55, 75}},
+      {"touching is no meeting", {50, 50}, {{{0, 55}, {100, 100}}}, Vec2{50, 50}},
+      {"nowhere", {50, 50}, {{{10, 0}, {100, 100}}}, std::nullopt},
+  };
+  for (const auto& [name, centre, obstacles, found] : cases) {
+    SCOPED_TRACE(name);
+    const std::optional<Rect> rect = FindClearRect(Rect::FromCentre(centre, {20, 10}), room, obstacles);
+    ASSERT_EQ(rect.has_value(), found.has_value());
+    if (!rect) continue;
+    EXPECT_LT(glm::distance(rect->Centre(), *found), 1e-3f) << rect->Centre().x << "," << rect->Centre().y;
+    EXPECT_EQ(rect->Size(), Vec2(20, 10));
+  }
+  EXPECT_EQ(FindClearRect(Rect::FromCentre({50, 50}, {120, 10}), room, {}), std::nullopt);
+}
+
+TEST_F(LayoutTest, ControlAreasAreWhereShownControlsAndTheirBadgesAreDrawn) {
+  Ref<Widget> group, faded;
+  kit::Screen("Hud",
+              {kit::Row({Logged("pause").Size(64, 64).Key(KeyRole::kPause), Logged("camera").Size(64, 64)})
+                   .Gap(8)
+                   .Set(&Widget::pivot, anchor::kTopLeft)
+                   .At(anchor::kTopLeft)
+                   .Bind(group),
+               Logged("hidden").At(anchor::kBottom).Hidden(),
+               kit::Stack({Logged("faded")}).At(anchor::kRight).Bind(faded), kit::Box(kWhite).Size(300, 300)})
+      .Build();
+  faded->alpha = 0;
+  group->scale = Vec2{1.5f};
+  Frame();
+  // The badge of the pause key hangs half its height of 20 below, scaled as its control is.
+  EXPECT_THAT(ui.ControlAreas(),
+              testing::ElementsAre(Rect{{24, 585}, {120, 696}}, Rect{{132, 600}, {228, 696}}));
+  ui.showsKeyBadges = false;
+  Frame();
+  EXPECT_EQ(ui.ControlAreas().front(), (Rect{{24, 600}, {120, 696}}));
 }
 
 }  // namespace

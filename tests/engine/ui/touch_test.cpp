@@ -233,6 +233,63 @@ TEST_F(TouchTest, TheBackKeyTapsOnlyTheTopmostBackButton) {
   EXPECT_THAT(Frame(), ElementsAre("close up"));
 }
 
+TEST_F(TouchTest, WhereNothingAnswersTheBackKeyItPausesAndTheBadgesSaySo) {
+  Ref<Button> pause, back;
+  Ref<Image> dialog;
+  kit::Screen("Hud", {Logged("pause").Key(KeyRole::kPause).At(anchor::kTopLeft).Bind(pause),
+                      Logged("back").Key(KeyRole::kBack).At(anchor::kTopRight).Bind(back).Hidden()})
+      .Build();
+  kit::Screen("Dialog", {kit::Modal({Logged("ok")}).Bind(dialog).Hidden()}, 1).Build();
+  const auto strike = [this](const char* key) {
+    input.KeyDown(key);
+    Events events = Frame();
+    input.KeyUp(key);
+    std::ranges::move(Frame(), std::back_inserter(events));
+    return events;
+  };
+  // The outlines of the badges that hang from the control's lower edge.
+  const auto badges = [this](const Button& control) {
+    return std::ranges::count_if(ui.Paint().quads, [&control](const OverlayQuad& quad) {
+      return quad.borderWidth == 1 && quad.size.y == 20 &&
+             control.Bounds().Contains(quad.centre + Vec2{0, 5});
+    });
+  };
+  const Events pauses{"pause down", "pause up", "pause click"};
+  const struct {
+    const char* name;
+    void (*change)(Button& back, Image& dialog);
+    Events onEscape;
+    int pauseBadges;
+  } cases[] = {
+      {"no back control", [](Button&, Image&) {}, pauses, 2},
+      {"a back control",
+       [](Button& back, Image&) { back.Owner().SetActive(true); },
+       {"back down", "back up", "back click"},
+       1},
+      {"a disabled one",
+       [](Button& back, Image&) {
+         back.Owner().SetActive(true);
+         back.interactable = false;
+       },
+       pauses, 2},
+      {"a dialog over the pause control",
+       [](Button&, Image& dialog) { dialog.Owner().SetActive(true); },
+       {},
+       1},
+  };
+  for (const auto& [name, change, onEscape, pauseBadges] : cases) {
+    SCOPED_TRACE(name);
+    Hide(back);
+    back->interactable = true;
+    Hide(dialog);
+    change(*back, *dialog);
+    EXPECT_THAT(strike("Escape"), testing::ElementsAreArray(onEscape));
+    EXPECT_EQ(badges(*pause), pauseBadges);
+    // The pause key is never taken for the back key.
+    EXPECT_THAT(strike("P"), testing::ElementsAreArray(dialog->Owner().Active() ? Events{} : pauses));
+  }
+}
+
 TEST_F(TouchTest, FindingAControlSaysWhyItCannotBeUsed) {
   kit::Screen("Menu",
               {Logged("hidden").Hidden(), Logged("far").Offset(2000, 0),

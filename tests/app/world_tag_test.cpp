@@ -1,0 +1,88 @@
+// The captions that hang over the open world's signs and checkpoints, on screens of every shape.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "freeroam/challenges/records.h"
+#include "freeroam/challenges/world_tag.h"
+#include "freeroam/menu_game_play.h"
+#include "freeroam_fixture.h"
+#include "vehicle/camera/follow_camera.h"
+
+namespace kb {
+namespace {
+
+class WorldTagTest : public FreeroamFixture<Menu_GamePlay> {
+ protected:
+  WorldTagTest() : FreeroamFixture("Freeroam") { TakeTheCarInHand(); }
+
+  /// Where the first smash challenge starts, by the car shop.
+  Vec3 SmashSign() {
+    for (const EventProperties* event : world.Active<EventProperties>()) {
+      if (event->Kind() == EventKind::kStreetShow) return event->Owner().Position();
+    }
+    ADD_FAILURE() << "no smash challenge";
+    return {};
+  }
+
+  /// Long enough for a caption to give way to a nearer one.
+  void Pose(Vec3 place, Degrees yaw) {
+    Car().Owner().SetPosition(place).SetRotation(FromEuler({0, yaw, 0}));
+    TheManager::vexa_camera->SnapBehindCar();
+    RunFrames(world, 10);
+  }
+
+  Interface& ui = Service<Interface>();
+};
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+TEST_F(WorldTagTest, ACaptionPinnedAtTheEdgeStaysWholeWithinTheMarginAndClearOfEveryControlAndCaption) {
+  const Vec3 sign = SmashSign();
+  for (const ivec2& pixels : {ivec2{1280, 720}, ivec2{2400, 1080}, ivec2{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+    ui.SetScreenSize(pixels);
+    const Vec2 screen = Vec2(pixels) / ui.PixelsPerUnit();
+    constexpr float kRounding = 0.01f;
+    const Rect room{Vec2{theme::kScreenMargin - kRounding}, screen - theme::kScreenMargin + kRounding};
+    int seen = 0, pinned = 0;
+    // The car circles the sign, looking past it to either side, so that the sign crosses every edge.
+    for (const float away : {24.f, 40.f, 70.f}) {
+      for (Degrees bearing = 0; bearing < 360; bearing += 45) {
+        const Vec3 place = sign + FromEuler({0, bearing, 0}) * Vec3{0, 0, -away};
+        for (Degrees turn = -60; turn <= 60; turn += 10) {
+          Pose({place.x, 0, place.z}, bearing + turn);
+          ui.LayOut();
+          std::vector<Rect> others;
+          for (const WorldTag* caption : world.Active<WorldTag>()) {
+            const Widget& tag = *caption->tag;
+            if (!tag.Owner().Active() || tag.alpha < 0.05f) continue;
+            const Rect shown = Rect::FromCentre(tag.Bounds().Centre(), tag.Bounds().Size() * tag.scale);
+            const std::optional<Vec2> at = TheManager::mainGamePlayCam->WorldToViewport(
+                caption->Owner().Position(), screen.x / screen.y);
+            ++seen;
+            pinned += at && !shown.Contains(*at * screen);
+            ASSERT_EQ(shown.Intersection(room), shown) << Describe(shown) << " leaves " << Describe(room);
+            for (const Rect& control : ui.ControlAreas())
+              ASSERT_TRUE(shown.Intersection(control).Empty())
+                  << Describe(shown) << " meets " << Describe(control);
+            for (const Rect& other : others)
+              ASSERT_TRUE(shown.Intersection(other).Empty())
+                  << Describe(shown) << " covers " << Describe(other);
+            others.push_back(shown);
+          }
+        }
+      }
+    }
+    // Most are where they belong; enough were held away from their places to tell.
+    EXPECT_GT(seen, 150);
+    EXPECT_GT(pinned, 20);
+  }
+}
+
+}  // namespace
+}  // namespace kb
