@@ -1,7 +1,5 @@
 #include "core/market/shop_manager.h"
 
-#include <limits>
-
 #include "core/the_manager.h"
 #include "engine/math/format.h"
 #include "engine/scene/world.h"
@@ -15,9 +13,7 @@ namespace {
 int Stored(const char* name) { return Service<Prefs>().GetInt(TheManager::currentPlayerName + name); }
 
 void AddToStored(const char* name, int amount) {
-  const auto sum =
-      std::min<std::int64_t>(std::int64_t{Stored(name)} + amount, std::numeric_limits<int>::max());
-  Service<Prefs>().SetInt(TheManager::currentPlayerName + name, static_cast<int>(sum));
+  Service<Prefs>().AddToInt(TheManager::currentPlayerName + name, amount);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/storage/prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/storage/pref_writer.h"
@@ -47,6 +50,14 @@ const PrefValue* Prefs::Read(std::string_view key) const {
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+
+int Prefs::AddToInt(std::string_view key, int amount) {
+  using Limits = std::numeric_limits<int>;
+  const int sum = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{GetInt(key)} + amount, Limits::min(), Limits::max()));
+  SetInt(key, sum);
+  return sum;
+}
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 

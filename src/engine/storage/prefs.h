@@ -38,6 +38,8 @@ class Prefs : public System {
   bool HasKey(std::string_view key) const { return Read(key) != nullptr; }
 
   void SetInt(std::string_view key, int value);
+  /// Adds to the int under `key`, read as GetInt reads it, and stops at the ends of an int. Returns the sum.
+  int AddToInt(std::string_view key, int amount);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);

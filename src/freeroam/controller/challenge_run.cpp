@@ -163,9 +163,7 @@ int FreeroamController::StoredDiamonds() const {
 }
 
 void FreeroamController::AddToTally(std::string_view name, int amount) {
-  Prefs& prefs = Service<Prefs>();
-  const std::string key = fmt::format("{}{}", TheManager::currentPlayerName, name);
-  prefs.SetInt(key, prefs.GetInt(key) + amount);
+  Service<Prefs>().AddToInt(fmt::format("{}{}", TheManager::currentPlayerName, name), amount);
 }
 
 }  // namespace kb

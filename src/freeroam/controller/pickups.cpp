@@ -29,8 +29,7 @@ void FreeroamController::GeneralCash(int cash) {
 
 void FreeroamController::DiamondCollect(std::string_view diamondID) {
   Prefs& prefs = Service<Prefs>();
-  const std::string count = TheManager::currentPlayerName + "Diamond";
-  prefs.SetInt(count, prefs.GetInt(count) + 1);
+  prefs.AddToInt(TheManager::currentPlayerName + "Diamond", 1);
   prefs.SetInt(DiamondCollectedKey(diamondID), 1);
   DiamondsChanged();
   Replay(diamondCollectParent);

@@ -1,6 +1,4 @@
 // Buying a car, the confirmation that every purchase shares, and the two ways to more cash.
-#include <limits>
-
 #include "core/ads/ads_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/format.h"
@@ -96,8 +94,7 @@ Routine MainGarageManager::PlayRewardedVideo() {
   co_await Wait(kLoadingTime, Clock::kReal);
   Hide(dialogs.adLoadingParent);
   const auto reward = [panel = dialogs.rewardAdSuccesParent, prize = dialogs.videoReward] {
-    Service<Prefs>().SetInt("Cash",
-                            std::min(Cash(), std::numeric_limits<int>::max() - kVideoReward) + kVideoReward);
+    Service<Prefs>().AddToInt("Cash", kVideoReward);
     RewardedAdTimer::Restart();
     if (panel) ShowPrize(panel, prize);
   };

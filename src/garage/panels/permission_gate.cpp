@@ -33,7 +33,7 @@ void AskPermissionButton::PermissionGranted() {
 }
 
 void AskPermissionButton::PermissionDenied(int askedTime) {
-  Service<Prefs>().SetInt("DeniedPermission", Service<Prefs>().GetInt("DeniedPermission") + 1);
+  Service<Prefs>().AddToInt("DeniedPermission", 1);
   Show(permissionAskParent, askedTime == 0);
   Show(permissionDeniedParent, askedTime == 1);
   Show(permissionRequiredWindowParent);

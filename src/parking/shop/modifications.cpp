@@ -1,5 +1,7 @@
 #include "parking/shop/modifications.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/storage/prefs.h"
@@ -88,7 +90,8 @@ void Modifications::Wear(int car, ShopItem item) {
 
 void Modifications::ColorFunction() {
   const ShopItem paint = StoredChoice(ShopTab::kPaint);
-  if (Owns(paint)) Wear(Service<Prefs>().GetInt("garicolor") - paint.index, paint);
+  // Any stored number below 0 names no car, and is held there so that taking the index cannot overflow.
+  if (Owns(paint)) Wear(std::max(Service<Prefs>().GetInt("garicolor"), -1) - paint.index, paint);
 }
 
 void Modifications::rimfunction() { Wear(MainMenu::car_index, StoredChoice(ShopTab::kRims)); }

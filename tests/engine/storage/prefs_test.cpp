@@ -10,6 +10,10 @@ namespace {
 
 using PrefsTest = TempFolder;
 
+void SetAs(Prefs& prefs, std::string_view key, int value) { prefs.SetInt(key, value); }
+void SetAs(Prefs& prefs, std::string_view key, float value) { prefs.SetFloat(key, value); }
+void SetAs(Prefs& prefs, std::string_view key, const std::string& value) { prefs.SetString(key, value); }
+
 TEST_F(PrefsTest, AKeyHoldsOneKindOfValue) {
   Prefs prefs;
   EXPECT_EQ(prefs.GetInt("a", 7), 7);
@@ -20,6 +24,24 @@ TEST_F(PrefsTest, AKeyHoldsOneKindOfValue) {
   EXPECT_EQ(prefs.GetInt("a", 7), 7);
   EXPECT_EQ(prefs.GetString("a", "none"), "none");
   EXPECT_TRUE(prefs.Commit());
+}
+
+// A tally that junk has put at an end of an int stays there, rather than wrapping round.
+TEST_F(PrefsTest, AddingToAnIntStopsAtItsEnds) {
+  Prefs prefs;
+  struct Case {
+    std::optional<PrefValue> stored;
+    int amount, sum;
+  };
+  const Case cases[] = {{std::nullopt, 3, 3},      {5, -10, -5},           {INT_MAX, 500, INT_MAX},
+                        {INT_MAX - 1, 1, INT_MAX}, {INT_MIN, -1, INT_MIN}, {INT_MIN, INT_MAX, -1},
+                        {PrefValue(2.5F), 4, 4},   {PrefValue("7"), 1, 1}};
+  for (const auto& [stored, amount, sum] : cases) {
+    prefs.DeleteAll();
+    if (stored) std::visit([&](const auto& value) { SetAs(prefs, "tally", value); }, *stored);
+    EXPECT_EQ(prefs.AddToInt("tally", amount), sum) << amount;
+    EXPECT_EQ(prefs.Find("tally"), PrefValue(sum)) << amount;
+  }
 }
 
 TEST_F(PrefsTest, ValuesComeBackExactlyAndOfTheSameKind) {
