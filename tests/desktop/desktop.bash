@@ -90,3 +90,22 @@ stored() { sqlite3 -cmd '.timeout 10000' "$data/prefs.db" "SELECT value FROM pre
 expect_record_saved() {
   [[ $(stored Data_User) == '{'*'}' ]] || fail "the player's record is not in the store"
 }
+
+# A store in which no daily reward is due and no advertisement comes between, so that two clicks reach the
+# open world.
+skip_to_the_menu() {
+  "$1/playtest" --data "$data" - >/dev/null 2>&1 <<'END'
+set Clear_data int 1
+set Data_User text "{\"timedailybonus\": \"2999-01-01 00:00:00\"}"
+END
+  echo '{"time_load_startapp": 0, "fullads_enable": 0}' >"$data/remote.json"
+}
+
+# The throttle logs its level in every frame in which it is on the screen.
+throttle_is() { [[ $(grep -o 'gasInput.*' "$log" | tail -n 1) == "gasInput$1" ]]; }
+
+# Play, then Free roam, in the 640 x 360 window; true once the throttle is on the screen.
+click_play_and_free_roam() {
+  xdotool mousemove --window "$window" 558 326 click 1 sleep 0.3 mousemove --window "$window" 115 170 click 1
+  logged gasInput
+}
