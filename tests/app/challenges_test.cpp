@@ -64,13 +64,11 @@ class ChallengeTest : public testing::Test {
   World& world = game.GetWorld();
 };
 
-TEST(ChallengeClock, RoundsDown) {
-  const std::pair<Seconds, const char*> cases[] = {{9.996f, "00:09:99"},
-                                                   {61.257f, "01:01:25"},
-                                                   {90.5f, "01:30:50"},
-                                                   {600, "10:00:00"},
-                                                   {-0.01f, "00:00:00"}};
-  for (const auto& [time, text] : cases) EXPECT_EQ(ClockText(time), text);
+TEST(ChallengeClock, RoundsToTheNearestHundredthAndCarriesIntoTheSecondsAndMinutes) {
+  const std::pair<Seconds, const char*> cases[] = {
+      {61.257f, "01:01:26"}, {12.344f, "00:12:34"}, {9.996f, "00:10:00"}, {59.996f, "01:00:00"},
+      {90.5f, "01:30:50"},   {600, "10:00:00"},     {0.004f, "00:00:00"}, {-0.01f, "00:00:00"}};
+  for (const auto& [time, text] : cases) EXPECT_EQ(ClockText(time), text) << time;
 }
 
 TEST(ChallengeFiles, PlaceTheirPointsApartAndNameTheirMistakes) {

@@ -1,5 +1,7 @@
 #include "freeroam/challenges/timer_object.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/ui/label.h"
@@ -8,7 +10,9 @@
 namespace kb {
 
 std::string ClockText(Seconds time) {
-  const int hundredths = static_cast<int>(std::max(time, 0.0f) * 100);
+  // The whole count is rounded, so that a hundredth rounded up carries into the seconds: 9.996 s reads
+  // 00:10:00, never 00:09:100.
+  const long hundredths = std::lround(std::max(time, 0.0f) * 100.0);
   return fmt::format("{:02}:{:02}:{:02}", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
 }
 

@@ -9,7 +9,7 @@ namespace kb {
 
 class FreeroamController;
 
-/// Minutes, seconds and hundredths, each rounded down: "01:30:50".
+/// Minutes, seconds and hundredths, to the nearest hundredth: "01:30:50".
 std::string ClockText(Seconds time);
 
 /// Counts game time down on its owner's `currentTimerLabel`. At zero it fails the run and hides itself.
