@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "freeroam/challenges/markers.h"
+#include "freeroam/challenges/records.h"
 #include "freeroam/classic/menu_controller.h"
 #include "freeroam/game_play_manager.h"
 #include "freeroam/menu_game_play.h"
@@ -153,6 +154,21 @@ TEST_F(ClassicTest, TheArrowToASpeedCameraGoesWhenTheCameraIsCaptured) {
   Rules().EnterSpeedCamera(camera);
   RunFrames(world, 3);
   EXPECT_FALSE(arrow);
+}
+
+// The island's challenges are of level 0, and lowering one of its cameras is priced as at level 1.
+TEST_F(ClassicTest, ACameraPassedTooSlowlyShowsBothSpeedsAndThePriceOfLoweringIt) {
+  ASSERT_EQ(Rules().eventLevel, 0);
+  Rules().UseMile();
+  Object& camera = *world.FindTagged("speedCamera").at(0);
+  camera.Get<SpeedCameraKeeper>()->requiredSpeed = 120;
+  Car().speed = 100;
+  Rules().EnterSpeedCamera(camera);
+  EXPECT_TRUE(Rules().tooSlowParent->Active());
+  EXPECT_EQ(Rules().tooSlowRequiredSpeedLabel->text, "75");
+  EXPECT_EQ(Rules().tooSlowCapturedSpeedLabel->text, "62");
+  EXPECT_EQ(Rules().lowerSpeedDiamondLabel->text, "1");
+  Rules().UseKM();
 }
 
 TEST_F(ClassicTest, AboveTheFirstLevelAVideoWaivesOneStakeEveryHalfHour) {

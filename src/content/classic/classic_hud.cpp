@@ -137,9 +137,13 @@ kit::Element TooSlow(Rules& c) {
         .Gap(0)
         .Width(112);
   };
+  const auto lowering = kit::Row({kit::Text("Lower the limit").Tint(theme::kMuted),
+                                  kit::Icon(icons::kDiamond, 26).Tint(theme::kCyan),
+                                  kit::Text("", theme::kFigures).Bind(c.lowerSpeedDiamondLabel)});
   return kit::Panel({kit::Text("Too slow!", theme::kHeading),
                      kit::Row({speed("You", theme::kBad, c.tooSlowCapturedSpeedLabel),
-                               speed("Needed", theme::kGood, c.tooSlowRequiredSpeedLabel)})})
+                               speed("Needed", theme::kGood, c.tooSlowRequiredSpeedLabel)}),
+                     lowering})
       .Gap(theme::kGap)
       .Padding(24, 16)
       .Set(&Widget::blocksTouches, false)

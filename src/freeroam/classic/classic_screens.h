@@ -51,6 +51,7 @@ struct StakeWidgets {
 
   Ref<Object> tooSlowParent;
   Ref<Label> tooSlowCapturedSpeedLabel, tooSlowRequiredSpeedLabel;
+  Ref<Label> lowerSpeedDiamondLabel;  ///< In diamonds: what lowering the camera's speed would cost.
 };
 
 /// The results of a whole drive.

@@ -155,6 +155,7 @@ void MenuController::PassedTooSlowly() {
   FreeroamController::PassedTooSlowly();
   SetText(tooSlowRequiredSpeedLabel, fmt::to_string(std::lrint(requiredSpeed * mileMultiplier)));
   SetText(tooSlowCapturedSpeedLabel, fmt::to_string(static_cast<int>(currentSpeed * mileMultiplier)));
+  SetText(lowerSpeedDiamondLabel, fmt::to_string(eventLevelNoZero));
   Hide(fastEventInfoParent);
   Replay(tooSlowParent);
   Replay(flash);
