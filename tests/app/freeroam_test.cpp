@@ -4,6 +4,7 @@
 
 #include "core/loading/scene_loader_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
 #include "engine/storage/prefs.h"
@@ -125,6 +126,25 @@ TEST_F(FreeroamTest, VolumesActOnTheCarAndLeaveNothingBehind) {
   Touch("ShopTrigger");
   EXPECT_TRUE(Rules().shopEnterParent->Active());
   EXPECT_FALSE(Rules().lockedMapParent->Active());
+}
+
+// A method named by a volume runs once the step in which the car crossed its edge is over, in the order of
+// the crossings.
+TEST_F(FreeroamTest, AVolumeCallsItsNamedMethodsAfterTheStepAndInOrder) {
+  using Crossing = void (CarCollision::*)(Collider&);
+  const std::pair<std::vector<Crossing>, bool> cases[] = {
+      {{&CarCollision::OnTriggerEnter}, true},
+      {{&CarCollision::OnTriggerEnter, &CarCollision::OnTriggerExit}, false},
+      {{&CarCollision::OnTriggerExit, &CarCollision::OnTriggerEnter}, true},
+  };
+  Collider& area = *world.FindTagged("interactiveTrigger").at(0)->Get<Collider>();
+  for (const auto& [crossings, inside] : cases) {
+    Rules().CashBonusAreaExit();
+    for (const Crossing cross : crossings) (CarCollision::OfPlayer().*cross)(area);
+    EXPECT_FALSE(Rules().cashBonusActive);
+    world.Frame();
+    EXPECT_EQ(Rules().cashBonusActive, inside) << crossings.size();
+  }
 }
 
 TEST_F(FreeroamTest, ANewVisitStartsCleanAndAddsToTheStoredDistances) {

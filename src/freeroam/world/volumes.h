@@ -36,7 +36,8 @@ class DestructibleProp : public Component {
   std::string objectToInstantiate;  ///< The path of the broken version's template.
 };
 
-/// Tag "interactiveTrigger": the controller's methods to call, by name, as the car enters and leaves.
+/// Tag "interactiveTrigger": the controller's methods to call, by name, as the car enters and leaves. Each
+/// call is delayed to the end of the frame, after the step in which the car crossed the edge.
 class InteractiveTrigger : public Component {
  public:
   std::string voidEnterName, voidExitName;
