@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/game.h"
@@ -90,6 +92,72 @@ TEST_F(ParkingMenuTest, TheDrivenCarWearsWhatWasSoldAndNotWhatWasTriedOn) {
   }
   EXPECT_GT(painted, 0);
   EXPECT_EQ(rims, 4);
+}
+
+// However a paint is come by, and however the cars are browsed, the next start paints the car that had it on
+// show, and no other.
+TEST_F(ParkingMenuTest, APaintIsWornAfterARestartByTheCarThatGotItAlone) {
+  const std::shared_ptr<Wardrobe> wardrobe = Modifications::modify->wardrobe;
+  std::array<int, kShopCarCount> firstPaints{};
+  for (int car = 0; car < kShopCarCount; ++car) firstPaints[car] = wardrobe->cars[car].paint;
+  // A new run: the cars in their first paints, and the menu opened again.
+  const auto restart = [&] {
+    for (int car = 0; car < kShopCarCount; ++car) {
+      wardrobe->cars[car].paint = firstPaints[car];
+      wardrobe->Restore(car);
+    }
+    Visit();
+  };
+  struct Case {
+    const char* way;
+    int storedPaint, storedCar;  ///< The choice made before.
+    int car;                     ///< On show.
+    std::function<void()> get;
+    int paint;
+  };
+  const Case cases[] = {
+      {"bought", 2, 2, 0,
+       [] {
+         Modifications::modify->coin_item_no(1);
+         Modifications::modify->btn("coines");
+       },
+       3},
+      {"unlocked", 1, 0, 2,
+       [] {
+         Modifications::modify->rewarded_item_no(1);
+         Modifications::modify->rewarded_result();
+       },
+       5},
+      {"won", 6, 1, 2, [] { Spinner::spiner->btns("paint"); }, 7},
+      {"browsed past", 2, 0, 0,
+       [] {
+         MainMenu& menu = *MainMenu::menu;
+         Modifications::modify->coin_item_no(2);
+         menu.next_car();
+         Modifications::modify->coin_item_no(1);
+         menu.pervs_car();
+         menu.pervs_car();
+       },
+       2},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.way);
+    for (const char* key : {"sold1", "sold2", "sold6"}) prefs.DeleteKey(key);
+    prefs.SetInt("coins", 100);
+    prefs.SetInt("color", one.storedPaint);
+    prefs.SetInt("garicolor", one.storedPaint + one.storedCar);
+    prefs.SetInt("carmodels", one.car);
+    restart();
+    ASSERT_EQ(wardrobe->cars[one.storedCar].paint, one.storedPaint);
+    MainMenu::menu->garage_open();
+    one.get();
+    restart();
+    for (int car = 0; car < kShopCarCount; ++car) {
+      const int paint = car == one.car ? one.paint : firstPaints[car];
+      EXPECT_EQ(wardrobe->cars[car].paint, paint) << car;
+      EXPECT_EQ(wardrobe->cars[car].player_body->color, wardrobe->palette[paint]) << car;
+    }
+  }
 }
 
 TEST_F(ParkingMenuTest, StoredChoicesAreWornOnlyIfOwned) {

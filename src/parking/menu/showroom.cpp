@@ -50,6 +50,7 @@ void MainMenu::ShowCar() {
 }
 
 void MainMenu::Browse(int step) {
+  // The stored paint stays: rewritten from what a car last tried on, it would go to the wrong car or be lost.
   Modifications::modify->CloseItemPanels();
   car_index = (car_index + step + kShopCarCount) % kShopCarCount;
   if (stickers_panel->ActiveSelf()) ShowTab(ShopTab::kPaint);

@@ -68,6 +68,7 @@ bool Modifications::Owns(ShopItem item) {
 
 void Modifications::Grant(ShopItem item) {
   if (const ShopOffer* offer = OfferOf(item)) Service<Prefs>().SetInt(OwnershipKey(*offer), offer->sold);
+  // A paint is stored for the car on show, as when chosen, or the next start would paint another car or none.
   StoreChoice(item);
   Wear(MainMenu::car_index, item);
 }
