@@ -67,6 +67,7 @@ void AdsManager::Mute() {
 }
 
 void AdsManager::Unmute() {
+  // Back to the volume the player had set, not to full: an advertisement must not undo the settings.
   if (volumeBeforeAd) Service<Audio>().masterVolume = *volumeBeforeAd;
   volumeBeforeAd.reset();
 }

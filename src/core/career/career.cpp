@@ -36,6 +36,7 @@ int TheManager::LevelPointTowardsNextLevel() {
 }
 
 float TheManager::currentCarPointMultiplier() {
+  // A car whose factory build the garage has not stored yet earns at its stock rate, not nothing.
   return Service<Prefs>().GetFloat(currentCarID + "CurrentCarPointMultiplier",
                                    StockCar::Of(currentCarID).stockLevelPointMultiplier);
 }

@@ -41,7 +41,7 @@ void DailyRreward::Next_Rw() {
 }
 
 void DailyRreward::CompleteClaim(int value) {
-  Load_bar();
+  Load_bar();  // A week left full by a game closed just after its last claim starts again: this claim pays.
   const int day = Record().count_day;
   const Widget* card = day < std::ssize(nextMark) && nextMark[day] ? nextMark[day]->Get<Widget>() : nullptr;
   DiamondEffect::Instance().Startfreecoin(kAmounts[day] * value, card);

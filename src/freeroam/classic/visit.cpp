@@ -75,7 +75,7 @@ void MenuController::SaveGame() {
 void MenuController::RestartGameButton() { StartRoutine(LeaveFor(World::Current().SceneName())); }
 
 void MenuController::BackToGarageButton() {
-  EndVisit();
+  EndVisit();  // The drive's score, distances and best scores are kept, not lost with the scene.
   StartRoutine(LeaveFor("MainGarage"));
 }
 

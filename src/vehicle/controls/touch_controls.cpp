@@ -101,7 +101,7 @@ void SteeringWheel::OnDrag(const Pointer& pointer) {
 }
 
 void SteeringWheel::OnPress(bool isPressed) {
-  isHold = isPressed;
+  isHold = isPressed;  // It lets go as the finger lifts, so that a tap never leaves the car steering.
   wheelTempAngle = TouchAngle();
 }
 

@@ -27,6 +27,7 @@ class Vexa_UISteeringWheelController30 : public ControlPanelPart {
  private:
   void OnPointerDown(const Pointer& pointer);
   void OnDrag(const Pointer& pointer);
+  /// It lets go as the finger lifts, dragged or not, so that a tap never leaves the car steering.
   void OnPointerUp() { steeringWheelPressed = false; }
   void SteeringWheelControlling();
   float GetSteeringWheelInput() const;

@@ -79,6 +79,7 @@ void Vexa_EnterExitCar30::GetIn() {
 }
 
 void Vexa_EnterExitCar30::GetOut() {
+  // The mouse cursor stays free, on foot as in the car: the figure's screen has buttons that need it.
   isPlayerIn = false;
   player->SetParent(nullptr);
   player->SetPosition(getOutPosition->Position()).SetEuler({0, getOutPosition->Euler().y, 0});

@@ -31,6 +31,7 @@ void Vexa_TruckTrailer30::OnPhysicsStep() {
   rigid->centerOfMass = COM->LocalPosition();
   AntiRollBars();
   const Vexa_CarControllerV30& car = *carController;
+  // Its wheels push the way the car drives, or in reverse they would shove the car forward.
   const float torque = car._gasInput() * car.engineTorque * kTorqueShare * static_cast<float>(car.direction);
   for (const Ref<WheelCollider>& wheel : wheelColliders) wheel->motorTorque = torque;
 }

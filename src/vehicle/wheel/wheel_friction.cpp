@@ -47,6 +47,7 @@ void Vexa_WheelCollider30::SetProperBehaviourSettings() {
 
 void Vexa_WheelCollider30::CountGround(const Footing& footing) {
   Vexa_CarControllerV30* player = PlayerCar();
+  // Only the player's own wheels count: a computer car on sand must not raise the player's dust and drag.
   if (!player || carController->AIController) return;
   Count(footing.sand, sandSet, player->sandValue);
   Count(footing.offroad, offroadSet, player->offroadValue);
