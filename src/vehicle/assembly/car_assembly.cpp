@@ -19,8 +19,6 @@
 namespace kb {
 namespace {
 
-constexpr float kLensPivotReach = 4.5f;  // m
-
 void KeepLampGroups(const LensFlaresArray& lamps) {
   Hide(TheManager::brakeLensFlares = lamps.brakelights);
   Show(TheManager::backLensFlares = lamps.backlights);
@@ -62,10 +60,6 @@ void TheManager::CreateCarForGamePlay(Object& start) {
   stockFrontPositionX = vexa_controller->FrontRightWheelCollider->Owner().LocalPosition().x;
   stockRearPositionX = vexa_controller->RearRightWheelCollider->Owner().LocalPosition().x;
   WearStoredStance();
-  carKeeper->headLensPivot =
-      currentPartsPosition->AddChild("HeadLensPivot").SetLocalPosition({0, 1, kLensPivotReach});
-  carKeeper->rearLensPivot =
-      currentPartsPosition->AddChild("RearLensPivot").SetLocalPosition({0, 1, -kLensPivotReach});
 }
 
 void TheManager::CreateCarForMenu(Object& carPartsPosition) {

@@ -14,7 +14,6 @@ class CarKeeper : public Component {
   Ref<Object> wheelTransforms;  ///< The parent of the wheel models.
   Ref<Object> shadowProjector;  ///< The dark patch on the ground under the car.
   Ref<Object> ledProjector;     ///< The underglow, if the car has one.
-  Ref<Object> headLensPivot, rearLensPivot;
   float skidAudioPitch = 1;
   bool updateEnginePitch = false;
   std::vector<float> enginePitch;  ///< The engine's highest pitch, by upgrade level.
