@@ -100,7 +100,6 @@ TEST_F(PrefsX303Test, BadEntriesReadAsEmptyAndSayWhy) {
       {ToBase64(Bytes{1, 0, 0}), ints, corrupt},
       {ToBase64(Bytes{0, 0, 0, 0, 0}), ints, "k is not a Int32 array"},
       {ToBase64(Bytes{2, 0}), bools, corrupt},
-      {ToBase64(Bytes{2, 9, 0, 0, 0, 1}), bools, corrupt},
       {ToBase64(Bytes{2, 0xFF, 0xFF, 0xFF, 0xFF, 1}), bools, corrupt},
       {ToBase64(Bytes{1, 0, 0, 0, 0}), bools, "k is not a boolean array"},
       {ToBase64(Bytes{3}), strings, corrupt},
@@ -113,6 +112,26 @@ TEST_F(PrefsX303Test, BadEntriesReadAsEmptyAndSayWhy) {
     SCOPED_TRACE(text);
     prefs.SetString("k", text);
     EXPECT_THAT(Logged([&read = count] { EXPECT_EQ(read(), 0U); }), HasSubstr(line));
+  }
+}
+
+TEST_F(PrefsX303Test, ABoolArrayIsAsLongAsItsStoredCount) {
+  const std::pair<Bytes, std::vector<bool>> cases[] = {
+      {{2, 9, 0, 0, 0, 0x81}, {1, 0, 0, 0, 0, 0, 0, 1, 0}},
+      {{2, 12, 0, 0, 0}, std::vector<bool>(12)},
+      {{2, 3, 0, 0, 0, 0xFF, 0xFF}, {1, 1, 1}},
+      {{2, 0, 0, 0, 0, 0xFF}, {}},
+      {{2, 0x11, 0x01, 0, 0, 0x02},
+       [] {
+         std::vector<bool> values(273);
+         values[1] = true;
+         return values;
+       }()},
+  };
+  for (const auto& [bytes, values] : cases) {
+    SCOPED_TRACE(ToBase64(bytes));
+    prefs.SetString("k", ToBase64(bytes));
+    EXPECT_EQ(Logged([&want = values] { EXPECT_EQ(X::GetBoolArray("k", true, 1), want); }), "");
   }
 }
 

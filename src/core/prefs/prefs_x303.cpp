@@ -252,12 +252,16 @@ std::vector<bool> PrefsX303::GetBoolArray(Key key, bool defaultValue, int defaul
   const Bytes block = Decode(Store().GetString(key));
   if (block.size() < kBoolHeaderSize) return Corrupt<bool>(key);
   if (block[0] != TypeByte(ArrayType::Bool)) return Mistyped<bool>(key, "boolean");
-  std::uint32_t count = 0;  // Unsigned, so that a negative count is an oversized one.
+  std::int32_t count = 0;
   ReadWord(block, 1, count);
-  if (count > (block.size() - kBoolHeaderSize) * 8) return Corrupt<bool>(key);
+  // No array has fewer than no elements, so a negative count can only be damage.
+  if (count < 0) return Corrupt<bool>(key);
 
-  std::vector<bool> values(count);
-  for (std::size_t i = 0; i < count; ++i) {
+  // The count decides the length: elements past the stored bits are false, and bits past the count are
+  // dropped.
+  const std::size_t storedBits = (block.size() - kBoolHeaderSize) * 8;
+  std::vector<bool> values(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < std::min(values.size(), storedBits); ++i) {
     values[i] = (block[kBoolHeaderSize + i / 8] >> i % 8 & 1) != 0;
   }
   return values;
