@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "core/audio/audio_control.h"
+#include "core/record/data_manager.h"
+#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/interface.h"
 #include "parking/manager/gmanager.h"
 #include "parking/menu/house_ads.h"
 #include "parking/menu/small_scripts.h"
@@ -205,6 +209,47 @@ TEST_F(ParkingMenuTest, TheEngineIsHeardOnlyWithTheSoundOn) {
     MainMenu::menu->sound_slider->SetValue(volume);
     engine.btn_sound();
     EXPECT_EQ(engine.enigne_sound->IsPlaying(), volume > 0);
+  }
+}
+
+TEST_F(ParkingMenuTest, EachPedalSoundsAsItGoesDownWhenSoundsAreOn) {
+  Audio_Control& audio = *Audio_Control::Instance;
+  Interface& ui = Service<Interface>();
+  Input& input = Service<Input>();
+  const std::pair<std::string_view, const Ref<AudioSource>*> pedals[] = {{"gasButton", &audio.audiogas},
+                                                                         {"brakeButton", &audio.audiobrake}};
+  const auto reachable = [&](std::string_view name) {
+    for (int frame = 0; frame < 500 && ui.FindControl(name).reach != Reach::kReachable; ++frame)
+      world.Frame();
+    return ui.FindControl(name);
+  };
+  const auto touch = [&](std::string_view name, bool down) {
+    const ControlInfo control = reachable(name);
+    ASSERT_EQ(control.reach, Reach::kReachable) << name;
+    down ? input.TouchDown(0, control.position) : input.TouchUp(0, control.position);
+    world.Frame();
+  };
+  // A level of the main menu's parking, and the first of the parking menu's, whose tutorial is closed first.
+  const std::pair<std::function<void()>, const char*> levels[] = {
+      {[&] { world.LoadScene("Scene1"); }, nullptr},
+      {[&] { world.LoadScene(SceneOfMode(1)); }, "Parking.Gmanager.buttons_func(startnow)"}};
+  for (const auto& [load, tutorial] : levels) {
+    load();
+    if (tutorial) {
+      touch(tutorial, true);
+      touch(tutorial, false);
+    }
+    reachable("brakeButton");
+    for (const bool sound : {true, false}) {
+      Data_Manager::Instance->data.sound = sound;
+      for (const auto& [name, source] : pedals) {
+        SCOPED_TRACE(fmt::format("{} in {}, sound {}", name, world.SceneName(), sound));
+        for (const auto& [_, other] : pedals) (*other)->Stop();
+        touch(name, true);
+        for (const auto& [_, other] : pedals) EXPECT_EQ((*other)->IsPlaying(), sound && other == source);
+        touch(name, false);
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/control_faces.h"
+#include "core/audio/audio_control.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
@@ -101,6 +102,13 @@ kit::Node<Image> TwoWayLever(Gmanager& manager) {
       .Bind(manager.gear_btn);
 }
 
+/// Plays one of the shared sounds, as far as the player's settings allow.
+auto Sounding(void (Audio_Control::*sound)()) {
+  return [sound](const Pointer&) {
+    if (Audio_Control* audio = Wired(Audio_Control::Instance)) (audio->*sound)();
+  };
+}
+
 /// Makes a control the face of one of the panel's axes.
 template <class Face>
 kit::Node<Face> Axis(kit::Node<Face> face, const std::string& name, Ref<Vexa_UIController>& axis) {
@@ -151,12 +159,17 @@ Object& BuildDrivingControls(Gmanager& manager, LeverKind leverKind, kit::Elemen
 
   auto arrows = kit::Row({Axis(hud::Arrow(KeyRole::kLeft), "leftButton", panel.leftButton),
                           Axis(hud::Arrow(KeyRole::kRight), "rightButton", panel.rightButton)});
-  auto brake = Axis(hud::BrakePedal(), "brakeButton", panel.brakeButton)
-                   .On(&Control::onPointerDown, "Parking.Gmanager.brake_on",
-                       Calling(Ref(&manager), &Gmanager::brake_on))
-                   .On(&Control::onPointerUp, "Parking.Gmanager.brake_of",
-                       Calling(Ref(&manager), &Gmanager::brake_of));
-  auto pedals = kit::Row({brake, Axis(hud::GasPedal(), "gasButton", panel.gasButton)});
+  auto brake =
+      Axis(hud::BrakePedal(), "brakeButton", panel.brakeButton)
+          .On(&Control::onPointerDown, "Parking.Gmanager.brake_on",
+              Calling(Ref(&manager), &Gmanager::brake_on))
+          .On(&Control::onPointerUp, "Parking.Gmanager.brake_of", Calling(Ref(&manager), &Gmanager::brake_of))
+          .On(&Control::onPointerDown, "Audio_Control.PLaySoundBrake",
+              Sounding(&Audio_Control::PLaySoundBrake));
+  auto gas =
+      Axis(hud::GasPedal(), "gasButton", panel.gasButton)
+          .On(&Control::onPointerDown, "Audio_Control.PlaySoundGas", Sounding(&Audio_Control::PlaySoundGas));
+  auto pedals = kit::Row({brake, gas});
   Object& canvas = kit::Screen(GameUI::kControlCanvas,
                                {Wheel(panel).With(sided), arrows.At(anchor::kBottomLeft).With(sided),
                                 pedals.Align(anchor::kBottom).At(anchor::kBottomRight).With(sided),
