@@ -55,6 +55,21 @@ tap Menu_Control.Play
 expect record id_car 2
 tap Menu_Control.Back_Selectmode
 
+# The shop opens again on the car last picked in it, and after it the browsing goes on from the car on show.
+tap Menu_Control.NextCar
+tap Menu_Control.NextCar
+expect text Cragmoor
+expect control Menu_Control.BTN_BuyCar
+tap Menu_Control.Btn_Shop
+expect text "25000 more coins needed"
+tap Menu_Control.Back_Shop
+until control Menu_Control.Play
+expect text Haybarn
+expect no control Menu_Control.BTN_BuyCar
+tap Menu_Control.NextCar
+expect text Longacre
+expect no control Menu_Control.BTN_BuyCar
+
 tap Menu_Control.BTN_Customize
 tap Menu_Control.Back_Customize
 tap Menu_Control.BTN_Upgrade

@@ -50,8 +50,7 @@ void Menu_Control::Btn_Shop() {
   Hide(pn_mode);
   Show(pn_shop);
   barmenu->Play("barmenu_down");
-  id_carselect = Record().id_car;
-  Active_Car();
+  Active_Car();  // The shop opens on the car last picked in it.
 }
 
 void Menu_Control::Active_Car() {
@@ -93,6 +92,8 @@ void Menu_Control::LeaveShop() {
   Hide(pn_shop);
   Hide(pn_mode);
   Show(pn_menu);
+  // Browsing goes on from the car now on show, so that the menu's Buy and Play act on the car the player
+  // sees.
   Browse(Record().id_car);
 }
 
