@@ -4,10 +4,12 @@
 
 #include "core/loading/scene_loader_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "freeroam/game_play_manager.h"
 #include "freeroam/menu_game_play.h"
@@ -15,6 +17,7 @@
 #include "freeroam_fixture.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/controller/car_controller.h"
+#include "vehicle/controls/touch_controls.h"
 
 namespace kb {
 namespace {
@@ -39,6 +42,26 @@ TEST(Ranks, HaveGapsInWhichTheLastTextStays) {
     EXPECT_EQ(text(DriftRank(metres)), drift) << metres;
   }
   EXPECT_EQ(DriftBonus(0, 20), 0);
+}
+
+TEST_F(FreeroamTest, TheWheelIsGrabbedWithinItsRimAndNotAtItsCorners) {
+  Rules().ActivateSteeringController();
+  RunFrames(world, 2);
+  const SteeringWheel& wheel = *world.FindComponent<SteeringWheel>();
+  const Rect area = Service<Interface>().AreaOf(*wheel.Owner().Get<Widget>());
+  ASSERT_FALSE(area.Empty());
+  const float radius = area.Size().x / 2;
+  const std::pair<Vec2, bool> touches[] = {{{0, 0.9f * radius}, true},
+                                           {{-0.6f * radius, 0.6f * radius}, true},  // Between the spokes.
+                                           {{0.9f * radius, 0.9f * radius}, false},
+                                           {{-0.9f * radius, -0.9f * radius}, false}};
+  for (const auto& [offset, held] : touches) {
+    Service<Input>().TouchDown(0, area.Centre() + offset);
+    world.Frame();
+    EXPECT_EQ(wheel.isPressed(), held) << offset.x << ", " << offset.y;
+    Service<Input>().TouchUp(0, area.Centre() + offset);
+    RunFrames(world, 2);
+  }
 }
 
 TEST_F(FreeroamTest, ADriftSurvivesAShortBreakAndPaysForWhatLiesBeyondTwentyMetres) {

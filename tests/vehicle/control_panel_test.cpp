@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "engine/ui/interface_fixture.h"
 #include "support/frames.h"
 #include "vehicle/controls/mobile_buttons.h"
@@ -67,12 +68,68 @@ TEST_F(ControlPanel, WithAKeyboardThePanelHidesItself) {
 
 using RoundControl = InterfaceFixture;
 
-TEST_F(RoundControl, ItsCornersPassTouchesToWhatLiesBeneath) {
-  const auto round = [](Button& button) { button.Owner().Add<AlphaButtonClickMask30>(); };
-  kit::Screen("Hud", {Logged("road").Size(400, 400), Logged("wheel").Size(200, 200).With(round)}).Build();
-  const Vec2 hub = PlaceOf("wheel");
-  EXPECT_THAT(Tap(hub + Vec2{90, 0}), testing::Contains("wheel click"));
-  EXPECT_THAT(Tap(hub + Vec2{90, 90}), testing::Contains("road click"));
+TEST_F(RoundControl, OnlyTheOpaquePartOfItsPictureTakesTouches) {
+  const auto picture = [](int width, int height, std::vector<float> alphas) {
+    Bitmap bitmap(width, height);
+    for (size_t i = 0; i < alphas.size(); ++i)
+      bitmap.pixels[i].a = static_cast<std::uint8_t>(alphas[i] * 255);
+    return std::make_shared<Texture>(std::move(bitmap), Sampling{.repeat = false, .mipmaps = false});
+  };
+  const auto clearLeft = picture(2, 1, {0, 1});  // Half opaque at the middle, 0.1 at 59 of 200 units.
+  const auto opaqueTop = picture(1, 2, {1, 0});  // The top row is the first.
+  struct Case {
+    const char* name;
+    std::shared_ptr<Texture> texture;
+    Vec2 uvMin{0}, uvMax{1};
+    std::vector<std::pair<Vec2, bool>> touches;  ///< From the centre, and whether the control takes it.
+    std::vector<const char*> logged;
+  };
+  const Case cases[] = {
+      {"clear on the left",
+       clearLeft,
+       {0, 0},
+       {1, 1},
+       {{{-90, 0}, false}, {{90, 0}, true}, {{0, 0}, true}, {{-41, 0}, false}, {{-39, 0}, true}}},
+      {"turned round", clearLeft, {1, 0}, {0, 1}, {{{-90, 0}, true}, {{90, 0}, false}}},
+      {"clear below", opaqueTop, {0, 0}, {1, 1}, {{{0, 90}, true}, {{0, -90}, false}}},
+      {"drawn by the graphics card",
+       Texture::RenderTarget(2, 2),
+       {0, 0},
+       {1, 1},
+       {{{90, 90}, true}},
+       {"cannot be read", "needs an image with a readable texture"}},
+      {"without a picture",
+       nullptr,
+       {0, 0},
+       {1, 1},
+       {{{90, 90}, true}},
+       {"needs an image with a readable texture"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Object& screen = kit::Screen("Hud", {Logged("road").Size(400, 400),
+                                         Logged("wheel").Size(200, 200).With([&](Button& button) {
+                                           button.texture = test.texture;
+                                           button.uvMin = test.uvMin;
+                                           button.uvMax = test.uvMax;
+                                           button.Owner().Add<AlphaButtonClickMask30>();
+                                         })})
+                         .Build();
+    testing::internal::CaptureStderr();
+    Frame();
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (test.logged.empty()) {
+      EXPECT_EQ(log, "");
+    }
+    for (const char* line : test.logged) EXPECT_THAT(log, testing::HasSubstr(line));
+    const Vec2 hub = PlaceOf("wheel");
+    for (const auto& [offset, taken] : test.touches) {
+      EXPECT_THAT(Tap(hub + offset), testing::Contains(taken ? "wheel click" : "road click"))
+          << offset.x << ", " << offset.y;
+    }
+    screen.Destroy();
+    Frame();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/hud/control_faces.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/painter.h"
 
@@ -93,6 +94,25 @@ kit::Node<Button> Arrow(KeyRole side) {
       .Children({kit::Icon(left ? icons::kLeft : icons::kRight, 92)});
 }
 
+namespace {
+
+/// A disc with a smooth edge, filling the picture: where a round control takes touches. A thumb anywhere
+/// inside the rim grabs the wheel, also between its spokes.
+std::shared_ptr<Texture> Disc() {
+  constexpr int kSize = 64;
+  constexpr float kRadius = kSize / 2.f;
+  Bitmap disc(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float distance = glm::length(Vec2(x, y) + 0.5f - kRadius);
+      disc.Set(x, y, kWhite.WithAlpha(Clamp01(kRadius - distance + 0.5f)));
+    }
+  }
+  return std::make_shared<Texture>(std::move(disc), Sampling{.repeat = false, .mipmaps = false});
+}
+
+}  // namespace
+
 kit::Node<Control> Wheel() {
   constexpr float kDiameter = 232, kGrip = 28;
   // A key lands half a step from the top, so that it never stops on the upright, where left and right are
@@ -101,6 +121,7 @@ kit::Node<Control> Wheel() {
   constexpr Color kSpoke = Color::Hex(0x2C3750);
   return kit::Node<Control>("SteeringWheel")
       .Size(kDiameter, kDiameter)
+      .Set(&Image::texture, Disc())  // Unseen, as a control is clear: only a touch mask reads it.
       .Set(&Control::keys, {{.role = KeyRole::kLeft, .landing = {0.437f, 0.9f}, .circling = -kKeyTurn},
                             {.role = KeyRole::kRight, .landing = {0.563f, 0.9f}, .circling = kKeyTurn}})
       .Children({kit::Box(kSpoke, 10).Size(kDiameter - kGrip, 34).Offset(0, -4),

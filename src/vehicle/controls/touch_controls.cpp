@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/ui/control.h"
 #include "vehicle/controller/car_controller.h"
 #include "vehicle/wheel/wheel.h"
@@ -24,6 +25,29 @@ void SetBrakeLamps(bool braking, float glow) {
   TheManager::SetBrakeMaterial(glow);
   TheManager::SetActiveLensFlares(braking);
 }
+
+/// The picture's alpha between its pixels, as the screen shows it: blended from the four nearest, and
+/// beyond the edge repeated or stretched as the picture is sampled.
+float FilteredAlpha(const Texture& texture, Vec2 uv) {
+  const Bitmap& bitmap = texture.Pixels();
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  const bool repeat = texture.GetSampling().repeat;
+  const auto alpha = [&](glm::ivec2 pixel) {
+    for (int axis : {0, 1}) {
+      pixel[axis] = repeat ? (pixel[axis] % size[axis] + size[axis]) % size[axis]
+                           : std::clamp(pixel[axis], 0, size[axis] - 1);
+    }
+    return bitmap.At(pixel.x, pixel.y).a / 255.f;
+  };
+  const Vec2 at = uv * Vec2(size) - 0.5f;
+  const glm::ivec2 corner(glm::floor(at));
+  const Vec2 share = at - Vec2(corner);
+  const float top = Lerp(alpha(corner), alpha(corner + glm::ivec2(1, 0)), share.x);
+  const float bottom = Lerp(alpha(corner + glm::ivec2(0, 1)), alpha(corner + glm::ivec2(1, 1)), share.x);
+  return Lerp(top, bottom, share.y);
+}
+
+bool Readable(const Texture* texture) { return texture && !texture->IsRenderTarget(); }
 
 }  // namespace
 
@@ -121,9 +145,23 @@ void SteeringWheel::OnFrame() {
   Owner().Get<Widget>()->rotation = -wheelAngle;
 }
 
+void AlphaButtonClickMask30::OnFirstFrame() {
+  _image = Owner().Get<Image>();
+  const Texture* texture = _image ? _image->texture.get() : nullptr;
+  if (texture && !Readable(texture))
+    log::Error("The picture of {} cannot be read: it is drawn by the graphics card", Owner().name);
+  if (!Readable(texture))
+    log::Error("The touch mask of {} needs an image with a readable texture", Owner().name);
+}
+
 bool AlphaButtonClickMask30::IsRaycastLocationValid(Vec2 point) const {
-  const Rect& face = Owner().Get<Widget>()->Bounds();
-  return glm::length((point - face.Centre()) / face.Size()) <= 0.5f;
+  const Image* image = _image.Get();
+  // With no picture to read, the whole control takes touches rather than none, so that it still works.
+  if (!image || !Readable(image->texture.get())) return true;
+  // Texture coordinates run from the top left corner, as the picture is drawn.
+  const Rect& face = image->Bounds();
+  const Vec2 fromTopLeft = Vec2(point.x - face.min.x, face.max.y - point.y) / face.Size();
+  return FilteredAlpha(*image->texture, glm::mix(image->uvMin, image->uvMax, fromTopLeft)) > kLeastAlpha;
 }
 
 void AccelerometerInputSetter::OnFrame() { Steer(Service<Input>().Tilt() * sensitivity); }

@@ -2,7 +2,7 @@
 // nothing while there is none.
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/image.h"
 
 namespace kb {
 
@@ -98,9 +98,16 @@ class SteeringWheel : public Component {
   Degrees wheelTempAngle = 0;
 };
 
-/// Keeps the clear corners of a round control from taking touches.
+/// Lets only the opaque part of its control's picture take touches, so that the clear corners of a round
+/// control pass them to what lies beneath.
 class AlphaButtonClickMask30 : public TouchMask {
  public:
+  static constexpr float kLeastAlpha = 0.1f;  ///< A touch counts where the picture is more opaque than this.
+
+  Ref<Image> _image;  ///< Its control's, taken at the first frame.
+
+  /// Says in the log if the picture cannot be read.
+  void OnFirstFrame() override;
   bool IsRaycastLocationValid(Vec2 point) const override;
 };
 
