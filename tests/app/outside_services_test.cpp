@@ -15,7 +15,7 @@
 #include "engine/services/advertising.h"
 #include "engine/services/analytics.h"
 #include "engine/services/links.h"
-#include "engine/services/storage_permission.h"
+#include "engine/services/permissions.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/temp_folder.h"
 #include "engine/ui/interface.h"
@@ -181,10 +181,27 @@ TEST_F(Services, OnlySafeLinksOpenPermissionIsAskedAndTheAnalyticsFileRotates) {
   Outside<Links>().OpenUrl("file:///etc/passwd");
   EXPECT_TRUE(onShow("The link could not be opened"));
 
-  Outside<StoragePermission>().Request([this](bool granted) { runs += granted; });
+  // Each request is asked in turn, and each answer names its permission.
+  const std::string storage = "android.permission.READ_EXTERNAL_STORAGE",
+                    camera = "android.permission.CAMERA";
+  std::vector<std::string> answers;
+  const auto request = [&](const std::string& permission) {
+    Outside<Permissions>().Request(
+        {permission}, [&](const std::string& one) { answers.push_back("granted " + one); },
+        [&](const std::string& one) { answers.push_back("denied " + one); });
+  };
+  request(storage);
+  request(camera);
+  EXPECT_TRUE(onShow("Allow this game to read the device's storage?"));
   Service<Interface>().FindControl("PermissionAllow").control->onClick();
-  EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(Outside<StoragePermission>().IsGranted());
+  EXPECT_TRUE(onShow("Allow this game the permission android.permission.CAMERA?"));
+  Service<Interface>().FindControl("PermissionDeny").control->onClick();
+  request(storage);
+  RunFor(world, 0.1f);
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{"granted " + storage, "denied " + camera, "granted " + storage}));
+  EXPECT_TRUE(Outside<Permissions>().IsGranted(storage));
+  EXPECT_FALSE(Outside<Permissions>().IsGranted(camera));
 
   for (int i = 0; i < 3; ++i) Outside<Analytics>().LogEvent("large", {{"text", std::string(400'000, 'x')}});
   EXPECT_EQ(Reported("large"), 1);

@@ -1,6 +1,6 @@
 #include "garage/panels/permission_gate.h"
 
-#include "engine/services/storage_permission.h"
+#include "engine/services/permissions.h"
 #include "engine/storage/prefs.h"
 #include "garage/main_garage_manager.h"
 
@@ -20,12 +20,18 @@ Routine AskPermissionButton::AskPermissionCoroutine() {
 }
 
 void AskPermissionButton::AskPermission(int askTime) {
-  Outside<StoragePermission>().Request([self = Ref(this), askTime](bool granted) {
-    if (self) granted ? self->PermissionGranted() : self->PermissionDenied(askTime);
-  });
+  const Ref<AskPermissionButton> self(this);
+  Outside<Permissions>().Request(
+      {std::string(STORAGE_PERMISSION)},
+      [self](const std::string&) {
+        if (self) self->PermissionGranted();
+      },
+      [self, askTime](const std::string&) {
+        if (self) self->PermissionDenied(askTime);
+      });
 }
 
-bool AskPermissionButton::CheckPermissions() { return Outside<StoragePermission>().IsGranted(); }
+bool AskPermissionButton::CheckPermissions() { return Outside<Permissions>().IsGranted(STORAGE_PERMISSION); }
 
 void AskPermissionButton::PermissionGranted() {
   if (!CheckPermissions()) return PermissionDenied(1);

@@ -1,6 +1,8 @@
 // Where the game's data cannot be read without leave to use the device's storage, the garage asks for it.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/object.h"
 
 namespace kb {
@@ -9,6 +11,9 @@ class MainGarageManager;
 
 class AskPermissionButton : public Component {
  public:
+  /// The platform's name for leave to read the device's storage.
+  static constexpr std::string_view STORAGE_PERMISSION = "android.permission.READ_EXTERNAL_STORAGE";
+
   Ref<Object> permissionRequiredWindowParent;
   Ref<Object> permissionAskParent,
       permissionDeniedParent;  ///< After the first refusal, and after later ones.

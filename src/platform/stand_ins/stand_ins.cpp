@@ -4,9 +4,9 @@
 #include "engine/services/advertising.h"
 #include "engine/services/analytics.h"
 #include "engine/services/links.h"
+#include "engine/services/permissions.h"
 #include "engine/services/remote_values.h"
 #include "engine/services/sign_in.h"
-#include "engine/services/storage_permission.h"
 #include "engine/services/toasts.h"
 #include "platform/stand_ins/conditions.h"
 
@@ -20,7 +20,7 @@ void AddStandIns(World& world, const std::filesystem::path& dataFolder, bool ope
   world.Add<Provided<Toasts>>(MakeToasts());
   world.Add<Provided<Links>>(MakeLinks(opensLinks));
   world.Add<Provided<SignIn>>(MakeLocalProfile());
-  world.Add<Provided<StoragePermission>>(MakePermissionPrompt());
+  world.Add<Provided<Permissions>>(MakePermissionPrompt());
 }
 
 }  // namespace kb

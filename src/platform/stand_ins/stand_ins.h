@@ -12,7 +12,7 @@ class Analytics;
 class Links;
 class RemoteValues;
 class SignIn;
-class StoragePermission;
+class Permissions;
 class Toasts;
 class World;
 
@@ -29,7 +29,8 @@ std::unique_ptr<Toasts> MakeToasts();
 /// Unless it `opens` them, it only logs them.
 std::unique_ptr<Links> MakeLinks(bool opens);
 std::unique_ptr<SignIn> MakeLocalProfile();
-std::unique_ptr<StoragePermission> MakePermissionPrompt();
+/// Asks on the screen, and remembers what the player allows.
+std::unique_ptr<Permissions> MakePermissionPrompt();
 
 /// Provides them all, and their StandInConditions. The world needs its Device, Prefs and Interface.
 void AddStandIns(World& world, const std::filesystem::path& dataFolder, bool opensLinks);

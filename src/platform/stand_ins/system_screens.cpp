@@ -1,6 +1,10 @@
 // What a phone's system would draw over the game: toasts and the prompt for a permission.
 
-#include "engine/services/storage_permission.h"
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/services/permissions.h"
 #include "engine/services/toasts.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/kit.h"
@@ -38,48 +42,98 @@ class ScreenToasts : public Toasts {
   Ref<Widget> toast;
 };
 
-class PermissionPrompt : public StoragePermission {
+/// What the system says that a permission allows.
+std::string Purpose(std::string_view permission) {
+  static const std::map<std::string_view, std::string_view> kPurposes{
+      {"android.permission.READ_EXTERNAL_STORAGE", "to read the device's storage"}};
+  const auto known = kPurposes.find(permission);
+  return known != kPurposes.end() ? std::string(known->second) : fmt::format("the permission {}", permission);
+}
+
+/// Asks for one request's permissions at a time, and remembers each that the player allows.
+class PermissionPrompt : public Permissions {
  public:
-  bool IsGranted() const override {
-    return !Conditions().permissionFails && Service<Prefs>().GetInt(kGrantedKey) != 0;
+  bool IsGranted(std::string_view permission) const override {
+    return !Conditions().permissionFails && Service<Prefs>().GetInt(GrantedKey(permission)) != 0;
   }
 
-  void Request(std::function<void(bool)> done) override {
-    if (IsGranted() || Conditions().permissionFails)
-      return Conditions().AnswerLater([this, done = std::move(done)] { done(IsGranted()); });
-    waiting.push_back(std::move(done));
-    if (waiting.size() > 1) return;
+  void Request(std::vector<std::string> permissions, Answer granted, Answer denied) override {
+    Pending request{std::move(permissions), std::move(granted), std::move(denied)};
+    if (!NeedsAsking(request))
+      return Conditions().AnswerLater([this, request = std::move(request)] { Settle(request, false); });
+    waiting.push_back(std::move(request));
+    if (!asking) AskNext();
+  }
+
+ private:
+  struct Pending {
+    std::vector<std::string> permissions;
+    Answer granted, denied;
+  };
+
+  static std::string GrantedKey(std::string_view permission) {
+    return fmt::format("Device_Granted_{}", permission);
+  }
+
+  bool NeedsAsking(const Pending& request) const {
+    return !Conditions().permissionFails &&
+           !std::ranges::all_of(request.permissions, [this](const auto& one) { return IsGranted(one); });
+  }
+
+  /// Shows the prompt for the first request that still needs one, and answers those before it at once.
+  void AskNext() {
+    while (!waiting.empty() && !NeedsAsking(waiting.front())) Settle(TakeFirst(), false);
+    if (waiting.empty()) return;
+    std::vector<std::string> purposes;
+    for (const std::string& permission : waiting.front().permissions) purposes.push_back(Purpose(permission));
     auto choices = kit::Row({
         kit::Button("Deny")
             .Name("PermissionDeny")
             .Key(KeyRole::kBack)
-            .OnClick("Permission.Deny", [this] { Answer(false); }),
+            .OnClick("Permission.Deny", [this] { Decide(false); }),
         kit::PrimaryButton("Allow")
             .Name("PermissionAllow")
-            .OnClick("Permission.Allow", [this] { Answer(true); }),
+            .OnClick("Permission.Allow", [this] { Decide(true); }),
     });
-    auto question = kit::Text("Allow this game to read the device's storage?", theme::kHeading);
+    auto question =
+        kit::Text(fmt::format("Allow this game {}?", fmt::join(purposes, " and ")), theme::kHeading);
     prompt = kit::Screen("Permission", {kit::Modal({question, choices})}, kSystemCardOrder).Build();
     prompt->KeepAcrossScenes();
+    asking = true;
   }
 
- private:
-  static constexpr std::string_view kGrantedKey = "Device_StoragePermission";
-
-  void Answer(bool granted) {
-    if (granted) Service<Prefs>().SetInt(kGrantedKey, 1);
+  void Decide(bool allowed) {
+    prompt->SetActive(false);  // At once, as the next prompt may come up in this frame.
     prompt->Destroy();
-    for (const auto& done : std::exchange(waiting, {})) done(granted);
+    asking = false;
+    Settle(TakeFirst(), allowed);
+    if (!asking) AskNext();
   }
 
-  std::vector<std::function<void(bool)>> waiting;
+  Pending TakeFirst() {
+    Pending first = std::move(waiting.front());
+    waiting.erase(waiting.begin());
+    return first;
+  }
+
+  void Settle(const Pending& request, bool allowed) {
+    if (allowed) {
+      for (const std::string& permission : request.permissions)
+        Service<Prefs>().SetInt(GrantedKey(permission), 1);
+    }
+    for (const std::string& permission : request.permissions)
+      (IsGranted(permission) ? request.granted : request.denied)(permission);
+  }
+
+  std::vector<Pending> waiting;
   Ref<Object> prompt;
+  bool asking = false;
 };
 
 }  // namespace
 
 std::unique_ptr<Toasts> MakeToasts() { return std::make_unique<ScreenToasts>(); }
 
-std::unique_ptr<StoragePermission> MakePermissionPrompt() { return std::make_unique<PermissionPrompt>(); }
+std::unique_ptr<Permissions> MakePermissionPrompt() { return std::make_unique<PermissionPrompt>(); }
 
 }  // namespace kb
