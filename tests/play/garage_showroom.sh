@@ -7,12 +7,13 @@ load MainGarage
 wait 0.5'
 G=MainGarageManager
 
-# A first visit keeps what the player has chosen elsewhere, and a car won in the menu is owned here.
+# A first visit and a purchase keep what the player has chosen before, and a car won in the menu is owned here.
 play --data "$scratch/store" >/dev/null <<END
 set Clear_data int 1
 set Data_User text "{\"list_unlock\": {\"items\": [{\"unlock\": true}, {}, {\"unlock\": true}]}}"
 set AudioVolume float 0.25
 set 010CurrentRimID text 050
+set 040CurrentCamberValue float 2.5
 set Cash int 4999
 $enter
 expect pref GameStatus 1
@@ -48,6 +49,7 @@ until control $G.ClosePurchased
 tap $G.ClosePurchased
 expect pref Cash 499
 expect pref 040CurrentRimID 040
+expect pref 040CurrentCamberValue 2.5
 expect record list_unlock.items.1.unlock true
 
 # The test track costs its own price, and only the card in the middle answers.

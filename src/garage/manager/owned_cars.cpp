@@ -65,6 +65,8 @@ void SetCarPrefs(const StockCar& car) {
   Prefs& prefs = Service<Prefs>();
   for (const auto& [name, value] : FactoryBuild(car)) {
     const std::string key = car.carID + name;
+    // What the store holds is the player's own build of this car, which may have been paid for in the tuning
+    // shop, so neither a purchase nor the first tuning of a car won in the menu wipes it.
     if (prefs.HasKey(key)) continue;
     if (const auto* text = std::get_if<std::string>(&value)) prefs.SetString(key, *text);
     if (const auto* number = std::get_if<float>(&value)) prefs.SetFloat(key, *number);
