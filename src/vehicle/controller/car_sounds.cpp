@@ -15,6 +15,7 @@ constexpr float kLoudestWindSpeed = 300;    // km/h
 constexpr float kLoudestReverseSpeed = 60;  // km/h
 constexpr float kLoudestBrakeRPM = 50;
 constexpr float kWhistleCutoff = 10'000;  // Hz
+constexpr int kWhistleResonance = 10;
 
 /// Playing from the start, and silent until its volume is raised.
 Sound Hum(float minDistance, float maxDistance, Vexa_Settings30::Clip clip) {
@@ -55,7 +56,7 @@ void Vexa_CarControllerV30::MakeBoosterSounds() {
 
 void Vexa_CarControllerV30::MakeTurboSounds() {
   turboSound = NewAudioSource(Owner(), "Turbo Sound AudioSource", Hum(0.4f, 10, VexaSettings().turboClip));
-  turboSound->highPassCutoff = kWhistleCutoff;
+  Vexa_CreateAudioSource30::NewHighPassFilter(turboSound.Get(), kWhistleCutoff, kWhistleResonance);
   if (!blowSound) blowSound = NewBlowOff(Owner());
 }
 
