@@ -10,7 +10,7 @@ using Vexa_CreateAudioSource30::NewAudioSource;
 using Vexa_CreateAudioSource30::Sound;
 
 constexpr float kHighestPitchRPM = 7000;
-constexpr float kPitchEasing = 50 * kPhysicsStep;
+constexpr float kPitchEasing = 50;          // a second
 constexpr float kLoudestWindSpeed = 300;    // km/h
 constexpr float kLoudestReverseSpeed = 60;  // km/h
 constexpr float kLoudestBrakeRPM = 50;
@@ -81,7 +81,7 @@ void Vexa_CarControllerV30::ReversingSound() {
 void Vexa_CarControllerV30::ApplyEngineSound() {
   const float pitch = Lerp(minEngineSoundPitch, maxEngineSoundPitch, engineRPM / kHighestPitchRPM);
   for (AudioSource* loop : {engineSoundOn.Get(), engineSoundOff.Get(), engineSoundIdle.Get()}) {
-    loop->pitch = Lerp(loop->pitch, engineRunning ? pitch : 0, kPitchEasing);
+    loop->pitch = Lerp(loop->pitch, engineRunning ? pitch : 0, kPitchEasing * Time().fixedDelta);
     SetPlaying(*loop, engineRunning || (loop->IsPlaying() && loop->pitch > 0.1f));
   }
   if (!engineRunning) return;
