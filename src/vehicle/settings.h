@@ -21,6 +21,10 @@ struct Vexa_Settings30 {
   /// The resource at kResourcePath. A change applies to every car at once, until the run ends.
   static Vexa_Settings30& Instance();
 
+  // The world's physics step, which each car sets when it is made unless told not to.
+  bool overrideFixedTimeStep = true;
+  float fixedTimeStep = 0.02f;  ///< s
+
   float maxAngularVelocity = 6;  ///< rad/s
   BehaviorType behaviorType = BehaviorType::Simulator;
   ControllerType controllerType = ControllerType::Keyboard;
@@ -31,7 +35,9 @@ struct Vexa_Settings30 {
   bool autoReset = true;  ///< Rights a car left on its side or roof.
   bool useTelemetry = false;
 
-  // Keys by name. Those that drive count only with the Keyboard controller.
+  // Keys by name, and the input's axes by name. Those that drive count only with the Keyboard controller.
+  std::string verticalInput = "Vertical";      ///< The throttle forwards, the brake backwards.
+  std::string horizontalInput = "Horizontal";  ///< The steering, positive to the right.
   std::string handbrakeKB = "Space", boostKB = "F", startEngineKB = "I";
   std::string lowBeamHeadlightsKB = "L", highBeamHeadlightsKB = "K";
   std::string rightIndicatorKB = "E", leftIndicatorKB = "Q", hazardIndicatorKB = "Z";

@@ -109,6 +109,64 @@ TEST_F(CarRules, ACarThatStandsAloneKeepsItsTorqueAndIgnoresTheCareer) {
                   Vexa_GroundMaterials30::Instance().frictions[0].sidewaysStiffness);
 }
 
+TEST_F(CarRules, DriftModeKeepsTheTyresPushingNearTheHubAndGripModeRestoresTheirPoint) {
+  Vexa_WheelCollider30& rear = *Car().RearLeftWheelCollider;
+  WheelCollider& wheel = rear.wheelCollider();
+  const float grip = wheel.forceAppPointDistance;
+  EXPECT_EQ(grip, wheel.radius);  // at the road, where a bare tyre pushes
+  const struct { float belowHub, drifting; } cases[] = {{0.02f, 0.1f}, {0.6f, 0.6f}, {1.5f, 1}};
+  for (const auto [belowHub, drifting] : cases) {
+    wheel.forceAppPointDistance = belowHub;
+    TheManager::driftMode = true;
+    rear.SetProperBehaviourSettings();
+    EXPECT_FLOAT_EQ(wheel.forceAppPointDistance, drifting) << belowHub;
+    TheManager::driftMode = false;
+    rear.SetProperBehaviourSettings();
+    EXPECT_EQ(wheel.forceAppPointDistance, grip) << belowHub;
+  }
+}
+
+TEST_F(CarRules, ACarSetsThePhysicsStepFromTheSettingsAndDrivesByTheSecondOnIt) {
+  EXPECT_EQ(Time().fixedDelta, 0.02f);
+  Vexa_Settings30& settings = Car().VexaSettings();
+  settings.fixedTimeStep = 0.01f;
+  Open(0);
+  EXPECT_EQ(Time().fixedDelta, 0.01f);
+  settings.overrideFixedTimeStep = false;
+  settings.fixedTimeStep = 0.04f;
+  Open(0);
+  EXPECT_EQ(Time().fixedDelta, 0.01f);
+
+  Run(1.5f);
+  ASSERT_TRUE(AccelerateTo(80));
+  Hold("Left Shift");
+  Run(1);
+  EXPECT_NEAR(Car().NoS, 85, 1);
+}
+
+TEST_F(CarRules, TheKeyboardReadsTheThrottleAndTheSteeringFromTheAxesThatTheSettingsName) {
+  world.FindObject("Hud")->SetActive(false);  // Only the keyboard then drives.
+  Vexa_Settings30& settings = Car().VexaSettings();
+  settings.controllerType = Vexa_Settings30::ControllerType::Keyboard;
+  const struct {
+    const char *vertical, *horizontal, *key;
+    float gas, brake, steer;
+  } cases[] = {{"Vertical", "Horizontal", "Up", 1, 0, 0},    {"Vertical", "Horizontal", "Down", -1, 1, 0},
+               {"Vertical", "Horizontal", "Left", 0, 0, -1}, {"Horizontal", "Vertical", "Up", 0, 0, 1},
+               {"Horizontal", "Vertical", "Left", -1, 1, 0}, {"Throttle", "Horizontal", "Up", 0, 0, 0}};
+  for (const auto [vertical, horizontal, key, gas, brake, steer] : cases) {
+    settings.verticalInput = vertical;
+    settings.horizontalInput = horizontal;
+    Hold(key);
+    world.Frame();
+    EXPECT_EQ(Car().gasInput, gas) << vertical << " " << key;
+    EXPECT_EQ(Car().brakeInput, brake) << vertical << " " << key;
+    EXPECT_EQ(Car().steerInput, steer) << vertical << " " << key;
+    LetGo(key);
+    world.Frame();
+  }
+}
+
 TEST_F(CarRules, ACarOnItsRoofIsRightedAfterThreeSeconds) {
   PutAt({0, 1.6f, 0}, 180);
   Run(2.9f);

@@ -48,6 +48,9 @@ void FitWheels(Vexa_CarControllerV30& controller, const CarModel& model, float m
   for (WheelCollider* wheel : controller.Owner().GetAllInChildren<WheelCollider>()) {
     wheel->radius = model.wheelRadius;
     wheel->suspension = {kTravel, kSpringPerKilogram * mass, kDamperPerKilogram * mass, 0.5f};
+    // The tyres push the body where they meet the road, so that a turn leans the car as a road car leans.
+    // Even 0.1 m higher corners harder than a road car and slows a drift's straightening.
+    wheel->forceAppPointDistance = model.wheelRadius;
     wheel->Owner().SetLocalPosition(wheel->Owner().LocalPosition() + kUp * kTravel / 2.0f);
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "engine/audio/motion.h"
@@ -28,6 +29,8 @@ class AudioSource : public Component {
   // as a filter with this cut-off would there. In Hz; 0 is off.
   float highPassCutoff = 0;
   float lowPassCutoff = 0;
+  /// The high-pass's Q. The shelf passes what a high-pass of this Q passes at 250 Hz, and never boosts.
+  float highPassResonance = std::numbers::sqrt2_v<float> / 2;  ///< The flattest, without a peak.
 
   /// Plays `clip` from its start, or goes on after `Pause`. Does nothing without a clip or while not live.
   void Play();

@@ -24,6 +24,16 @@ Vec3 Mirrored(Vec3 v) { return {v.x, v.y, -v.z}; }
 /// What a second-order filter lets through of a tone that is `ratio` times beyond its cut-off.
 float StopBandGain(float ratio) { return 1 / std::sqrt(1 + std::pow(ratio, 4.0f)); }
 
+/// What a second-order high-pass of this resonance lets through of a tone `ratio` times below its cut-off,
+/// up to all of it.
+float HighPassGain(float ratio, float resonance) {
+  constexpr float kLeastResonance = 1e-3f;
+  if (ratio <= 0) return 1;
+  const float q = std::max(resonance, kLeastResonance);
+  const float squared = ratio * ratio;
+  return std::min(1 / std::sqrt((squared - 1) * (squared - 1) + squared / (q * q)), 1.0f);
+}
+
 bool IsPlaying(ALuint voice) {
   ALint state = 0;
   alGetSourcei(voice, AL_SOURCE_STATE, &state);
@@ -168,7 +178,8 @@ void Mixer::Shape(ALuint voice, const Sound& sound) const {
 
   const bool filtered = source.highPassCutoff > 0 || source.lowPassCutoff > 0;
   if (filtered) {
-    alFilterf(filter, AL_BANDPASS_GAINLF, StopBandGain(source.highPassCutoff / kBassHz));
+    alFilterf(filter, AL_BANDPASS_GAINLF,
+              HighPassGain(source.highPassCutoff / kBassHz, source.highPassResonance));
     alFilterf(filter, AL_BANDPASS_GAINHF,
               source.lowPassCutoff > 0 ? StopBandGain(kTrebleHz / source.lowPassCutoff) : 1);
   }

@@ -80,6 +80,15 @@ bool Input::KeyHeld(std::string_view name) const { return heldKeys.contains(Lowe
 
 bool Input::KeyPressed(std::string_view name) const { return pressedKeys.contains(LowerCase(name)); }
 
+float Input::Axis(std::string_view name) const {
+  const std::optional<AxisRoles> roles = RolesOfAxis(name);
+  if (!roles) {
+    if (unknownAxes.insert(LowerCase(name)).second) log::Error("There is no input axis named \"{}\"", name);
+    return 0;
+  }
+  return static_cast<float>(Held(roles->positive) - Held(roles->negative));
+}
+
 void Input::BeginFrame() {
   touches.swap(queuedTouches);
   queuedTouches.clear();

@@ -74,6 +74,10 @@ class Input : public System {
   bool KeyHeld(std::string_view name) const;
   bool KeyPressed(std::string_view name) const;
 
+  /// -1, 0 or 1: the named axis of `RolesOfAxis`, by the roles held. An unknown name reads 0, and the log
+  /// hears of it once.
+  float Axis(std::string_view name) const;
+
   /// How far the mouse moved since the last frame, in pixels.
   Vec2 MouseTravel() const { return mouseTravel; }
 
@@ -110,6 +114,7 @@ class Input : public System {
   RoleSet rolesHeldBefore;
   float keyTilt = 0;
   Vec2 mouseTravel{0};
+  mutable KeySet unknownAxes;  ///< Those already reported.
 };
 
 }  // namespace kb

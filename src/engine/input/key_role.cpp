@@ -28,6 +28,14 @@ constexpr std::array<Binding, kKeyRoleCount> kBindings{{
     {KeyRole::kBack, "Esc", "Escape", "AC Back"},
 }};
 
+struct NamedAxis {
+  std::string_view name;
+  AxisRoles roles;
+};
+
+constexpr std::array kAxes{NamedAxis{"Vertical", {KeyRole::kBrake, KeyRole::kGas}},
+                           NamedAxis{"Horizontal", {KeyRole::kLeft, KeyRole::kRight}}};
+
 bool SameKey(std::string_view a, std::string_view b) {
   return !a.empty() && std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
     return std::tolower(x) == std::tolower(y);
@@ -44,5 +52,12 @@ std::optional<KeyRole> RoleOfKey(std::string_view name) {
 }
 
 std::string_view BadgeText(KeyRole role) { return std::ranges::find(kBindings, role, &Binding::role)->badge; }
+
+std::optional<AxisRoles> RolesOfAxis(std::string_view name) {
+  for (const NamedAxis& axis : kAxes) {
+    if (SameKey(name, axis.name)) return axis.roles;
+  }
+  return std::nullopt;
+}
 
 }  // namespace kb

@@ -29,4 +29,13 @@ std::optional<KeyRole> RoleOfKey(std::string_view name);
 /// The text of the small badge that shows a control's key: "W", "Space", "Esc".
 std::string_view BadgeText(KeyRole role);
 
+/// Two roles that pull one way and the other.
+struct AxisRoles {
+  KeyRole negative, positive;
+};
+
+/// The roles of the axis with this name, in any case: "Vertical" runs from the brake to the gas, and
+/// "Horizontal" from left to right.
+std::optional<AxisRoles> RolesOfAxis(std::string_view name);
+
 }  // namespace kb

@@ -6,7 +6,7 @@
 namespace kb {
 
 inline constexpr int kFramesPerSecond = 50;
-inline constexpr Seconds kPhysicsStep = 0.02f;
+inline constexpr Seconds kPhysicsStep = 0.02f;  ///< The game's physics step, unless it sets another.
 
 enum class Clock { kGame, kReal };
 
@@ -17,6 +17,8 @@ struct FrameTime {
   double now = 0;         ///< Game seconds since launch.
   double realNow = 0;     ///< Real seconds since launch.
   long frame = 0;
+  /// Game time that each physics step covers, 5 to 100 ms. A change applies from the next step on.
+  Seconds fixedDelta = kPhysicsStep;
 
   Seconds Delta(Clock clock) const { return clock == Clock::kGame ? delta : realDelta; }
   double Now(Clock clock) const { return clock == Clock::kGame ? now : realNow; }

@@ -15,6 +15,8 @@ namespace {
 constexpr Seconds kLongestFrame = 0.1f;
 /// Keeps rounding from giving one frame no physics step and the next one two.
 constexpr double kStepTolerance = 1e-5;
+// A shorter physics step would spend each frame on physics, and one of no length would never catch up.
+constexpr Seconds kShortestStep = 0.005f;
 
 World* current = nullptr;
 
@@ -119,15 +121,21 @@ void World::Frame(Seconds realSeconds) {
 }
 
 void World::RunPhysics(Seconds gameSeconds) {
-  time.delta = kPhysicsStep;
-  for (unsimulated += gameSeconds; unsimulated >= kPhysicsStep - kStepTolerance;
-       unsimulated -= kPhysicsStep) {
+  // Each step is as long as was last asked, so that what runs in it reads the length that it covers.
+  const auto nextStep = [this] {
+    const Seconds asked = time.fixedDelta;
+    return time.fixedDelta = asked >= kShortestStep ? std::min(asked, kLongestFrame) : kShortestStep;
+  };
+  unsimulated += gameSeconds;
+  for (Seconds step = nextStep(); unsimulated >= step - kStepTolerance; step = nextStep()) {
+    time.delta = step;
     CallEach(stepCallers, &Component::OnPhysicsStep);
-    for (const auto& entry : systems) entry.second->StepPhysics(kPhysicsStep);
+    for (const auto& entry : systems) entry.second->StepPhysics(step);
     scheduler.RunAfterPhysicsStep();
+    unsimulated -= step;
   }
   time.delta = gameSeconds;
-  const float blend = Clamp01(static_cast<float>(unsimulated / kPhysicsStep));
+  const float blend = Clamp01(static_cast<float>(unsimulated / time.fixedDelta));
   for (const auto& entry : systems) entry.second->FinishPhysics(blend);
 }
 

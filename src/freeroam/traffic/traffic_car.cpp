@@ -40,8 +40,9 @@ void TrafficCar::OnPhysicsStep() {
     goalSpeed = SafeSpeed();
   }
   const Vec3 error = lane->At(along) - body->Position();
-  speed = MoveTowards(speed, goalSpeed, (goalSpeed > speed ? kAcceleration : kHardBraking) * kPhysicsStep);
-  along = Repeat(along + speed * kPhysicsStep, lane->Length());
+  const Seconds step = Time().fixedDelta;
+  speed = MoveTowards(speed, goalSpeed, (goalSpeed > speed ? kAcceleration : kHardBraking) * step);
+  along = Repeat(along + speed * step, lane->Length());
 
   const Quat facing = lane->FacingAt(along);
   const Quat turn = facing * glm::inverse(body->Rotation());

@@ -26,7 +26,8 @@ void RotateObject::OnAfterFrame() {
 void RigidbodyRotator::OnPhysicsStep() {
   constexpr float kShare = 0.7f;
   if (Wired(rb))
-    rb->Owner().SetRotation(glm::normalize(rb->Rotation() * FromEuler(velocity * kShare * kPhysicsStep)));
+    rb->Owner().SetRotation(
+        glm::normalize(rb->Rotation() * FromEuler(velocity * kShare * Time().fixedDelta)));
 }
 
 void StartAlphaFaderUpdate::OnFrame() {

@@ -47,7 +47,7 @@ void Fift::lifter_stop() { Relay(&Gmanager::_to_stop_car); }
 void Fift::lifter_move() { Relay(&Gmanager::_to_move_car); }
 
 void Lift::OnCreate() {
-  const Seconds duration = std::max(std::abs(travel) / kLiftSpeed, kPhysicsStep);
+  const Seconds duration = std::max(std::abs(travel) / kLiftSpeed, Time().fixedDelta);
   states = {{.name = "Ride", .duration = duration, .pose = [this, duration](Seconds time) {
                Carry(time / duration);
              }}};

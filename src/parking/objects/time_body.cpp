@@ -21,7 +21,7 @@ void TimeBody::SetRewinding(bool rewinding) {
 
 void TimeBody::OnPhysicsStep() {
   if (!isRewinding) {
-    if (std::ssize(pointsInTime) > std::lrint(recordTime / kPhysicsStep)) pointsInTime.pop_back();
+    if (std::ssize(pointsInTime) > std::lrint(recordTime / Time().fixedDelta)) pointsInTime.pop_back();
     pointsInTime.push_front({Owner().Position(), Owner().Rotation()});
   } else if (pointsInTime.size() > kStepsBehind) {  // At the oldest pose, it waits.
     Owner().SetPose(pointsInTime[kStepsBehind].position, pointsInTime[kStepsBehind].rotation);

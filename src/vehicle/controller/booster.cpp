@@ -36,7 +36,7 @@ void Vexa_CarControllerV30::BlowOff(Vexa_Settings30::Clip clip) {
 void Vexa_CarControllerV30::Turbo() {
   if (!turboSound) MakeTurboSounds();
   const float demand = Clamp01(std::pow(_gasInput(), 10.0f) + std::pow(engineRPM / maxEngineRPM, 10.0f));
-  turboBoost = Lerp(turboBoost, kFullPressure * demand, 10 * kPhysicsStep) * turboLevelMultiplier;
+  turboBoost = Lerp(turboBoost, kFullPressure * demand, 10 * Time().fixedDelta) * turboLevelMultiplier;
   const float pressure = turboBoost / kFullPressure;
 
   const bool falling = pressure < turboSound->volume;
@@ -49,14 +49,14 @@ void Vexa_CarControllerV30::Turbo() {
       BlowOff(blowSound->clip);
     }
   }
-  turboSound->volume = Clamp01(Lerp(turboSound->volume, pressure, 5 * kPhysicsStep));
-  turboSound->pitch = Lerp(std::clamp(turboSound->pitch, 2.0f, 3.0f), 2 * pressure, 5 * kPhysicsStep);
+  turboSound->volume = Clamp01(Lerp(turboSound->volume, pressure, 5 * Time().fixedDelta));
+  turboSound->pitch = Lerp(std::clamp(turboSound->pitch, 2.0f, 3.0f), 2 * pressure, 5 * Time().fixedDelta);
 }
 
 void Vexa_CarControllerV30::NOS() {
   if (!NOSSound) MakeBoosterSounds();
   if (boostInput > kFiringInput && _gasInput() >= 0.8f && NoS > kEmptyTank) {
-    NoS -= NoSConsumption * kPhysicsStep;
+    NoS -= NoSConsumption * Time().fixedDelta;
     SetPlaying(*NOSSound, true);
     SetPlaying(*NOSSoundTwo, true);
     if (std::exchange(nosSet, false)) {
@@ -65,7 +65,7 @@ void Vexa_CarControllerV30::NOS() {
     }
   } else {
     if (NoS < TheManager::maxNosTank && boostInput < 1.1f)
-      NoS += NoSConsumption * kRefillShare * kPhysicsStep;
+      NoS += NoSConsumption * kRefillShare * Time().fixedDelta;
     if (NOSSound->IsPlaying()) {
       NOSSound->Stop();
       if (blowTime > kBlowOffInterval) BlowOff(PlainBlowOff(VexaSettings()));

@@ -46,6 +46,7 @@ void Vexa_CarControllerV30::AnnounceSpawn() {
 }
 
 void Vexa_CarControllerV30::OnCreate() {
+  if (VexaSettings().overrideFixedTimeStep) Time().fixedDelta = VexaSettings().fixedTimeStep;
   rigid = Owner().Get<RigidBody>();
   rigid->maxAngularVelocity = VexaSettings().maxAngularVelocity;
   if (!standsAlone) rigid->drag = TheManager::defaultRigidDrag;

@@ -10,11 +10,12 @@ using Vexa_CreateAudioSource30::NewAudioSource;
 using Vexa_CreateAudioSource30::Sound;
 
 constexpr float kHighestPitchRPM = 7000;
-constexpr float kPitchEasing = 50 * kPhysicsStep;
+constexpr float kPitchEasing = 50;          // a second
 constexpr float kLoudestWindSpeed = 300;    // km/h
 constexpr float kLoudestReverseSpeed = 60;  // km/h
 constexpr float kLoudestBrakeRPM = 50;
 constexpr float kWhistleCutoff = 10'000;  // Hz
+constexpr int kWhistleResonance = 10;
 
 /// Playing from the start, and silent until its volume is raised.
 Sound Hum(float minDistance, float maxDistance, Vexa_Settings30::Clip clip) {
@@ -55,7 +56,7 @@ void Vexa_CarControllerV30::MakeBoosterSounds() {
 
 void Vexa_CarControllerV30::MakeTurboSounds() {
   turboSound = NewAudioSource(Owner(), "Turbo Sound AudioSource", Hum(0.4f, 10, VexaSettings().turboClip));
-  turboSound->highPassCutoff = kWhistleCutoff;
+  Vexa_CreateAudioSource30::NewHighPassFilter(turboSound.Get(), kWhistleCutoff, kWhistleResonance);
   if (!blowSound) blowSound = NewBlowOff(Owner());
 }
 
@@ -80,7 +81,7 @@ void Vexa_CarControllerV30::ReversingSound() {
 void Vexa_CarControllerV30::ApplyEngineSound() {
   const float pitch = Lerp(minEngineSoundPitch, maxEngineSoundPitch, engineRPM / kHighestPitchRPM);
   for (AudioSource* loop : {engineSoundOn.Get(), engineSoundOff.Get(), engineSoundIdle.Get()}) {
-    loop->pitch = Lerp(loop->pitch, engineRunning ? pitch : 0, kPitchEasing);
+    loop->pitch = Lerp(loop->pitch, engineRunning ? pitch : 0, kPitchEasing * Time().fixedDelta);
     SetPlaying(*loop, engineRunning || (loop->IsPlaying() && loop->pitch > 0.1f));
   }
   if (!engineRunning) return;

@@ -71,7 +71,8 @@ void Vexa_CarControllerV30::Engine() {
   rawEngineRPM =
       std::clamp(MoveTowards(rawEngineRPM, highest * share, engineInertia * 100), 0.0f, highest) * fuelInput;
   // The needle is lazy at idle and ten times as quick near the limit.
-  engineRPM = Lerp(engineRPM, rawEngineRPM, Lerp(5.0f, 50.0f, rawEngineRPM / maxEngineRPM) * kPhysicsStep);
+  engineRPM =
+      Lerp(engineRPM, rawEngineRPM, Lerp(5.0f, 50.0f, rawEngineRPM / maxEngineRPM) * Time().fixedDelta);
 
   if (autoReverse || (_brakeInput() < 0.1f && speed < 5)) {
     canGoReverseNow = true;
@@ -140,7 +141,7 @@ void Vexa_CarControllerV30::Clutch() {
         InverseLerp(0, gripsAt, MeanSpeed(*RearLeftWheelCollider, *RearRightWheelCollider));
     target = Lerp(1.0f, Lerp(clutchInertia, 0.0f, gathered), _gasInput());
   }
-  clutchInput = Clamp01(Lerp(clutchInput, target, kClutchRate * kPhysicsStep));
+  clutchInput = Clamp01(Lerp(clutchInput, target, kClutchRate * Time().fixedDelta));
   if (cutGas || handbrakeInput >= 0.1f || NGear) clutchInput = 1;
 }
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr float kKeyboardBoost = 2.5f;
 
-float KeyAxis(const Input& input, KeyRole negative, KeyRole positive) {
-  return static_cast<float>(input.Held(positive) - input.Held(negative));
-}
-
 /// Sets `flag` when the key goes down and clears it when the key comes up. In between, others may write it.
 void FollowKey(bool held, bool& wasHeld, bool& flag) {
   if (held != std::exchange(wasHeld, held)) flag = held;
@@ -42,9 +38,9 @@ void Vexa_CarControllerV30::Inputs() {
 void Vexa_CarControllerV30::ReadKeyboard() {
   const Input& input = Service<Input>();
   const Vexa_Settings30& keys = VexaSettings();
-  gasInput = KeyAxis(input, KeyRole::kBrake, KeyRole::kGas);
+  gasInput = input.Axis(keys.verticalInput);
   brakeInput = Clamp01(-gasInput);
-  steerInput = KeyAxis(input, KeyRole::kLeft, KeyRole::kRight);
+  steerInput = input.Axis(keys.horizontalInput);
   handbrakeInput = input.KeyHeld(keys.handbrakeKB) ? 1 : 0;
   boostInput = input.KeyHeld(keys.boostKB) ? kKeyboardBoost : 1;
 

@@ -110,7 +110,7 @@ void Vexa_CarControllerV30::SteerHelper() {
   const float forward = ForwardVelocity();
   const Degrees velocityAngle = glm::degrees(rigid->angularVelocity.y * std::clamp(forward, -1.0f, 1.0f));
   velocityDirection =
-      Lerp(velocityDirection, std::clamp(velocityAngle / 3, -45.0f, 45.0f), 20 * kPhysicsStep);
+      Lerp(velocityDirection, std::clamp(velocityAngle / 3, -45.0f, 45.0f), 20 * Time().fixedDelta);
   const Degrees shortfall = FrontLeftWheelCollider->wheelCollider().steerAngle - velocityDirection;
   const float nudge = steerHelperAngularVelStrength * shortfall * std::clamp(forward, -10.0f, 10.0f) / 500;
   rigid->AddRelativeTorque(kUp * nudge, ForceMode::kVelocityChange);

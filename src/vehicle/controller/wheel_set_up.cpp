@@ -11,7 +11,7 @@ Vexa_WheelCollider30& AddWheelFor(Object& model, Object& holder) {
   Object& hub = holder.AddChild(model.name).SetPosition(model.Position());
   WheelCollider& wheel = hub.Add<WheelCollider>();
   if (const auto bounds = Vexa_GetBounds30::GetBounds(model))
-    wheel.radius = (bounds->max.y - bounds->min.y) / 2 / holder.Scale().y;
+    wheel.radius = wheel.forceAppPointDistance = (bounds->max.y - bounds->min.y) / 2 / holder.Scale().y;
   wheel.suspension = {.distance = 0.2f, .spring = 40'000, .damper = 1'500, .target = 0.5f};
   wheel.mass = 40;
   wheel.dampingRate = 1;

@@ -116,13 +116,13 @@ void Vexa_AICarController30::FeedController() {
   const float allowed = limitSpeed ? Clamp01(10 * (1 - InverseLerp(0, maximumSpeed, car.speed))) : 1;
   car.gasInput = forwards ? gasInput * allowed : 0;
   car.steerInput =
-      smoothedSteer ? Lerp(car.steerInput, steerInput, kPhysicsStep * kSteeringRate) : steerInput;
+      smoothedSteer ? Lerp(car.steerInput, steerInput, Time().fixedDelta * kSteeringRate) : steerInput;
   car.brakeInput = forwards ? brakeInput : gasInput;  // In reverse the brake pedal is the throttle.
 }
 
 void Vexa_AICarController30::BackOutIfStuck() {
   Vexa_CarControllerV30& car = *carController;
-  if (car.speed <= kStuckSpeed && car.ForwardVelocity() < 1) resetTime += kPhysicsStep;
+  if (car.speed <= kStuckSpeed && car.ForwardVelocity() < 1) resetTime += Time().fixedDelta;
   if (resetTime >= kBackOutFrom) car.direction = -1;
   if (resetTime >= kBackOutUntil || car.speed >= kBriskSpeed) {
     car.direction = 1;

@@ -10,7 +10,7 @@ constexpr Degrees kNoLean = 1e-30f;
 constexpr float kLeanRate = 5;  // a second
 
 Degrees Leaned(Degrees lean, Degrees goal) {
-  return std::clamp(Lerp(lean, goal, kLeanRate * kPhysicsStep), -kMostLean, kMostLean);
+  return std::clamp(Lerp(lean, goal, kLeanRate * Time().fixedDelta), -kMostLean, kMostLean);
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ AudioSource& SharedAudioSource(Object& go, std::string audioName, const Sound& s
   return made ? *made->Get<AudioSource>() : NewAudioSource(go, std::move(audioName), sound);
 }
 
+void NewHighPassFilter(AudioSource* source, float freq, int level) {
+  if (!source) return;
+  source->highPassCutoff = freq;
+  source->highPassResonance = static_cast<float>(level);
+}
+
 Vexa_Settings30::Clip AnyOf(const std::vector<Vexa_Settings30::Clip>& clips) {
   return clips.empty() ? nullptr : clips[World::Current().random.Int(0, static_cast<int>(clips.size()))];
 }

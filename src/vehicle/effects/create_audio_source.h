@@ -22,6 +22,10 @@ AudioSource& NewAudioSource(Object& go, std::string audioName, const Sound& soun
 /// The same, unless `go` already has a source of that name.
 AudioSource& SharedAudioSource(Object& go, std::string audioName, const Sound& sound);
 
+/// Lets through only what lies above `freq` Hz, with a resonance, the filter's Q, of `level`. Nothing happens
+/// without a source.
+void NewHighPassFilter(AudioSource* source, float freq, int level);
+
 /// One of `clips` by chance; none of none.
 Vexa_Settings30::Clip AnyOf(const std::vector<Vexa_Settings30::Clip>& clips);
 

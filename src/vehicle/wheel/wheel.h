@@ -74,6 +74,7 @@ class Vexa_WheelCollider30 : public Component {
   Degrees wheelRotation = 0;
 
   FrictionCurve startForwardFrictionCurve, startSidewaysFrictionCurve;  ///< The grip outside drift mode.
+  float startForceAppPointDistance = 0;  ///< Where the tyre pushes outside drift mode.
   float defaultOrgForwardStiffnes = 1;
   bool sandSet = false, offroadSet = false;  ///< It has added its quarter to the player car's counter.
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kSkidSourceName = "Skid Sound AudioSource";
 constexpr float kSlowestSkid = 1;  // m/s
-constexpr float kSquealEasing = 5 * kPhysicsStep;
+constexpr float kSquealEasingPerSecond = 5;
 constexpr float kQuietestSqueal = 0.05f;
 constexpr float kLoudestSquealPitch = 0.9f;
 constexpr Seconds kSmokeLingers = 2;
@@ -74,7 +74,7 @@ void Vexa_WheelCollider30::SkidMarks() {
     return;
   }
   // The hit is from the start of the last step, and the mark is seen at the end of this one.
-  lastSkidmark = skidmarks->AddSkidMark(hit.point + velocity * (2 * kPhysicsStep), hit.normal,
+  lastSkidmark = skidmarks->AddSkidMark(hit.point + velocity * (2 * Time().fixedDelta), hit.normal,
                                         (wheelSlipAmountForward + wheelSlipAmountSideways) / 2, lastSkidmark);
 }
 
@@ -125,7 +125,7 @@ void Vexa_WheelCollider30::Audio() {
   if (carController->VexaSettings().useSharedAudioSources && isSkidding()) return;
   AudioSource& squeal = *audioSource;
   if (totalSlip <= startSlipValue) {
-    squeal.volume = Lerp(squeal.volume, 0.0f, kSquealEasing);
+    squeal.volume = Lerp(squeal.volume, 0.0f, kSquealEasingPerSecond * Time().fixedDelta);
     if (squeal.volume <= kQuietestSqueal) SetPlaying(squeal, false);
     return;
   }
@@ -136,7 +136,8 @@ void Vexa_WheelCollider30::Audio() {
   }
   SetPlaying(squeal, true);
   const bool moving = glm::length(carController->rigid->velocity) > kSlowestSkid;
-  squeal.volume = Lerp(squeal.volume, moving ? Clamp01(totalSlip - startSlipValue) : 0, kSquealEasing);
+  squeal.volume = Lerp(squeal.volume, moving ? Clamp01(totalSlip - startSlipValue) : 0,
+                       kSquealEasingPerSecond * Time().fixedDelta);
   if (moving && PlayerCar() && TheManager::carKeeper)
     squeal.pitch = Lerp(TheManager::carKeeper->skidAudioPitch, kLoudestSquealPitch, squeal.volume);
 }

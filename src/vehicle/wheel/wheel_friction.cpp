@@ -9,6 +9,8 @@ constexpr float kDrivenWheelBonus = 1.1f;
 constexpr float kWheelsShare = 0.25f;  // of the player car's sand and off-road counters
 // Between these km/h, unknown ground gives plain grip, so that the tyres spin up a little.
 constexpr float kSpinUpFrom = 16, kSpinUpTo = 34;
+// m below the hub between which a drifting tyre pushes the body: never at the hub, nor far under the road.
+constexpr float kHighestDriftPush = 0.1f, kLowestDriftPush = 1;
 
 /// Lowers the curve as the slide grows, to no less than `least`.
 void Loosen(FrictionCurve& curve, float slide, float least) {
@@ -27,6 +29,7 @@ void Vexa_WheelCollider30::SetUpFriction() {
   using enum Vexa_CarControllerV30::WheelType;
   startForwardFrictionCurve = wheelCollider().forwardFriction;
   startSidewaysFrictionCurve = wheelCollider().sidewaysFriction;
+  startForceAppPointDistance = wheelCollider().forceAppPointDistance;
   const auto drive = carController->_wheelTypeChoise;
   const bool drivenAlone = (drive == RWD && IsRear()) || (drive == FWD && IsFront());
   defaultOrgForwardStiffnes = startForwardFrictionCurve.stiffness * (drivenAlone ? kDrivenWheelBonus : 1);
@@ -39,9 +42,12 @@ void Vexa_WheelCollider30::SetProperBehaviourSettings() {
   if (carController->InDriftMode()) {
     wheel.forwardFriction = {0.25f, 1, 0.8f, 0.5f, wheel.forwardFriction.stiffness};
     wheel.sidewaysFriction = {0.4f, 1, 0.5f, 0.75f, wheel.sidewaysFriction.stiffness};
+    wheel.forceAppPointDistance =
+        std::clamp(wheel.forceAppPointDistance, kHighestDriftPush, kLowestDriftPush);
   } else {
     wheel.forwardFriction = startForwardFrictionCurve;
     wheel.sidewaysFriction = startSidewaysFrictionCurve;
+    wheel.forceAppPointDistance = startForceAppPointDistance;
   }
 }
 

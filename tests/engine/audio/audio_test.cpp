@@ -123,6 +123,21 @@ TEST_F(AudioTest, EachFilterCutsItsOwnEnd) {
   }
 }
 
+TEST_F(AudioTest, TheHighPassResonanceDecidesHowMuchPassesBelowTheCutOff) {
+  // 250 Hz is where the filter's shelf is, and what a high-pass at 300 Hz lets through there rises with its
+  // Q.
+  AudioSource& source = StartTone(250);
+  const float plain = Listen().left;
+  source.highPassCutoff = 300;
+  const struct {
+    float resonance, passed;
+  } cases[] = {{0.3f, 0.25f}, {std::numbers::sqrt2_v<float> / 2, 0.57f}, {1, 0.78f}, {10, 1}};
+  for (const auto [resonance, passed] : cases) {
+    source.highPassResonance = resonance;
+    EXPECT_NEAR(Listen().left / plain, passed, 0.03f) << resonance;
+  }
+}
+
 TEST_F(AudioTest, ASoundLingersOnlyInAReverbZone) {
   AudioSource& source = StartTone();
   source.positional = true;

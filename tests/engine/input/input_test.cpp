@@ -88,6 +88,23 @@ TEST_F(InputTest, ARoleIsHeldUntilItsLastKeyLifts) {
   EXPECT_FALSE(input.Released(KeyRole::kGas));
 }
 
+TEST_F(InputTest, AnAxisIsReadByNameFromItsTwoRoles) {
+  const struct {
+    std::vector<const char*> keys;
+    float vertical, horizontal;
+  } cases[] = {{{}, 0, 0},        {{"Up"}, 1, 0},     {{"S"}, -1, 0},
+               {{"Left"}, 0, -1}, {{"D", "W"}, 1, 1}, {{"W", "Down", "A", "Right"}, 0, 0}};
+  for (const auto& [keys, vertical, horizontal] : cases) {
+    for (const char* key : keys) input.KeyDown(key);
+    world.Frame();
+    EXPECT_EQ(input.Axis("Vertical"), vertical) << keys.size();
+    EXPECT_EQ(input.Axis("horizontal"), horizontal) << keys.size();
+    EXPECT_EQ(input.Axis("Throttle"), 0);
+    input.ReleaseAll();
+    world.Frame();
+  }
+}
+
 TEST_F(InputTest, TwoTapsWithinOneSlowFrameBothCount) {
   for (int tap = 0; tap < 2; ++tap) {
     input.KeyDown("E");

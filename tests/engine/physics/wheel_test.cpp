@@ -134,6 +134,26 @@ TEST_F(Wheels, SteersRightWithinItsGripAndStaysUpright) {
   EXPECT_GT(car->Owner().Up().y, 0.98f);
 }
 
+TEST_F(Wheels, TheTyresPushWhereTheyAreToldAndLeanTheBodyByTheirHeight) {
+  // The hub rests 0.34 m above the ground and the centre of mass 0.06 m above the hub.
+  const struct {
+    float belowHub;
+    float leanIn;  ///< The body's up, to the right, in a right turn.
+  } cases[] = {{0.34f, -0.034f}, {-0.06f, 0}, {-0.4f, 0.032f}};
+  for (const auto [belowHub, leanIn] : cases) {
+    for (WheelCollider* wheel : wheels) wheel->forceAppPointDistance = belowHub;
+    car->Teleport({0, 0.4f, 0}, FromEuler({0, 0, 0}));
+    car->velocity = {0, 0, 20};
+    car->angularVelocity = Vec3(0);
+    wheels[0]->steerAngle = wheels[1]->steerAngle = 0;
+    Run(0.5f);
+    wheels[0]->steerAngle = wheels[1]->steerAngle = 10;
+    Run(1.5f);
+    EXPECT_GT(car->velocity.x, 5) << belowHub;
+    EXPECT_NEAR(car->Owner().Up().x, leanIn, 0.006f) << belowHub;
+  }
+}
+
 TEST_F(Wheels, CamberIsUnseenAndOddCurvesAreSafe) {
   wheels[0]->Owner().SetLocalEuler({0, 0, 30});
   wheels[1]->sidewaysFriction.asymptoteValue = 2;

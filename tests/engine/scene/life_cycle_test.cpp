@@ -180,6 +180,28 @@ TEST_F(LifeCycle, PhysicsStepsFollowGameTimeAndALongFrameIsCapped) {
   }
 }
 
+TEST(FixedClock, EachStepIsAsLongAsAskedWithinItsBoundsAndTheStepsKeepUpWithGameTime) {
+  /// Writes down the length of each step, as the step sees it.
+  struct Stepper : Component {
+    void OnPhysicsStep() override { steps.push_back(Time().delta); }
+    std::vector<Seconds> steps;
+  };
+  const struct {
+    Seconds asked;
+    int frames, steps;
+    Seconds used;
+  } cases[] = {{0.02f, 10, 10, 0.02f}, {0.01f, 10, 20, 0.01f}, {0.04f, 10, 5, 0.04f}, {0, 1, 4, 0.005f},
+               {-1, 1, 4, 0.005f},     {NAN, 1, 4, 0.005f},    {1, 10, 2, 0.1f}};
+  for (const auto [asked, frames, steps, used] : cases) {
+    World world;
+    const Stepper& stepper = NewObject("Stepper").Add<Stepper>();
+    world.time.fixedDelta = asked;
+    for (int i = 0; i < frames; ++i) world.Frame(0.02f);
+    EXPECT_EQ(world.time.fixedDelta, used) << asked;
+    EXPECT_THAT(stepper.steps, testing::AllOf(testing::SizeIs(steps), testing::Each(used))) << asked;
+  }
+}
+
 TEST_F(LifeCycle, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMovedOut) {
   Object& car = NewObject("car");
   Object& lamp = car.AddChild("body").AddChild("lamp").SetLocalPosition({0, 0, 2});

@@ -16,18 +16,24 @@ constexpr float kLeastSideShare = 0.1f;  // of side grip, left to a spinning or 
 // handbrake swing the tail.
 constexpr float kSlipTrade = 4;
 constexpr float kTurningRpm = 3;
+constexpr float kLeastYieldShare = 0.1f;  // of the yield of a push through the centre of mass
 
 /// One direction in which a wheel pushes its body, and the impulse given along it so far.
 class Thrust {
  public:
   Thrust() = default;
-  Thrust(btRigidBody& body, const btVector3& point, const btVector3& direction,
+  /// Measured at `point`, where the tyre meets the ground, and pushing the body at `pushedAt`.
+  Thrust(btRigidBody& body, const btVector3& point, const btVector3& pushedAt, const btVector3& direction,
          const btVector3& groundVelocity)
       : body(&body),
         direction(direction),
         lever((point - body.getCenterOfMassPosition()).cross(direction)),
+        pushLever((pushedAt - body.getCenterOfMassPosition()).cross(direction)),
         groundSpeed(groundVelocity.dot(direction)),
-        yield(body.computeImpulseDenominator(point, direction)) {}
+        yield(YieldOf(body, lever, pushedAt, direction)) {}
+  Thrust(btRigidBody& body, const btVector3& point, const btVector3& direction,
+         const btVector3& groundVelocity)
+      : Thrust(body, point, point, direction, groundVelocity) {}
 
   float Impulse() const { return impulse; }
   /// The m/s gained from each N s.
@@ -44,14 +50,25 @@ class Thrust {
   void Set(float total) {
     correction = std::abs(total - impulse) * yield;
     body->applyCentralImpulse(direction * (total - impulse));
-    body->applyTorqueImpulse(lever * (total - impulse));
+    body->applyTorqueImpulse(pushLever * (total - impulse));
     impulse = total;
   }
 
  private:
+  /// The m/s that each N s given at `pushedAt` adds to the speed at the contact, whose lever is `lever`. A
+  /// push far above the centre of mass could tilt the contact back against it, but the solver needs a contact
+  /// that gives way to its push, so it is never less than a share of what the push alone gives.
+  static float YieldOf(const btRigidBody& body, const btVector3& lever, const btVector3& pushedAt,
+                       const btVector3& direction) {
+    const btVector3 turn =
+        (lever * body.getInvInertiaTensorWorld()).cross(pushedAt - body.getCenterOfMassPosition());
+    return std::max(body.getInvMass() + direction.dot(turn), body.getInvMass() * kLeastYieldShare);
+  }
+
   btRigidBody* body = nullptr;
   btVector3 direction = kZero;
   btVector3 lever = kZero;
+  btVector3 pushLever = kZero;
   float groundSpeed = 0;
   float yield = 0;
   float impulse = 0;
@@ -110,6 +127,7 @@ class Wheel {
                      collider.center * scale);
     radius = std::max(collider.radius * scale, kSmallest);
     travel = std::max(collider.suspension.distance * scale, 0.0f);
+    gripRise = radius - collider.forceAppPointDistance * scale;
     inertia = std::max(collider.mass * radius * radius / 2, kSmallest);
   }
 
@@ -144,9 +162,10 @@ class Wheel {
     const Body* under = ground->fixture->body;
     const btVector3 groundVelocity = under && under->IsKinematic() ? under->VelocityAt(ground->point) : kZero;
     const btVector3 ahead = axle.cross(ground->normal).normalized();
+    const btVector3 gripPoint = ground->point + up * gripRise;
     lift = Thrust(body.rigid, ground->point, ground->normal, groundVelocity);
-    drive = Thrust(body.rigid, ground->point, ahead, groundVelocity);
-    side = Thrust(body.rigid, ground->point, ground->normal.cross(ahead), groundVelocity);
+    drive = Thrust(body.rigid, ground->point, gripPoint, ahead, groundVelocity);
+    side = Thrust(body.rigid, ground->point, gripPoint, ground->normal.cross(ahead), groundVelocity);
     referenceSpeed = std::max(std::abs(drive.Speed()), kSlowestReference);
     // Gravity's pull of this one step is no sign of motion.
     const btVector3 before = ToBullet(body.component.velocity) - groundVelocity;
@@ -227,6 +246,7 @@ class Wheel {
   btVector3 mount;  ///< The top of the travel, from the body's origin along its axes.
   float radius;
   float travel;
+  float gripRise;  ///< m from the contact up to the point at which the tyre pushes.
   float inertia;
 
   float room = 0;  ///< m left before the bump stop; negative beyond it.
