@@ -46,7 +46,8 @@ StockCar ReadStock(const CatalogueCar& car, const AssetValue& file) {
           .stockSuspensionHeight = 0.12f,
           .stockLevelPointMultiplier = file["pointMultiplier"].Float(0, 100),
           .stockCarViewDistance = 1,
-          .weight = file["weight"].Float(500, 5000)};
+          .weight = file["weight"].Float(500, 5000),
+          .rearWeight = file["rearWeight"].Float(0.3f, 0.7f)};
 }
 
 void DefineCars(Resources& resources) {

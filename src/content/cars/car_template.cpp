@@ -117,7 +117,7 @@ Vexa_CarControllerV30& WireDrivable(Object& root, const StockCar& stock,
                                     const std::shared_ptr<Material>& paint) {
   const auto model = LoadCarModel(stock.carID);
   root.tag = "Player";
-  Vexa_CarControllerV30& car = FitRunningGear(root, *model, stock.weight);
+  Vexa_CarControllerV30& car = FitRunningGear(root, *model, stock.weight, stock.rearWeight);
   Object& parts = car.chassis->AddChild("Parts");
   ShowBody(parts, stock.carID, paint);
   AddFlares(root, parts, model->lamps);

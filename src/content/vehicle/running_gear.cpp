@@ -81,7 +81,7 @@ ParticleSystem* FitRimSparks(Object& car, Vec3 wheelCentre) {
 
 }  // namespace
 
-Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float mass) {
+Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float mass, float rearWeight) {
   car.Add<RigidBody>().mass = mass;
   // Slippery, so that the car slides along a wall instead of sticking to it.
   car.Add<ConvexCollider>(Hull(model)).material =
@@ -89,8 +89,8 @@ Vexa_CarControllerV30& FitRunningGear(Object& car, const CarModel& model, float 
 
   auto& controller = car.Add<Vexa_CarControllerV30>();
   controller.chassis = car.AddChild("Chassis");
-  const float midway = (model.wheelCentres[0].z + model.wheelCentres[2].z) / 2;
-  controller.COM = car.AddChild("COM").SetLocalPosition({0, kCentreOfMassHeight, midway});
+  const float balance = Lerp(model.wheelCentres[0].z, model.wheelCentres[2].z, rearWeight);
+  controller.COM = car.AddChild("COM").SetLocalPosition({0, kCentreOfMassHeight, balance});
   car.Get<RigidBody>()->centerOfMass = controller.COM->LocalPosition();
   FitWheels(controller, model, mass);
 

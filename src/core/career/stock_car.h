@@ -30,6 +30,9 @@ struct StockCar {
   float stockLevelPointMultiplier = 0;
   float stockCarViewDistance = 0;
   float weight = 0;  ///< kg
+  /// The share of the weight that the rear wheels carry at rest. A car whose engine sits behind the cabin
+  /// carries more there, which keeps its tail gripping under the throttle and pulls a slide straight.
+  float rearWeight = 0.5f;
 };
 
 }  // namespace kb
