@@ -88,7 +88,12 @@ class ChallengeCourse : public RoadCourse {
     const bool onTheLine = glm::distance(plan.route[NearestPoint(plan, car)].position, car) < kOnTheLine;
     if (!NeedsDriftPoints() || std::abs(bend) < kDriftBend || !onTheLine) {
       Hold(hands, kHandbrake, false);
-      return RoadCourse::Apply(wish, hands);
+      // With its points scored, it drives on to the checkpoints no faster than it slides: on drift tyres the
+      // route's pace would carry the car wide of them.
+      const bool scored = challenge.record.Kind() == EventKind::kDriftExtreme && !NeedsDriftPoints();
+      DrivingWish held = wish;
+      held.gas = wish.gas && !(scored && Car().speed >= kFastestSlide);
+      return RoadCourse::Apply(held, hands);
     }
     // As a player drifts: full lock into the bend with the handbrake until the tail is out, then the
     // throttle along the line, and against the slide once it grows large.
