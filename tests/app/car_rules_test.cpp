@@ -109,20 +109,19 @@ TEST_F(CarRules, ACarThatStandsAloneKeepsItsTorqueAndIgnoresTheCareer) {
                   Vexa_GroundMaterials30::Instance().frictions[0].sidewaysStiffness);
 }
 
-TEST_F(CarRules, DriftModeKeepsTheTyresPushingNearTheHubAndGripModeRestoresTheirPoint) {
+TEST_F(CarRules, DriftModeRaisesTheTyresPushOffTheRoadAndGripModeRestoresIt) {
   Vexa_WheelCollider30& rear = *Car().RearLeftWheelCollider;
   WheelCollider& wheel = rear.wheelCollider();
-  const float grip = wheel.forceAppPointDistance;
-  EXPECT_EQ(grip, wheel.radius);  // at the road, where a bare tyre pushes
-  const struct { float belowHub, drifting; } cases[] = {{0.02f, 0.1f}, {0.6f, 0.6f}, {1.5f, 1}};
-  for (const auto [belowHub, drifting] : cases) {
-    wheel.forceAppPointDistance = belowHub;
+  EXPECT_EQ(wheel.forceAppPointDistance, 0);  // at the road, where a bare tyre pushes
+  const struct { float aboveRoad, drifting; } cases[] = {{0, 0.1f}, {0.6f, 0.6f}, {1.5f, 1}};
+  for (const auto [aboveRoad, drifting] : cases) {
+    wheel.forceAppPointDistance = aboveRoad;
     TheManager::driftMode = true;
     rear.SetProperBehaviourSettings();
-    EXPECT_FLOAT_EQ(wheel.forceAppPointDistance, drifting) << belowHub;
+    EXPECT_FLOAT_EQ(wheel.forceAppPointDistance, drifting) << aboveRoad;
     TheManager::driftMode = false;
     rear.SetProperBehaviourSettings();
-    EXPECT_EQ(wheel.forceAppPointDistance, grip) << belowHub;
+    EXPECT_EQ(wheel.forceAppPointDistance, 0) << aboveRoad;
   }
 }
 

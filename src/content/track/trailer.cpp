@@ -45,7 +45,7 @@ WheelCollider& FitWheel(Object& trailer, float side) {
   LoadWheelModel("010", "050")->ShowOn(model);
   model.Find("Caliper")->SetActive(false);
   auto& wheel = top.Add<WheelCollider>();
-  wheel.radius = wheel.forceAppPointDistance = kTyreRadius;
+  wheel.radius = kTyreRadius;
   wheel.mass = 40;
   wheel.suspension = {kTravel, 18'000, 2'000, 0.5f};
   return wheel;

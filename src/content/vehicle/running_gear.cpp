@@ -49,8 +49,7 @@ void FitWheels(Vexa_CarControllerV30& controller, const CarModel& model, float m
     wheel->radius = model.wheelRadius;
     wheel->suspension = {kTravel, kSpringPerKilogram * mass, kDamperPerKilogram * mass, 0.5f};
     // The tyres push the body where they meet the road, so that a turn leans the car as a road car leans.
-    // Even 0.1 m higher corners harder than a road car and slows a drift's straightening.
-    wheel->forceAppPointDistance = model.wheelRadius;
+    wheel->forceAppPointDistance = 0;
     wheel->Owner().SetLocalPosition(wheel->Owner().LocalPosition() + kUp * kTravel / 2.0f);
   }
 }

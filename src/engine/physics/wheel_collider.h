@@ -47,11 +47,11 @@ class WheelCollider : public Component {
   /// Newtons for each newton of load, forward and sideways together, whatever the curves allow: a steep curve
   /// then grips at a small slip without cornering harder than a road car.
   float mostGrip = 1.1f;
-  /// Metres below the hub, along the suspension, of the point at which the tyre's grip pushes the body; the
-  /// spring pushes where the tyre meets the ground. At `radius` it is that contact, as a bare tyre has it;
-  /// less raises it towards the centre of mass, and the body rolls and pitches less. Set it with the radius;
-  /// like it, it is scaled with the object.
-  float forceAppPointDistance = radius;
+  /// Metres up from the base of the wheel, where the tyre meets the ground, along the suspension, of the
+  /// point at which the tyre's grip pushes the body; the spring always pushes at that contact. At 0 the grip
+  /// pushes there too, as a bare tyre does; higher brings it towards the centre of mass, and the body rolls
+  /// and pitches less. Like the radius, it is scaled with the object.
+  float forceAppPointDistance = 0;
 
   float motorTorque = 0;   ///< N m, positive forward.
   float brakeTorque = 0;   ///< N m. It stops the wheel and holds it, and never turns it back.

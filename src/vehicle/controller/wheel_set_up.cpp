@@ -11,8 +11,9 @@ Vexa_WheelCollider30& AddWheelFor(Object& model, Object& holder) {
   Object& hub = holder.AddChild(model.name).SetPosition(model.Position());
   WheelCollider& wheel = hub.Add<WheelCollider>();
   if (const auto bounds = Vexa_GetBounds30::GetBounds(model))
-    wheel.radius = wheel.forceAppPointDistance = (bounds->max.y - bounds->min.y) / 2 / holder.Scale().y;
+    wheel.radius = (bounds->max.y - bounds->min.y) / 2 / holder.Scale().y;
   wheel.suspension = {.distance = 0.2f, .spring = 40'000, .damper = 1'500, .target = 0.5f};
+  wheel.forceAppPointDistance = 0.1f;
   wheel.mass = 40;
   wheel.dampingRate = 1;
   wheel.forwardFriction = {0.3f, 1, 0.8f, 0.6f, 1.5f};

@@ -9,8 +9,9 @@ constexpr float kDrivenWheelBonus = 1.1f;
 constexpr float kWheelsShare = 0.25f;  // of the player car's sand and off-road counters
 // Between these km/h, unknown ground gives plain grip, so that the tyres spin up a little.
 constexpr float kSpinUpFrom = 16, kSpinUpTo = 34;
-// m below the hub between which a drifting tyre pushes the body: never at the hub, nor far under the road.
-constexpr float kHighestDriftPush = 0.1f, kLowestDriftPush = 1;
+// m above the road between which a drifting tyre pushes the body: a little off the road, so that the slide
+// rolls and pitches the car less, and never far above it.
+constexpr float kLowestDriftPush = 0.1f, kHighestDriftPush = 1;
 
 /// Lowers the curve as the slide grows, to no less than `least`.
 void Loosen(FrictionCurve& curve, float slide, float least) {
@@ -43,7 +44,7 @@ void Vexa_WheelCollider30::SetProperBehaviourSettings() {
     wheel.forwardFriction = {0.25f, 1, 0.8f, 0.5f, wheel.forwardFriction.stiffness};
     wheel.sidewaysFriction = {0.4f, 1, 0.5f, 0.75f, wheel.sidewaysFriction.stiffness};
     wheel.forceAppPointDistance =
-        std::clamp(wheel.forceAppPointDistance, kHighestDriftPush, kLowestDriftPush);
+        std::clamp(wheel.forceAppPointDistance, kLowestDriftPush, kHighestDriftPush);
   } else {
     wheel.forwardFriction = startForwardFrictionCurve;
     wheel.sidewaysFriction = startSidewaysFrictionCurve;

@@ -137,11 +137,11 @@ TEST_F(Wheels, SteersRightWithinItsGripAndStaysUpright) {
 TEST_F(Wheels, TheTyresPushWhereTheyAreToldAndLeanTheBodyByTheirHeight) {
   // The hub rests 0.34 m above the ground and the centre of mass 0.06 m above the hub.
   const struct {
-    float belowHub;
+    float aboveRoad;
     float leanIn;  ///< The body's up, to the right, in a right turn.
-  } cases[] = {{0.34f, -0.034f}, {-0.06f, 0}, {-0.4f, 0.032f}};
-  for (const auto [belowHub, leanIn] : cases) {
-    for (WheelCollider* wheel : wheels) wheel->forceAppPointDistance = belowHub;
+  } cases[] = {{0, -0.034f}, {0.4f, 0}, {0.74f, 0.032f}};
+  for (const auto [aboveRoad, leanIn] : cases) {
+    for (WheelCollider* wheel : wheels) wheel->forceAppPointDistance = aboveRoad;
     car->Teleport({0, 0.4f, 0}, FromEuler({0, 0, 0}));
     car->velocity = {0, 0, 20};
     car->angularVelocity = Vec3(0);
@@ -149,8 +149,8 @@ TEST_F(Wheels, TheTyresPushWhereTheyAreToldAndLeanTheBodyByTheirHeight) {
     Run(0.5f);
     wheels[0]->steerAngle = wheels[1]->steerAngle = 10;
     Run(1.5f);
-    EXPECT_GT(car->velocity.x, 5) << belowHub;
-    EXPECT_NEAR(car->Owner().Up().x, leanIn, 0.006f) << belowHub;
+    EXPECT_GT(car->velocity.x, 5) << aboveRoad;
+    EXPECT_NEAR(car->Owner().Up().x, leanIn, 0.006f) << aboveRoad;
   }
 }
 

@@ -127,7 +127,7 @@ class Wheel {
                      collider.center * scale);
     radius = std::max(collider.radius * scale, kSmallest);
     travel = std::max(collider.suspension.distance * scale, 0.0f);
-    gripRise = radius - collider.forceAppPointDistance * scale;
+    gripRise = collider.forceAppPointDistance * scale;
     inertia = std::max(collider.mass * radius * radius / 2, kSmallest);
   }
 
