@@ -11,8 +11,10 @@ namespace kb::physics {
 namespace {
 
 constexpr float kSlowestBounce = 1;  // m/s; anything slower settles
+constexpr int kHingeIterations = 4;  // A hung body answers to its leader alone, which takes few passes
 constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kFixedMask = btBroadphaseProxy::AllFilter ^ kFixedGroup;
+constexpr int kNoGroup = 0;
 
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
@@ -132,8 +134,12 @@ void Dynamics::Add(Body& body) {
   body.rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
   body.rigid.forceActivationState(ACTIVE_TAG);
   body.rigid.setDeactivationTime(0);
-  world.addRigidBody(&body.rigid, kinematic ? kFixedGroup : int{btBroadphaseProxy::DefaultFilter},
-                     kinematic ? kFixedMask : int{btBroadphaseProxy::AllFilter});
+  if (body.solids.empty()) {
+    world.addRigidBody(&body.rigid, kNoGroup, kNoGroup);  // It can touch nothing, so it is never paired.
+  } else {
+    world.addRigidBody(&body.rigid, kinematic ? kFixedGroup : int{btBroadphaseProxy::DefaultFilter},
+                       kinematic ? kFixedMask : int{btBroadphaseProxy::AllFilter});
+  }
 }
 
 void Dynamics::Remove(Body& body) {
@@ -184,7 +190,7 @@ std::vector<Touch> Dynamics::Step(float seconds, const std::vector<Pin>& pins,
     leader.setInterpolationWorldTransform(leader.getWorldTransform());
     leader.setLinearVelocity(hinge.b.rigid.getLinearVelocity());
     leader.setAngularVelocity(hinge.b.rigid.getAngularVelocity());
-    world.addRigidBody(&leader, /*group=*/0, /*mask=*/0);
+    world.addRigidBody(&leader, kNoGroup, kNoGroup);
 
     const auto fromCentre = [](const btTransform& frame, const Body& body) {
       return btTransform(frame.getBasis(), frame.getOrigin() - body.centre);
@@ -203,6 +209,7 @@ std::vector<Touch> Dynamics::Step(float seconds, const std::vector<Pin>& pins,
       constraint.setDamping(turning, hinge.damping[axis]);
       constraint.setEquilibriumPoint(turning, 0);
     }
+    constraint.setOverrideNumSolverIterations(kHingeIterations);
     world.addConstraint(&constraint);
     hinge.a.rigid.setIgnoreCollisionCheck(&hinge.b.rigid, true);
   }
