@@ -100,8 +100,9 @@ TEST_F(BodyLean, LeansOutOfASteadyBendEitherWay) {
     const std::string figures = fmt::format("{}: {:.2f} to {:.2f}", key, held.low, held.high);
     RecordProperty(key, figures);
     // Out of the turn: to the left in a right-hand bend.
-    EXPECT_GE(-side * held.high, 1) << figures;
-    EXPECT_LE(-side * held.low, 4) << figures;
+    const auto [least, most] = std::minmax({-side * held.low, -side * held.high});
+    EXPECT_GE(least, 1) << figures;
+    EXPECT_LE(most, 4) << figures;
   }
 }
 
@@ -112,6 +113,8 @@ TEST_F(BodyLean, NeverJittersWhenParkedOnTheFlatOrOnASlope) {
     Run(3);
     Span pitch, roll;
     Watch(3, pitch, roll);
+    RecordProperty(fmt::format("slope_{}", slope), fmt::format("pitch {:.4f}..{:.4f}, roll {:.4f}..{:.4f}",
+                                                               pitch.low, pitch.high, roll.low, roll.high));
     EXPECT_LT(pitch.Width(), 0.01f) << slope;
     EXPECT_LT(roll.Width(), 0.01f) << slope;
     EXPECT_LT(std::abs(pitch.high), 0.2f) << slope;
