@@ -53,6 +53,8 @@ struct Vexa_Settings30 {
 
   // Effects. The texts are paths of templates; an empty one means none.
   std::string contactParticles, skidmarksManager, projector;
+  std::string chassisJoint;          ///< The visible body hangs on its ConfigurableJoint and rocks.
+  bool dontUseChassisJoint = false;  ///< The body is tilted from the car's turning instead.
   bool useLightsAsVertexLights = true;
   bool useLightProjectorForLightingEffect = false;
   bool dontUseAnyParticleEffects = false;

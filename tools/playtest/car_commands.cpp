@@ -10,6 +10,7 @@
 #include "race/game_play_flow.h"
 #include "vehicle/camera/follow_camera.h"
 #include "vehicle/controller/car_controller.h"
+#include "vehicle/effects/chassis.h"
 #include "vehicle/effects/get_bounds.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 Json ToJson(Vec3 place) { return {ToJsonNumber(place.x), ToJsonNumber(place.y), ToJsonNumber(place.z)}; }
 
-/// The race's car is moved, not simulated: it has one gear, never slides, and its lengths are the race's own.
+/// The race's car is moved, not simulated: it has one gear, never slides, tilts as a whole, and its lengths
+/// are the race's own.
 Json RaceCar(const race::PlayerController& car) {
   constexpr float kTopOfTheDial = 8000;  // rpm
   const Vec3 place = car.Owner().Position();
@@ -30,6 +32,8 @@ Json RaceCar(const race::PlayerController& car) {
           {"rpm", ToJsonNumber(car.gaugeRPM->Reading() * kTopOfTheDial)},
           {"grounded", place.y == 0},
           {"drifting", false},
+          {"body_pitch", 0},
+          {"body_roll", 0},
           {"fov", ToJsonNumber(car.camera->fieldOfView)},
           {"score", race::GamePlayFlow::Instance().currentScore}};
 }
@@ -100,6 +104,7 @@ Json Car() {
   if (race::PlayerController::current) return RaceCar(*race::PlayerController::current);
   const Vexa_CarControllerV30& car = SimulatedCar();
   const auto touches = [](const auto& wheel) { return wheel->wheelCollider().IsGrounded(); };
+  const Vexa_Chassis30* body = car.chassis ? car.chassis->Get<Vexa_Chassis30>() : nullptr;
   return {{"position", ToJson(car.Owner().Position())},
           {"yaw", ToJsonNumber(car.Owner().Euler().y)},
           {"speed", ToJsonNumber(car.speed)},
@@ -108,6 +113,8 @@ Json Car() {
           {"rpm", ToJsonNumber(car.engineRPM)},
           {"grounded", std::ranges::any_of(car.allWheelColliders, touches)},
           {"drifting", car.driftingNow},
+          {"body_pitch", ToJsonNumber(body ? body->BodyPitch() : 0)},
+          {"body_roll", ToJsonNumber(body ? body->BodyRoll() : 0)},
           {"fov", ToJsonNumber(FieldOfView())}};
 }
 

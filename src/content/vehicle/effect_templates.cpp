@@ -1,6 +1,7 @@
 #include "content/vehicle/effect_templates.h"
 
 #include "art/effects/effect_textures.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/render/lens_flare.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -133,6 +134,29 @@ void BuildLampPool(Object& root) {
   pool.material->blend = Blend::kAdditive;
 }
 
+/// The body on which a car's visible body hangs, by a point at road level under the car's origin, with its
+/// weight a metre above the car's. The car leads it and never feels it. Its springs and dampers go with its
+/// weight, so that it dips under braking, squats under throttle and leans out of bends by two or three
+/// degrees, and is still again half a second after the car. It has no weight of its own to sag under, as
+/// if its springs were set to carry it: it sits level at rest, on a slope too. Its limits keep the body clear
+/// of the wheels and the ground.
+void BuildChassisJoint(Object& root) {
+  constexpr float kMass = 4;                       // kg
+  constexpr Vec3 kSize{1.8f, 1.2f, 4.4f};          // m, about what a car's body is
+  constexpr Vec3 kLimit{4, 0, 4};                  // degrees of pitch, yaw and roll
+  constexpr Vec3 kSpringPerKilogram{400, 0, 305};  // N m a radian
+  constexpr Vec3 kDamperPerKilogram{72, 0, 48};    // N m s a radian
+  auto& body = root.Add<RigidBody>();
+  body.mass = kMass;
+  body.inertiaBox = kSize;
+  body.useGravity = false;
+  body.angularDrag = 0;
+  auto& joint = root.Add<ConfigurableJoint>();
+  joint.angularLimit = kLimit;
+  joint.angularSpring = kSpringPerKilogram * kMass;
+  joint.angularDamper = kDamperPerKilogram * kMass;
+}
+
 }  // namespace
 
 Vexa_Settings30::Clip CarClip(std::string_view name) {
@@ -156,6 +180,7 @@ void DefineEffectTemplates(Resources& resources) {
   });
   resources.DefineTemplate(effect::kLampPool, BuildLampPool);
   resources.DefineTemplate(effect::kExhaust, BuildExhaust);
+  resources.DefineTemplate(effect::kChassisJoint, BuildChassisJoint);
   resources.DefineTemplate("Misc/VexaWheelSandDefault", BuildSandTrail);
   resources.DefineTemplate("Misc/OffroadSound", BuildOffroadSound);
 }

@@ -16,6 +16,7 @@ inline constexpr const char* kRimSparks = "Misc/RimSparks";
 inline constexpr const char* kLampPool = "Misc/LampPool";
 inline constexpr const char* kExhaust = "Misc/Exhaust";  ///< Burns along its object's forward axis.
 inline constexpr const char* kPuff = "Misc/SmokePuff";   ///< A texture.
+inline constexpr const char* kChassisJoint = "Misc/ChassisJoint";
 }  // namespace effect
 
 /// A clip of the sound library.

@@ -15,6 +15,7 @@ std::shared_ptr<Vexa_Settings30> MakeSettings() {
   settings->contactParticles = effect::kContactSparks;
   settings->skidmarksManager = effect::kSkidmarks;
   settings->projector = effect::kLampPool;
+  settings->chassisJoint = effect::kChassisJoint;
 
   settings->gearShiftingClips = {CarClip("GearShift1"), CarClip("GearShift2"), CarClip("GearShift3")};
   settings->crashClips = {CarClip("Crash1"), CarClip("Crash2"), CarClip("Crash3"), CarClip("Crash4")};

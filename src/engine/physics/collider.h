@@ -12,6 +12,7 @@
 
 namespace kb {
 
+class Object;
 class RigidBody;
 namespace physics {
 struct Fixture;
@@ -41,6 +42,9 @@ class Collider : public Component {
   /// The body it belongs to, or null.
   RigidBody* Body() const;
 
+  /// Adds a collider of the same kind, shape, material and switch to `object`.
+  virtual Collider& CopyOnto(Object& object) const = 0;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -55,6 +59,9 @@ class Collider : public Component {
   uint64_t id = 0;      ///< New each time it is enabled.
   bool queued = false;  ///< The simulation has yet to catch up with a change.
   std::unique_ptr<physics::Fixture> fixture;
+
+ protected:
+  Collider& CopySettingsTo(Collider& copy) const;
 };
 
 class BoxCollider : public Collider {
@@ -63,6 +70,8 @@ class BoxCollider : public Collider {
 
   Vec3 size;
   Vec3 center;
+
+  Collider& CopyOnto(Object& object) const override;
 
  private:
   Geometry Solid() const override { return BoxGeometry{size}; }
@@ -76,6 +85,8 @@ class SphereCollider : public Collider {
 
   float radius;
   Vec3 center;
+
+  Collider& CopyOnto(Object& object) const override;
 
  private:
   Geometry Solid() const override { return CapsuleGeometry{radius}; }
@@ -92,6 +103,8 @@ class CapsuleCollider : public Collider {
   Vec3 center;
   Axis axis = Axis::kY;
 
+  Collider& CopyOnto(Object& object) const override;
+
  private:
   Geometry Solid() const override { return CapsuleGeometry{radius, height, axis}; }
   Vec3 Centre() const override { return center; }
@@ -103,6 +116,8 @@ class ConvexCollider : public Collider {
   explicit ConvexCollider(std::vector<Vec3> points = {}) : points(std::move(points)) {}
 
   std::vector<Vec3> points;
+
+  Collider& CopyOnto(Object& object) const override;
 
  private:
   Geometry Solid() const override { return HullGeometry{points}; }
@@ -117,6 +132,8 @@ class MeshCollider : public Collider {
 
   std::shared_ptr<const CollisionMesh> mesh;
 
+  Collider& CopyOnto(Object& object) const override;
+
  private:
   Geometry Solid() const override { return mesh; }
 };
@@ -128,6 +145,8 @@ class HeightFieldCollider : public Collider {
       : field(std::move(field)) {}
 
   std::shared_ptr<const HeightField> field;
+
+  Collider& CopyOnto(Object& object) const override;
 
  private:
   Geometry Solid() const override { return field; }

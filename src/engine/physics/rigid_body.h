@@ -40,6 +40,7 @@ class RigidBody : public Component {
   float angularDrag = 0.05f;         ///< The same for turning.
   float maxAngularVelocity = 7;      ///< rad/s
   std::optional<Vec3> centerOfMass;  ///< m along the object's axes, unscaled. None: amid the colliders.
+  Vec3 inertiaBox{1};                ///< m: without solid colliders, it turns as a box of this size would.
   bool useGravity = true;
   bool isKinematic = false;  ///< Moved through its object only. It pushes other bodies and is never pushed.
   bool interpolate = true;

@@ -1,5 +1,6 @@
 #include "vehicle/controller/body_damage.h"
 
+#include "engine/physics/configurable_joint.h"
 #include "engine/scene/object.h"
 
 namespace kb {
@@ -26,6 +27,23 @@ void Reshape(Mesh& mesh, MeshData dented, const MeshData& original) {
   mesh.SetData(std::move(dented));
 }
 
+/// A panel's place in the world with the body that it may hang on at rest, where its hanger stands at its
+/// parent's origin. The hull that was hit never leans, so the dent goes where it would be on a body at rest.
+struct Resting {
+  Mat4 matrix;
+  Quat rotation;
+};
+
+Resting AtRest(const Object& panel) {
+  for (const Object* at = &panel; at->Parent(); at = at->Parent()) {
+    if (!at->Get<ConfigurableJoint>()) continue;
+    const Object& car = *at->Parent();
+    return {car.Matrix() * glm::inverse(at->Matrix()) * panel.Matrix(),
+            car.Rotation() * glm::inverse(at->Rotation()) * panel.Rotation()};
+  }
+  return {panel.Matrix(), panel.Rotation()};
+}
+
 }  // namespace
 
 void BodyDamage::Dent(const Object& car, const Collision& collision) {
@@ -46,12 +64,14 @@ void BodyDamage::DeformMesh(MeshRenderer& renderer, const Collision& collision, 
   auto known =
       std::ranges::find_if(originalMeshData, [&](const DentedMesh& m) { return m.renderer == &renderer; });
   const std::shared_ptr<Mesh> original = known != originalMeshData.end() ? known->original : renderer.mesh;
-  const Vec3 localPush = glm::inverse(renderer.Owner().Rotation()) * push;
+  const Resting panel = AtRest(renderer.Owner());
+  const Mat4 toPanel = glm::inverse(panel.matrix);
+  const Vec3 localPush = glm::inverse(panel.rotation) * push;
 
   MeshData data = renderer.mesh->Data();
   bool touched = false;
   for (const ContactPoint& contact : collision.contacts) {
-    const Vec3 point = renderer.Owner().InverseTransformPoint(contact.point);
+    const Vec3 point = toPanel * Vec4(contact.point, 1);
     for (size_t i = 0; i < data.vertices.size(); ++i) {
       Vec3& position = data.vertices[i].position;
       const float nearness = 1 - glm::distance(point, position) / damageRadius;

@@ -10,6 +10,7 @@ constexpr float kRestingSpin = 0.1f;        // rad/s
 constexpr float kWakingChange = 0.001f;     // m/s and rad/s in one step
 constexpr float kLightest = 0.001f;         // kg
 constexpr float kCentreTolerance = 0.001f;  // m; a centre worked out anew every step wobbles by less
+constexpr float kSmallestBox = 0.01f;       // m; a box of no size would not turn at all
 
 float MassOf(const RigidBody& body) { return body.isKinematic ? 0 : std::max(body.mass, kLightest); }
 
@@ -26,13 +27,13 @@ struct Lump {
   float Volume() const { return size.x() * size.y() * size.z(); }
 };
 
-std::vector<Lump> LumpsOf(const std::vector<Fixture*>& solids) {
+std::vector<Lump> LumpsOf(const std::vector<Fixture*>& solids, Vec3 box) {
   std::vector<Lump> lumps;
   for (const Fixture* solid : solids) {
     const btDbvtVolume bounds = solid->BoundsAt(solid->local);
     lumps.push_back({bounds.Center(), bounds.Lengths()});
   }
-  if (lumps.empty()) lumps.push_back({kZero, btVector3(1, 1, 1)});
+  if (lumps.empty()) lumps.push_back({kZero, ToBullet(box)});
   return lumps;
 }
 
@@ -57,7 +58,8 @@ btVector3 Load::Take(Seconds step, const btMatrix3x3& inverseMass) {
   return inverseMass * ToBullet(impulse) + ToBullet(change);
 }
 
-Body::Body(RigidBody& component, Id id) : component(component), id(id) {
+Body::Body(RigidBody& component, Id id)
+    : component(component), id(id), leftVelocity(component.velocity), leftSpin(component.angularVelocity) {
   rigid.setFlags(0);  // No gyroscopic torque: a car in the air keeps the spin it is given.
   rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
   rigid.setUserPointer(this);
@@ -84,18 +86,20 @@ bool Body::NeedsReshape() const {
   const std::optional<Vec3>& wanted = component.centerOfMass;
   return fixturesChanged || shapedMass != MassOf(component) ||
          wanted.has_value() != shapedCentre.has_value() ||
-         (wanted && glm::distance(*wanted, *shapedCentre) > kCentreTolerance);
+         (wanted && glm::distance(*wanted, *shapedCentre) > kCentreTolerance) ||
+         (solids.empty() && component.inertiaBox != shapedBox);
 }
 
 void Body::Reshape() {
   fixturesChanged = false;
   shapedMass = MassOf(component);
   shapedCentre = component.centerOfMass;
+  shapedBox = component.inertiaBox;
   solids = fixtures;
   std::erase_if(solids, [](const Fixture* fixture) { return fixture->isTrigger; });
 
   const btTransform pose = Pose();
-  const std::vector<Lump> lumps = LumpsOf(solids);
+  const std::vector<Lump> lumps = LumpsOf(solids, glm::max(glm::abs(shapedBox), Vec3(kSmallestBox)));
   float volume = 0;
   btVector3 centroid = kZero;
   for (const Lump& lump : lumps) volume += lump.Volume();

@@ -108,6 +108,7 @@ struct Body {
   bool fixturesChanged = true;
   float shapedMass = 0;  ///< 0 is kinematic.
   std::optional<Vec3> shapedCentre;
+  Vec3 shapedBox{0};
   btVector3 centre = kZero;  ///< Of mass, from the object's origin.
   btCompoundShape compound{/*enableDynamicAabbTree=*/false};
   btRigidBody rigid{1, nullptr, &compound};
@@ -119,6 +120,9 @@ struct Body {
   std::optional<Placement> requested;  ///< By the game, and not yet carried out.
   bool teleporting = false;            ///< That request is a teleport.
   int teleports = 0;
+  /// The component's velocities as the latest step left them. Any difference was written by the game.
+  Vec3 leftVelocity{0};
+  Vec3 leftSpin{0};
 };
 
 }  // namespace kb::physics

@@ -24,6 +24,14 @@ struct Pin {
   btVector3 onA, onB;
 };
 
+/// Two frames, each from its body's origin, whose origins are held together and whose axes turn apart by no
+/// more than `limit` radians, sprung back towards each other. Only `a` is moved by it: `b` leads.
+struct Hinge {
+  Body &a, &b;
+  btTransform onA, onB;
+  btVector3 limit, stiffness, damping;
+};
+
 class Dynamics {
  public:
   Dynamics();
@@ -36,9 +44,9 @@ class Dynamics {
   void Place(Fixture& fixture);
   void Remove(Fixture& fixture);
 
-  /// Solves contacts and pins, and moves the bodies. Gravity, forces and drag must already be in their
-  /// velocities.
-  std::vector<Touch> Step(float seconds, const std::vector<Pin>& pins);
+  /// Solves contacts, pins and hinges, and moves the bodies. Gravity, forces and drag must already be in
+  /// their velocities.
+  std::vector<Touch> Step(float seconds, const std::vector<Pin>& pins, const std::vector<Hinge>& hinges);
 
  private:
   /// Lets us amend the contacts between finding and solving them.
@@ -53,6 +61,7 @@ class Dynamics {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
+  btCompoundShape nothing;  ///< The shape of what collides with nothing.
   BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 

@@ -1,7 +1,8 @@
 #include "engine/physics/internal/simulation.h"
-#include "engine/physics/ball_joint.h"
 
 #include "engine/log/log.h"
+#include "engine/physics/ball_joint.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/internal/corrections.h"
 #include "engine/physics/internal/wheels.h"
 #include "engine/physics/physics.h"
@@ -227,11 +228,60 @@ std::vector<Pin> Simulation::GatherPins() {
   return pins;
 }
 
+std::vector<Hinge> Simulation::GatherHinges() {
+  std::vector<Hinge> hinges;
+  for (ConfigurableJoint* joint : World::Current().Active<ConfigurableJoint>()) {
+    const RigidBody* own = joint->Owner().Get<RigidBody>();
+    if (!own || !own->body || own->isKinematic || !joint->connectedBody || !joint->connectedBody->body)
+      continue;
+    Body& a = *own->body;
+    Body& b = *joint->connectedBody->body;
+    if (joint->joined != joint->connectedBody) {
+      joint->joined = joint->connectedBody;
+      joint->rest = glm::inverse(b.current.rotation) * a.current.rotation;
+      joint->teleportsSeen = b.teleports;
+    }
+    PassOn(*joint, a, b);
+    if (b.IsFree() && !a.rigid.isActive()) a.rigid.activate();
+    if (!a.IsFree()) continue;
+    const btVector3 limit = ToBullet(glm::radians(glm::max(joint->angularLimit, Vec3(0))));
+    hinges.push_back({a, b, btTransform(btQuaternion::getIdentity(), ToBullet(joint->anchor)),
+                      btTransform(ToBullet(joint->rest), ToBullet(joint->connectedAnchor)), limit,
+                      ToBullet(joint->angularSpring), ToBullet(joint->angularDamper)});
+  }
+  return hinges;
+}
+
+void Simulation::PassOn(ConfigurableJoint& joint, Body& own, Body& connected) {
+  RigidBody& a = own.component;
+  const RigidBody& b = connected.component;
+  const auto carried = [&](Vec3 point) {
+    const Vec3 arm = point - FromBullet(connected.rigid.getCenterOfMassPosition());
+    return b.velocity + glm::cross(b.angularVelocity, arm);
+  };
+  if (std::exchange(joint.teleportsSeen, connected.teleports) != connected.teleports) {
+    const Quat rotation = connected.current.rotation * joint.rest;
+    const Vec3 pivot = connected.current.position + connected.current.rotation * joint.connectedAnchor;
+    own.RequestTeleport({pivot - rotation * joint.anchor, rotation});
+    CatchUp(own);
+    a.velocity = carried(FromBullet(own.rigid.getCenterOfMassPosition()));
+    a.angularVelocity = b.angularVelocity;
+  } else if (!connected.IsKinematic()) {
+    const Vec3 push = b.velocity - connected.leftVelocity;
+    const Vec3 twist = b.angularVelocity - connected.leftSpin;
+    const Vec3 arm =
+        FromBullet(own.rigid.getCenterOfMassPosition() - connected.rigid.getCenterOfMassPosition());
+    a.velocity += push + glm::cross(twist, arm);
+    a.angularVelocity += twist;
+  }
+}
+
 void Simulation::Step(Seconds step, Vec3 gravity) {
   CatchUp();
   const std::vector<Pin> pins = GatherPins();
+  const std::vector<Hinge> hinges = GatherHinges();
   Accelerate(step, gravity);
-  const std::vector<Touch> touches = dynamics.Step(step, pins);
+  const std::vector<Touch> touches = dynamics.Step(step, pins, hinges);
 
   std::vector<Body*> movers;
   for (Body* body : bodies) {
@@ -241,8 +291,8 @@ void Simulation::Step(Seconds step, Vec3 gravity) {
       StopAtObstacles(*body, space);
       movers.push_back(body);
     }
-    body->component.velocity = FromBullet(body->rigid.getLinearVelocity());
-    body->component.angularVelocity = FromBullet(body->rigid.getAngularVelocity());
+    body->leftVelocity = body->component.velocity = FromBullet(body->rigid.getLinearVelocity());
+    body->leftSpin = body->component.angularVelocity = FromBullet(body->rigid.getAngularVelocity());
   }
   for (Body* body : movers) AdoptStep(*body);
   ShowBodies(1);

@@ -10,6 +10,10 @@
 #include "engine/physics/internal/space.h"
 #include "engine/physics/internal/triggers.h"
 
+namespace kb {
+class ConfigurableJoint;
+}
+
 namespace kb::physics {
 
 class Simulation {
@@ -45,6 +49,8 @@ class Simulation {
   void MoveFixtures(Body& body, bool swept);
   void WakeBodiesAround(const Fixture& fixture);
   std::vector<Pin> GatherPins();
+  std::vector<Hinge> GatherHinges();
+  void PassOn(ConfigurableJoint& joint, Body& own, Body& connected);
   void Accelerate(Seconds step, Vec3 gravity);
   void AdoptStep(Body& body);
 

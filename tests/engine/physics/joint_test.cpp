@@ -1,0 +1,104 @@
+#include "engine/physics/configurable_joint.h"
+#include "engine/physics/stage.h"
+
+namespace kb {
+namespace {
+
+constexpr Degrees kLimit = 5;
+
+class Joints : public Stage {
+ protected:
+  /// A leader that slides without friction or weight, with a colliderless body hung below it whose weight is
+  /// a metre above the anchor at the leader's origin.
+  struct Pair {
+    RigidBody& leader;
+    RigidBody& hung;
+  };
+  static Pair Hang(Vec3 position) {
+    RigidBody& leader = Sled(position);
+    leader.mass = 1000;
+    Object& hanger = leader.Owner().AddChild("hung");
+    RigidBody& hung = hanger.Add<RigidBody>();
+    hung.mass = 2;
+    hung.inertiaBox = {2, 1, 4};
+    hung.centerOfMass = kUp;
+    auto& joint = hanger.Add<ConfigurableJoint>();
+    joint.connectedBody = leader;
+    joint.angularLimit = {kLimit, 0, kLimit};
+    joint.angularSpring = Vec3(800);
+    joint.angularDamper = Vec3(60);
+    return {leader, hung};
+  }
+
+  /// Of the hung body against its leader, positive with the nose up.
+  static Degrees Pitch(const Pair& pair) {
+    const Vec3 nose = glm::inverse(pair.leader.Rotation()) * pair.hung.Rotation() * kForward;
+    return glm::degrees(std::atan2(nose.y, nose.z));
+  }
+  static float AnchorGap(const Pair& pair) {
+    return glm::distance(pair.hung.Position(), pair.leader.Position());
+  }
+};
+
+TEST_F(Joints, AHungBodyKeepsToItsAnchorSwingsWithinItsLimitAndNeverPullsItsLeader) {
+  Pair pair = Hang({0, 0, 0});
+  RigidBody& alone = Sled({10, 0, 0});
+  alone.mass = 1000;
+  Run(0.1f);
+  Degrees deepest = 0, gap = 0;
+  for (RigidBody* body : {&pair.leader, &alone}) body->velocity = {0, 0, 12};
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    for (RigidBody* body : {&pair.leader, &alone}) body->AddForce({0, 0, -6}, ForceMode::kAcceleration);
+    world.Frame();
+    deepest = std::min(deepest, Pitch(pair));
+    gap = std::max(gap, AnchorGap(pair));
+    ASSERT_EQ(pair.leader.velocity, alone.velocity);
+  }
+  EXPECT_LT(deepest, -1) << "braking dips the nose";
+  EXPECT_GT(deepest, -kLimit - 0.1f);
+  EXPECT_LT(gap, 0.01f);
+
+  Run(1);
+  EXPECT_NEAR(Pitch(pair), 0, 0.1f);
+  Run(3);
+  EXPECT_TRUE(pair.hung.IsSleeping());
+  EXPECT_TRUE(pair.leader.IsSleeping());
+}
+
+TEST_F(Joints, TheGamesTeleportsAndVelocitiesCarryTheHungBodyWithoutASwing) {
+  Pair pair = Hang({0, 0, 0});
+  pair.leader.velocity = {0, 0, 30};
+  pair.leader.angularVelocity = {0, 1, 0};
+  Run(0.5f);
+  const auto steady = [&](const char* what) {
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+      world.Frame();
+      EXPECT_NEAR(Pitch(pair), 0, 0.05f) << what;
+      EXPECT_LT(AnchorGap(pair), 0.01f) << what;
+    }
+  };
+  pair.leader.Teleport({500, 0, 0}, FromEuler({0, 90, 0}));
+  pair.leader.velocity = pair.leader.angularVelocity = Vec3(0);
+  steady("teleported and stopped");
+  EXPECT_THAT(pair.hung.Owner().Position(), IsNear(Vec3(500, 0, 0), 0.01f));
+
+  pair.leader.velocity = pair.leader.Rotation() * kForward * 40.0f;
+  steady("set going");
+  pair.leader.velocity /= 6;
+  steady("slowed at once");
+}
+
+TEST_F(Joints, WithoutCollidersABodyTurnsAsItsBoxWould) {
+  for (const auto& [box, spin] : {std::pair{Vec3(1), 6.0f}, {Vec3(2, 2, 4), 0.6f}}) {
+    RigidBody& body = NewObject("lone").Add<RigidBody>();
+    body.useGravity = false;
+    body.angularDrag = 0;
+    body.inertiaBox = box;
+    body.AddTorque(kUp, ForceMode::kImpulse);
+    Run(0.1f);
+    EXPECT_NEAR(body.angularVelocity.y, spin, 0.001f) << box.x;
+  }
+}
+
+}  // namespace
+}  // namespace kb
