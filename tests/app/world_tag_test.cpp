@@ -67,7 +67,7 @@ TEST_F(WorldTagTest, ACaptionPinnedAtTheEdgeStaysWholeWithinTheMarginAndClearOfE
             ++seen;
             pinned += at && !shown.Contains(*at * screen);
             ASSERT_EQ(shown.Intersection(room), shown) << Describe(shown) << " leaves " << Describe(room);
-            for (const Rect& control : ui.ControlAreas())
+            for (const Rect& control : ui.KeptClearAreas())
               ASSERT_TRUE(shown.Intersection(control).Empty())
                   << Describe(shown) << " meets " << Describe(control);
             for (const Rect& other : others)

@@ -54,7 +54,7 @@ void WorldTag::OnAfterFrame() {
     tag->scale = Vec2{Lerp(1.0f, kFarScale, distance / farthest)};
     if (distanceLabel) distanceLabel->text = fmt::format("{:.0f} m", distance);
     // Whole, within the screen's margin and clear of every control, as near its place as that allows.
-    const std::span<const Rect> controls = interface.ControlAreas();
+    const std::span<const Rect> controls = interface.KeptClearAreas();
     std::vector<Rect> around(controls.begin(), controls.end());
     for (Rect& area : around) area = {area.min - theme::kGap, area.max + theme::kGap};
     pinned = FindClearRect(Rect::FromCentre(point, tag->Bounds().Size() * tag->scale),
