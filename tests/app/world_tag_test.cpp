@@ -52,6 +52,15 @@ class WorldTagTest : public FreeroamFixture<Menu_GamePlay> {
     return {pixels.min / ui.PixelsPerUnit(), pixels.max / ui.PixelsPerUnit()};
   }
 
+  /// The placeholder banner's strip.
+  Rect Banner() {
+    for (const Object* root : world.Roots()) {
+      if (const Object* box = root->name == "Banner" ? root->Find("Box") : nullptr)
+        return Units(ui.AreaOf(*box->Get<Widget>()));
+    }
+    return {};
+  }
+
   Interface& ui = Service<Interface>();
 };
 
@@ -114,13 +123,20 @@ TEST_F(WorldTagTest, ACaptionPinnedAtTheEdgeStaysWholeWithinTheMarginAndClearOfE
   }
 }
 
-TEST_F(WorldTagTest, ACaptionIsMeasuredBeforeItsFirstPlaceAndKeepsClearOfTheControls) {
+TEST_F(WorldTagTest, ACaptionIsMeasuredBeforeItsFirstPlaceAndKeepsClearOfTheControlsTheTimerAndTheBanner) {
+  const Rect banner = Banner();
+  Rules().dashboardParent->SetActive(true);
+  Rules().timeTrialDashboardParent->SetActive(true);
+  Rules().timeTrialTimerLabel->text = "01:30";
+  world.Frame();
   const struct {
     const char* name;
     Rect area;
   } targets[] = {
       {"the pause button", Units(ui.FindControl("GameUI_GamePlay.Pause").area)},
       {"the gas pedal", Units(ui.FindControl("GasButton.OnPress").area)},
+      {"the challenge's timer", Units(ui.AreaOf(*Rules().dashboardParent->Get<Widget>()))},
+      {"the banner", banner},
   };
   // Captions that have never been shown, and so never measured.
   std::vector<WorldTag*> fresh;
