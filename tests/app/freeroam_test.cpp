@@ -184,6 +184,23 @@ TEST_F(FreeroamTest, ANewVisitStartsCleanAndAddsToTheStoredDistances) {
   }
 }
 
+TEST_F(FreeroamTest, ThePausePanelsBackArrowNamesBothItsKeys) {
+  Rules().PauseGame();
+  RunFor(world, 0.5f);
+  Interface& ui = Service<Interface>();
+  const ControlInfo back = ui.FindControl("Back");
+  ASSERT_EQ(back.reach, Reach::kReachable);
+  EXPECT_NE(std::ranges::find(back.handlers, "GameUI_GamePlay.PlayGame"), back.handlers.end());
+  // The outlines of the badges that hang from its lower edge: Escape's and P's.
+  const float badgeHeight = 20 * ui.PixelsPerUnit();
+  EXPECT_EQ(std::ranges::count_if(ui.Paint().quads,
+                                  [&](const OverlayQuad& quad) {
+                                    return quad.borderWidth == 1 && quad.size.y == badgeHeight &&
+                                           back.area.Contains(quad.centre + Vec2{0, 5});
+                                  }),
+            2);
+}
+
 TEST_F(FreeroamTest, TheCityLightsUpAtNight) {
   GamePlayManager& stage = *Rules().gpm;
   for (const bool night : {true, false}) {

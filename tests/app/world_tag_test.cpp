@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "freeroam/challenges/records.h"
 #include "freeroam/challenges/world_tag.h"
 #include "freeroam/menu_game_play.h"
@@ -34,11 +35,49 @@ class WorldTagTest : public FreeroamFixture<Menu_GamePlay> {
     RunFrames(world, 10);
   }
 
+  Vec2 Screen() const { return Vec2(ui.ScreenSize()) / ui.PixelsPerUnit(); }
+
+  /// A point `away` metres from the camera that shows at this point of the screen, in units.
+  Vec3 ShownAt(Vec2 point, float away) const {
+    const Camera& camera = *TheManager::mainGamePlayCam;
+    const Vec2 screen = Screen();
+    const Mat4 unproject = glm::inverse(camera.ProjectionMatrix(screen.x / screen.y) * camera.ViewMatrix());
+    const Vec4 along = unproject * Vec4(point / screen * 2.0f - 1.0f, 0.5f, 1);
+    const Vec3 eye = camera.Owner().Position();
+    return eye + glm::normalize(Vec3(along) / along.w - eye) * away;
+  }
+
+  /// In units, of what the interface gives in pixels.
+  Rect Units(const Rect& pixels) const {
+    return {pixels.min / ui.PixelsPerUnit(), pixels.max / ui.PixelsPerUnit()};
+  }
+
+  /// The placeholder banner's strip.
+  Rect Banner() {
+    for (const Object* root : world.Roots()) {
+      if (const Object* box = root->name == "Banner" ? root->Find("Box") : nullptr)
+        return Units(ui.AreaOf(*box->Get<Widget>()));
+    }
+    return {};
+  }
+
   Interface& ui = Service<Interface>();
 };
 
 std::string Describe(const Rect& rect) {
   return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+/// As the caption shows: scaled about its middle.
+Rect Shown(const Widget& tag) {
+  return Rect::FromCentre(tag.Bounds().Centre(), tag.Bounds().Size() * tag.scale);
+}
+
+/// Whether it keeps the gap from the area, less what rounding takes.
+bool KeepsTheGap(const Rect& shown, const Rect& area) {
+  constexpr float kRounding = 0.01f;
+  const float gap = theme::kGap - kRounding;
+  return shown.Intersection({area.min - gap, area.max + gap}).Empty();
 }
 
 TEST_F(WorldTagTest, ACaptionPinnedAtTheEdgeStaysWholeWithinTheMarginAndClearOfEveryControlAndCaption) {
@@ -61,15 +100,15 @@ TEST_F(WorldTagTest, ACaptionPinnedAtTheEdgeStaysWholeWithinTheMarginAndClearOfE
           for (const WorldTag* caption : world.Active<WorldTag>()) {
             const Widget& tag = *caption->tag;
             if (!tag.Owner().Active() || tag.alpha < 0.05f) continue;
-            const Rect shown = Rect::FromCentre(tag.Bounds().Centre(), tag.Bounds().Size() * tag.scale);
+            const Rect shown = Shown(tag);
             const std::optional<Vec2> at = TheManager::mainGamePlayCam->WorldToViewport(
                 caption->Owner().Position(), screen.x / screen.y);
             ++seen;
             pinned += at && !shown.Contains(*at * screen);
             ASSERT_EQ(shown.Intersection(room), shown) << Describe(shown) << " leaves " << Describe(room);
-            for (const Rect& control : ui.ControlAreas())
-              ASSERT_TRUE(shown.Intersection(control).Empty())
-                  << Describe(shown) << " meets " << Describe(control);
+            for (const Rect& control : ui.KeptClearAreas())
+              ASSERT_TRUE(KeepsTheGap(shown, control))
+                  << Describe(shown) << " comes near " << Describe(control);
             for (const Rect& other : others)
               ASSERT_TRUE(shown.Intersection(other).Empty())
                   << Describe(shown) << " covers " << Describe(other);
@@ -81,6 +120,49 @@ TEST_F(WorldTagTest, ACaptionPinnedAtTheEdgeStaysWholeWithinTheMarginAndClearOfE
     // Most are where they belong; enough were held away from their places to tell.
     EXPECT_GT(seen, 150);
     EXPECT_GT(pinned, 20);
+  }
+}
+
+TEST_F(WorldTagTest, ACaptionIsMeasuredBeforeItsFirstPlaceAndKeepsClearOfTheControlsTheTimerAndTheBanner) {
+  const Rect banner = Banner();
+  Rules().dashboardParent->SetActive(true);
+  Rules().timeTrialDashboardParent->SetActive(true);
+  Rules().timeTrialTimerLabel->text = "01:30";
+  world.Frame();
+  const struct {
+    const char* name;
+    Rect area;
+  } targets[] = {
+      {"the pause button", Units(ui.FindControl("GameUI_GamePlay.Pause").area)},
+      {"the gas pedal", Units(ui.FindControl("GasButton.OnPress").area)},
+      {"the challenge's timer", Units(ui.AreaOf(*Rules().dashboardParent->Get<Widget>()))},
+      {"the banner", banner},
+  };
+  // Captions that have never been shown, and so never measured.
+  std::vector<WorldTag*> fresh;
+  for (WorldTag* caption : world.Active<WorldTag>()) {
+    if (!caption->tag->Owner().Active() && caption->tag->Bounds().Empty()) fresh.push_back(caption);
+  }
+  ASSERT_GE(fresh.size(), std::size(targets));
+  for (size_t i = 0; i < std::size(targets); ++i) {
+    const auto& [name, area] = targets[i];
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(area.Empty());
+    WorldTag& caption = *fresh[i];
+    caption.Owner().SetPosition(ShownAt(area.Centre(), 40));
+    // Its first frame on the screen, and the layout that draws it.
+    world.Frame();
+    ui.LayOut();
+    const Widget& tag = *caption.tag;
+    ASSERT_TRUE(tag.Owner().Active());
+    const std::optional<Vec2> wanted =
+        TheManager::mainGamePlayCam->WorldToViewport(caption.Owner().Position(), Screen().x / Screen().y);
+    ASSERT_TRUE(wanted && area.Contains(*wanted * Screen()));
+    const Rect shown = Shown(tag);
+    EXPECT_FALSE(shown.Empty());
+    EXPECT_TRUE(KeepsTheGap(shown, area)) << Describe(shown) << " comes near " << Describe(area);
+    for (const Rect& kept : ui.KeptClearAreas())
+      EXPECT_TRUE(KeepsTheGap(shown, kept)) << Describe(shown) << " comes near " << Describe(kept);
   }
 }
 

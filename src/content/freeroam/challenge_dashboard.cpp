@@ -82,6 +82,7 @@ kit::Node<Image> Dashboard(DashboardWidgets& w) {
       .Gap(4)
       .Padding(20, 16)
       .Set(&Widget::blocksTouches, false)
+      .Set(&Widget::keptClear, true)
       .At(anchor::kTopRight)
       .Bind(w.dashboardParent)
       .Hidden();

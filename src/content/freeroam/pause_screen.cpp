@@ -97,8 +97,7 @@ void BuildPause(FreeroamController& controller, const Binding<Front>& bind, kit:
           kit::Backdrop(theme::kInk.WithAlpha(0.45f), theme::kScrim)
               .Set(&Widget::blocksTouches, true)
               .FadeIn(0.1f),
-          bind(kit::BackButton().Key(KeyRole::kPause).Set(&Control::showsKeys, false), "PlayGame",
-               &Front::PlayGame),
+          bind(kit::BackButton().Key(KeyRole::kPause), "PlayGame", &Front::PlayGame),
           tabs,
           General(controller, kit::Row(std::move(exits)).Width(kFill).Bind(controller.pauseFreeroamParent)),
           Settings(controller, bind),

@@ -78,7 +78,8 @@ struct Interface::State {
   Layout layout;
   TouchRouter router;
   Overlay overlay;
-  std::optional<std::vector<Rect>> controlAreas;  ///< Until the frame ends.
+  long laidOutFrame = -1;                      ///< Of the latest layout for this screen.
+  std::optional<std::vector<Rect>> keptClear;  ///< Of the latest layout, once asked for.
 };
 
 Interface::Interface() : state(std::make_unique<State>(*this)) {}
@@ -87,7 +88,7 @@ Interface::~Interface() = default;
 
 void Interface::SetScreenSize(ivec2 pixels) {
   state->screen = glm::max(pixels, 1);
-  state->controlAreas.reset();
+  state->laidOutFrame = -1;
 }
 
 ivec2 Interface::ScreenSize() const { return state->screen; }
@@ -103,12 +104,14 @@ Degrees Interface::FramedFieldOfView(Degrees atReference) const {
 }
 
 void Interface::BeginFrame() {
-  state->controlAreas.reset();
   if (const Input* input = FindService<Input>()) state->router.Route(*input, PixelsPerUnit());
 }
 
 void Interface::LayOut() {
   state->layout.Update(Vec2(state->screen) / PixelsPerUnit(), Ruler(state->fonts, PixelsPerUnit()));
+  state->laidOutFrame = Time().frame;
+  state->keptClear.reset();
+  laidOut.Emit();
 }
 
 const Overlay& Interface::Paint() {
@@ -175,19 +178,23 @@ int Interface::MissingGlyphs() {
   return state->fonts.MissingGlyphs();
 }
 
-std::span<const Rect> Interface::ControlAreas() {
-  if (!state->controlAreas) {
-    LayOut();
-    std::vector<Rect>& areas = state->controlAreas.emplace();
+std::span<const Rect> Interface::KeptClearAreas() {
+  if (state->laidOutFrame != Time().frame) LayOut();
+  if (!state->keptClear) {
+    std::vector<Rect>& areas = state->keptClear.emplace();
     for (const Layout::Entry& entry : state->layout.Entries()) {
-      const auto* control = dynamic_cast<const Control*>(entry.widget);
-      if (!control || !entry.Shows() || entry.VisibleArea().Empty()) continue;
-      const Rect area = entry.placement.ToScreen(control->BoundsWithBadges(showsKeyBadges));
+      const Widget& widget = *entry.widget;
+      const auto* control = dynamic_cast<const Control*>(&widget);
+      if (!(control || widget.keptClear) || !entry.Shows() || entry.VisibleArea().Empty()) continue;
+      const Rect area =
+          entry.placement.ToScreen(control ? control->BoundsWithBadges(showsKeyBadges) : widget.Bounds());
       areas.push_back(area.Intersection(entry.placement.clip));
     }
   }
-  return *state->controlAreas;
+  return *state->keptClear;
 }
+
+void Interface::MoveLaidOut(const Widget& widget, Vec2 by) { state->layout.Move(widget, by); }
 
 bool Interface::KeyLanded(KeyRole role) const { return state->router.Landed(role); }
 

@@ -42,6 +42,9 @@ class Interface : public System {
   ~Interface() override;
 
   Signal<Control&> tapped;  ///< Any control's click, before its handlers: for the click sound.
+  /// At the end of every layout, before anything reads it: what places itself by where the layout put the
+  /// rest, such as a caption kept clear of the controls, moves there with `MoveLaidOut`.
+  Signal<> laidOut;
   bool showsKeyBadges = true;
 
   /// The window's size in pixels; 1280x720 until told otherwise.
@@ -68,9 +71,12 @@ class Interface : public System {
   /// The window pixels that a widget covers, from the bottom left corner; empty while it is not shown.
   Rect AreaOf(const Widget& widget);
   int MissingGlyphs();
-  /// The part of the screen, in units, that each shown control covers, as laid out at the first call in a
-  /// frame.
-  std::span<const Rect> ControlAreas();
+  /// The part of the screen, in units, that each shown control and each widget that is kept clear covers,
+  /// in this frame's latest layout; the first call of a frame lays out if nothing else has yet.
+  std::span<const Rect> KeptClearAreas();
+  /// Moves a laid-out widget and what it holds, until the next layout. The areas kept clear stay as they
+  /// were laid out.
+  void MoveLaidOut(const Widget& widget, Vec2 by);
   /// Whether a control took the latest stroke of the key.
   bool KeyLanded(KeyRole role) const;
 

@@ -74,10 +74,23 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::span<const Rect> obstacles) {
+std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::span<const Rect> obstacles,
+                                  float gap) {
+  // Keeping a gap from each obstacle is keeping clear of it with a rectangle larger by the gap all round.
+  if (gap != 0) {
+    const std::optional<Rect> found =
+        FindClearRect({wanted.min - gap, wanted.max + gap}, {room.min - gap, room.max + gap}, obstacles);
+    return found ? std::optional<Rect>{{found->min + gap, found->max - gap}} : std::nullopt;
+  }
   const Vec2 half = wanted.Size() / 2.0f;
   const Vec2 least = room.min + half, most = room.max - half;
   if (glm::any(glm::greaterThan(least, most))) return std::nullopt;
+  const auto clear = [obstacles](const Rect& rect) {
+    return std::ranges::none_of(obstacles, [&rect](const Rect& obstacle) { return Overlap(rect, obstacle); });
+  };
+  // Most often the wanted place, held within the room, is clear, and no place in the room is nearer.
+  const Rect held = Rect::FromCentre(glm::clamp(wanted.Centre(), least, most), wanted.Size());
+  if (clear(held)) return held;
   // The nearest free place has each of its coordinates either the wanted one, held within the room, or one
   // that lays the rectangle along an edge of the room or of an obstacle.
   std::array<std::vector<float>, 2> choices;
@@ -97,8 +110,7 @@ std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::spa
       const Rect rect = Rect::FromCentre({x, y}, wanted.Size());
       const float distance = glm::distance(rect.Centre(), wanted.Centre());
       if (nearest && distance >= nearestDistance) continue;
-      if (std::ranges::any_of(obstacles, [&rect](const Rect& obstacle) { return Overlap(rect, obstacle); }))
-        continue;
+      if (!clear(rect)) continue;
       nearest = rect;
       nearestDistance = distance;
     }
@@ -106,7 +118,8 @@ std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::spa
   return nearest;
 }
 
-void Layout::Update(Vec2 screen, const Ruler& ruler) {
+void Layout::Update(Vec2 screenSize, const Ruler& ruler) {
+  screen = screenSize;
   std::vector<ScreenRoot*> roots = World::Current().Active<ScreenRoot>();
   std::ranges::stable_sort(roots, {}, &ScreenRoot::order);
   entries.clear();
@@ -127,6 +140,27 @@ void Layout::Update(Vec2 screen, const Ruler& ruler) {
 const Layout::Entry* Layout::Find(const Widget& widget) const {
   const auto found = std::ranges::find(entries, &widget, &Entry::widget);
   return found == entries.end() ? nullptr : &*found;
+}
+
+void Layout::Move(const Widget& widget, Vec2 by) {
+  const auto found = std::ranges::find(entries, &widget, &Entry::widget);
+  if (found == entries.end()) return;
+  const auto index = static_cast<size_t>(found - entries.begin());
+  for (size_t i = index; i < found->end; ++i) {
+    Rect& bounds = entries[i].widget->bounds;
+    bounds = {bounds.min + by, bounds.max + by};
+  }
+  // Placed again with what its parent hands down: the nearest entry before it whose descendants reach as
+  // far, since those of its elder siblings end before it.
+  Placement inherited;
+  inherited.clip = {Vec2{0}, screen};
+  for (size_t i = index; i-- > 0;) {
+    if (entries[i].end < found->end) continue;
+    inherited = entries[i].placement;
+    if (entries[i].widget->clips) inherited.clip = entries[i].VisibleArea();
+    break;
+  }
+  Place(index, inherited);
 }
 
 Widget* Layout::TouchedAt(Vec2 point) const {

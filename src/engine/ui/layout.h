@@ -35,6 +35,8 @@ class Layout {
   const Entry* Find(const Widget& widget) const;
   /// The topmost control or blocking widget at a point, or null.
   Widget* TouchedAt(Vec2 point) const;
+  /// Moves a shown widget and what it holds, as a greater offset would have, until the next update.
+  void Move(const Widget& widget, Vec2 by);
 
  private:
   /// A stretch of one axis.
@@ -57,10 +59,13 @@ class Layout {
   void Place(size_t index, const Placement& inherited);
 
   std::vector<Entry> entries;
+  Vec2 screen{0};
 };
 
 /// The rectangle of `wanted`'s size nearest to it that lies within `room` and overlaps none of `obstacles`,
-/// or nothing if there is none. Rectangles that only touch do not overlap.
-std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::span<const Rect> obstacles);
+/// nor comes nearer to one than `gap`; or nothing if there is none. Rectangles that only touch do not
+/// overlap.
+std::optional<Rect> FindClearRect(const Rect& wanted, const Rect& room, std::span<const Rect> obstacles,
+                                  float gap = 0);
 
 }  // namespace kb

@@ -60,6 +60,8 @@ class Widget : public Component {
   bool clips = false;
 
   bool blocksTouches = false;  ///< Nothing under it can be touched.
+  /// What keeps clear of the controls, such as a caption over the world, keeps clear of it as well.
+  bool keptClear = false;
 
   /// Where the last layout put it, before any rotation or scale.
   const Rect& Bounds() const { return bounds; }

@@ -23,15 +23,31 @@ float Beyond(Vec2 point, Vec2 screen) { return glm::distance(point, glm::clamp(p
 
 }  // namespace
 
+void WorldTag::OnCreate() {
+  // The first caption in use places them all, the nearest first, so that each gives way to where the
+  // nearer ones are now.
+  if (auto* interface = FindService<Interface>()) {
+    interface->laidOut.Connect(*this, [this] {
+      const auto first = std::ranges::find_if(inUse, [](const Ref<WorldTag>& each) { return bool(each); });
+      if (first == inUse.end() || first->Get() != this) return;
+      std::vector<WorldTag*> shown;
+      for (const Ref<WorldTag>& each : inUse) {
+        if (each && Wired(each->tag) && each->tag->Owner().Active()) shown.push_back(each.Get());
+      }
+      std::ranges::stable_sort(shown, {}, &WorldTag::depth);
+      for (WorldTag* each : shown) each->KeepClear();
+    });
+  }
+}
+
 void WorldTag::OnEnable() { inUse.emplace_back(this); }
 
 void WorldTag::OnDisable() {
   std::erase_if(inUse, [this](const Ref<WorldTag>& each) { return !each || each.Get() == this; });
 }
 
-bool WorldTag::Covered() const {
-  const Vec2 size = tag->Bounds().Size() * tag->scale + (room.Empty() ? 2 * kReturnGap : 0);
-  const Rect wanted = Rect::FromCentre(tag->offset, size);
+bool WorldTag::Covered(const Rect& place) const {
+  const Rect wanted = Rect::FromCentre(place.Centre(), place.Size() + (room.Empty() ? 2 * kReturnGap : 0));
   return std::ranges::any_of(inUse, [&](const Ref<WorldTag>& other) {
     return other && other->depth < depth && !other->room.Intersection(wanted).Empty();
   });
@@ -46,33 +62,38 @@ void WorldTag::OnAfterFrame() {
   depth = distanceLabel ? 0 : distance;
   const std::optional<Vec2> place = camera->WorldToViewport(Owner().Position(), screen.x / screen.y);
   const Vec2 point = place.value_or(Vec2{0.5f}) * screen;
-  const float alpha = Clamp01(std::min((distance - nearest) / kNearFade, (farthest - distance) / kFarFade)) *
-                      Clamp01(1 - Beyond(point, screen) / kPinnedReach);
-  bool shown = place && alpha > 0 && Time().scale > 0;
-  std::optional<Rect> pinned;
-  if (shown) {
-    tag->scale = Vec2{Lerp(1.0f, kFarScale, distance / farthest)};
-    if (distanceLabel) distanceLabel->text = fmt::format("{:.0f} m", distance);
-    // Whole, within the screen's margin and clear of every control, as near its place as that allows.
-    const std::span<const Rect> controls = interface.ControlAreas();
-    std::vector<Rect> around(controls.begin(), controls.end());
-    for (Rect& area : around) area = {area.min - theme::kGap, area.max + theme::kGap};
-    pinned = FindClearRect(Rect::FromCentre(point, tag->Bounds().Size() * tag->scale),
-                           {Vec2{theme::kScreenMargin}, screen - theme::kScreenMargin}, around);
-    shown = pinned.has_value();
-  }
+  seen = Clamp01(std::min((distance - nearest) / kNearFade, (farthest - distance) / kFarFade)) *
+         Clamp01(1 - Beyond(point, screen) / kPinnedReach);
+  const bool shown = place && seen > 0 && Time().scale > 0;
   Show(tag, shown);
   if (!shown) {
     room = {};
     clearance = 0;
+    judgedAt = Time().realNow;
     return;
   }
+  tag->scale = Vec2{Lerp(1.0f, kFarScale, distance / farthest)};
+  if (distanceLabel) distanceLabel->text = fmt::format("{:.0f} m", distance);
+  // Where it would like to be. The layout measures it there, and then it keeps clear of the rest.
+  tag->offset = point - screen / 2.0f;
+}
 
-  tag->offset = pinned->Centre() - screen / 2.0f;
-  const bool covered = Covered();
-  room = covered ? Rect{} : Rect::FromCentre(tag->offset, pinned->Size());
-  clearance = MoveTowards(clearance, covered ? 0 : 1, Time().realDelta / kGivingWayTime);
-  tag->alpha = alpha * clearance;
+void WorldTag::KeepClear() {
+  auto& interface = Service<Interface>();
+  const Vec2 screen = Vec2(interface.ScreenSize()) / interface.PixelsPerUnit();
+  const Rect laidOut = Rect::FromCentre(tag->Bounds().Centre(), tag->Bounds().Size() * tag->scale);
+  // Whole, within the screen's margin and a gap away from every control, as near its place as that allows.
+  const std::optional<Rect> clear =
+      FindClearRect(laidOut, {Vec2{theme::kScreenMargin}, screen - theme::kScreenMargin},
+                    interface.KeptClearAreas(), theme::kGap);
+  const bool covered = !clear || Covered(*clear);
+  const auto since = static_cast<float>(Time().realNow - judgedAt);
+  judgedAt = Time().realNow;
+  // Without a clear place it is not seen, and it comes back as it first appears.
+  clearance = clear ? MoveTowards(clearance, covered ? 0 : 1, since / kGivingWayTime) : 0;
+  room = covered ? Rect{} : *clear;
+  tag->alpha = seen * clearance;
+  interface.MoveLaidOut(*tag, clear ? clear->Centre() - laidOut.Centre() : Vec2{0});
 }
 
 }  // namespace kb

@@ -151,6 +151,7 @@ class PlaceholderAds : public Advertising {
     auto strip = kit::Box(theme::kInk.WithAlpha(0.6f), 6)
                      .Size(240, theme::kScreenMargin - 2)
                      .Floating()
+                     .Set(&Widget::keptClear, true)
                      .At(anchor::kBottom, {0, 1})
                      .Children({kit::Text("Banner placeholder", kLabel).Tint(theme::kMuted)});
     banner = kit::Screen("Banner", {strip}, kBannerOrder).Build();

@@ -136,6 +136,7 @@ TEST(ClearRect, IsTheNearestPlaceWithinTheRoomThatMeetsNoObstacle) {
     Vec2 centre;
     std::vector<Rect> obstacles;
     std::optional<Vec2> found;
+    float gap = 0;
   } cases[] = {
       {"clear", {50, 50}, corner, Vec2{50, 50}},
       {"over the edge", {50, 105}, corner, Vec2{50, 95}},
@@ -148,10 +149,13 @@ TEST(ClearRect, IsTheNearestPlaceWithinTheRoomThatMeetsNoObstacle) {
        Vec2{55, 75}},
       {"touching is no meeting", {50, 50}, {{{0, 55}, {100, 100}}}, Vec2{50, 50}},
       {"nowhere", {50, 50}, {{{10, 0}, {100, 100}}}, std::nullopt},
+      {"a gap away from both", {35, 95}, corner, Vec2{58, 95}, 8},
+      {"a gap from obstacles, not from the room's edge", {60, 105}, corner, Vec2{60, 95}, 8},
+      {"no room for the gap", {10, 50}, {{{25, 0}, {100, 100}}}, std::nullopt, 8},
   };
-  for (const auto& [name, centre, obstacles, found] : cases) {
+  for (const auto& [name, centre, obstacles, found, gap] : cases) {
     SCOPED_TRACE(name);
-    const std::optional<Rect> rect = FindClearRect(Rect::FromCentre(centre, {20, 10}), room, obstacles);
+    const std::optional<Rect> rect = FindClearRect(Rect::FromCentre(centre, {20, 10}), room, obstacles, gap);
     ASSERT_EQ(rect.has_value(), found.has_value());
     if (!rect) continue;
     EXPECT_LT(glm::distance(rect->Centre(), *found), 1e-3f) << rect->Centre().x << "," << rect->Centre().y;
@@ -160,7 +164,7 @@ TEST(ClearRect, IsTheNearestPlaceWithinTheRoomThatMeetsNoObstacle) {
   EXPECT_EQ(FindClearRect(Rect::FromCentre({50, 50}, {120, 10}), room, {}), std::nullopt);
 }
 
-TEST_F(LayoutTest, ControlAreasAreWhereShownControlsAndTheirBadgesAreDrawn) {
+TEST_F(LayoutTest, KeptClearAreasAreWhereShownControlsTheirBadgesAndWhatIsKeptClearAreDrawn) {
   Ref<Widget> group, faded;
   kit::Screen("Hud",
               {kit::Row({Logged("pause").Size(64, 64).Key(KeyRole::kPause), Logged("camera").Size(64, 64)})
@@ -169,17 +173,39 @@ TEST_F(LayoutTest, ControlAreasAreWhereShownControlsAndTheirBadgesAreDrawn) {
                    .At(anchor::kTopLeft)
                    .Bind(group),
                Logged("hidden").At(anchor::kBottom).Hidden(),
-               kit::Stack({Logged("faded")}).At(anchor::kRight).Bind(faded), kit::Box(kWhite).Size(300, 300)})
+               kit::Stack({Logged("faded")}).At(anchor::kRight).Bind(faded), kit::Box(kWhite).Size(300, 300),
+               kit::Box(kWhite).Size(100, 50).Set(&Widget::keptClear, true).At(anchor::kBottomLeft)})
       .Build();
   faded->alpha = 0;
   group->scale = Vec2{1.5f};
   Frame();
   // The badge of the pause key hangs half its height of 20 below, scaled as its control is.
-  EXPECT_THAT(ui.ControlAreas(),
-              testing::ElementsAre(Rect{{24, 585}, {120, 696}}, Rect{{132, 600}, {228, 696}}));
+  EXPECT_THAT(ui.KeptClearAreas(),
+              testing::ElementsAre(Rect{{24, 585}, {120, 696}}, Rect{{132, 600}, {228, 696}},
+                                   Rect{{24, 24}, {124, 74}}));
   ui.showsKeyBadges = false;
   Frame();
-  EXPECT_EQ(ui.ControlAreas().front(), (Rect{{24, 600}, {120, 696}}));
+  EXPECT_EQ(ui.KeptClearAreas().front(), (Rect{{24, 600}, {120, 696}}));
+}
+
+TEST_F(LayoutTest, AWidgetMovedOnceLaidOutIsTouchedWhereItWentWithWhatItHolds) {
+  Ref<Widget> card;
+  kit::Screen(
+      "Hud",
+      {kit::Stack({kit::Stack({Logged("moved").Size(100, 50)}).Set(&Widget::scale, Vec2{1.5f}).Bind(card)})
+           .Set(&Widget::scale, Vec2{2})})
+      .Build();
+  const Vec2 laidOut = PlaceOf("moved");
+  ui.laidOut.Connect([&] { ui.MoveLaidOut(*card, {10, 5}); });
+  // Each layout moves it again from where it puts it, in the units of its parent, which doubles them; it
+  // still grows about its own middle.
+  const Vec2 moved = laidOut + Vec2{20, 10};
+  for (int frame = 0; frame < 2; ++frame) {
+    Frame();
+    EXPECT_LT(glm::distance(PlaceOf("moved"), moved), 0.01f);
+  }
+  EXPECT_THAT(Tap(moved), testing::ElementsAre("moved down", "moved up", "moved click"));
+  EXPECT_LT(glm::distance(ui.Paint().quads.front().centre, moved), 0.01f);
 }
 
 }  // namespace
