@@ -120,6 +120,7 @@ struct Body {
   std::optional<Placement> requested;  ///< By the game, and not yet carried out.
   bool teleporting = false;            ///< That request is a teleport.
   int teleports = 0;
+  bool hung = false;  ///< On a joint, which moves it instead of Bullet.
   /// The component's velocities as the latest step left them. Any difference was written by the game.
   Vec3 leftVelocity{0};
   Vec3 leftSpin{0};

@@ -85,6 +85,7 @@ void Simulation::Remove(RigidBody& component) {
   while (!body.fixtures.empty()) Rebuild(body.fixtures.back()->collider);
   dynamics.Remove(body);
   std::erase(bodies, &body);
+  std::erase(hung, &body);
   component.body.reset();
 }
 
@@ -230,6 +231,7 @@ std::vector<Pin> Simulation::GatherPins() {
 
 std::vector<Hinge> Simulation::GatherHinges() {
   std::vector<Hinge> hinges;
+  std::vector<Body*> stillHung;
   for (ConfigurableJoint* joint : World::Current().Active<ConfigurableJoint>()) {
     const RigidBody* own = joint->Owner().Get<RigidBody>();
     if (!own || !own->body || own->isKinematic || !joint->connectedBody || !joint->connectedBody->body)
@@ -241,14 +243,24 @@ std::vector<Hinge> Simulation::GatherHinges() {
       joint->rest = glm::inverse(b.current.rotation) * a.current.rotation;
       joint->teleportsSeen = b.teleports;
     }
+    if (!std::exchange(a.hung, true)) dynamics.Remove(a);
+    stillHung.push_back(&a);
     PassOn(*joint, a, b);
     if (b.IsFree() && !a.rigid.isActive()) a.rigid.activate();
     if (!a.IsFree()) continue;
-    const btVector3 limit = ToBullet(glm::radians(glm::max(joint->angularLimit, Vec3(0))));
-    hinges.push_back({a, b, btTransform(btQuaternion::getIdentity(), ToBullet(joint->anchor)),
-                      btTransform(ToBullet(joint->rest), ToBullet(joint->connectedAnchor)), limit,
-                      ToBullet(joint->angularSpring), ToBullet(joint->angularDamper)});
+    hinges.push_back(Hang(a, b, joint->anchor, joint->connectedAnchor, joint->rest));
+    Hinge& hinge = hinges.back();
+    hinge.limit = glm::radians(glm::max(joint->angularLimit, Vec3(0)));
+    hinge.stiffness = joint->angularSpring;
+    hinge.damping = joint->angularDamper;
   }
+  // A body let go of by its joint goes back to Bullet.
+  for (Body* body : hung) {
+    if (std::ranges::find(stillHung, body) != stillHung.end()) continue;
+    body->hung = false;
+    dynamics.Add(*body);
+  }
+  hung = std::move(stillHung);
   return hinges;
 }
 
@@ -281,14 +293,17 @@ void Simulation::Step(Seconds step, Vec3 gravity) {
   const std::vector<Pin> pins = GatherPins();
   const std::vector<Hinge> hinges = GatherHinges();
   Accelerate(step, gravity);
-  const std::vector<Touch> touches = dynamics.Step(step, pins, hinges);
+  const std::vector<Touch> touches = dynamics.Step(step, pins);
+  for (const Hinge& hinge : hinges) Swing(hinge, step);
 
   std::vector<Body*> movers;
   for (Body* body : bodies) {
     body->previous = body->current;
     if (body->IsFree()) {
-      body->LimitSpin(step);
-      StopAtObstacles(*body, space);
+      if (!body->hung) {
+        body->LimitSpin(step);
+        StopAtObstacles(*body, space);
+      }
       movers.push_back(body);
     }
     body->leftVelocity = body->component.velocity = FromBullet(body->rigid.getLinearVelocity());

@@ -7,6 +7,7 @@
 
 #include "engine/physics/internal/contacts.h"
 #include "engine/physics/internal/dynamics.h"
+#include "engine/physics/internal/hinges.h"
 #include "engine/physics/internal/space.h"
 #include "engine/physics/internal/triggers.h"
 
@@ -60,6 +61,7 @@ class Simulation {
   Contacts contacts;
 
   std::vector<Body*> bodies;  ///< Oldest first.
+  std::vector<Body*> hung;    ///< Taken out of Bullet's world by their joints.
   std::vector<Ref<Collider>> queue;
   Id lastId = 0;
   bool showing = false;  ///< Objects are being moved by the simulation, not by the game.
