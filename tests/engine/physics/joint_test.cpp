@@ -104,6 +104,19 @@ TEST_F(Joints, TheGamesTeleportsAndVelocitiesCarryTheHungBodyWithoutASwing) {
   steady("slowed at once");
 }
 
+TEST_F(Joints, ABodyLetGoOfByItsJointFallsAndTurnsFreelyAgain) {
+  Pair pair = Hang({0, 10, 0});
+  pair.hung.useGravity = true;
+  pair.hung.angularDrag = 0;
+  Run(0.5f);
+  EXPECT_LT(AnchorGap(pair), 0.01f) << "carried, it has no weight of its own";
+  pair.hung.Owner().Get<ConfigurableJoint>()->SetEnabled(false);
+  pair.hung.angularVelocity = {0, 0, 2};
+  Run(0.5f);
+  EXPECT_LT(pair.hung.Position().y, 9.5f);
+  EXPECT_NEAR(pair.hung.angularVelocity.z, 2, 0.001f);
+}
+
 TEST_F(Joints, WithoutCollidersABodyTurnsAsItsBoxWould) {
   for (const auto& [box, spin] : {std::pair{Vec3(1), 6.0f}, {Vec3(2, 2, 4), 0.6f}}) {
     RigidBody& body = NewObject("lone").Add<RigidBody>();
