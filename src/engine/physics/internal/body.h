@@ -116,7 +116,8 @@ struct Body {
 
   Placement previous;  ///< Before the latest step.
   Placement current;
-  Placement shown;                     ///< Where the object was last seen to be.
+  Placement shown;                     ///< Where the object was last seen, or put, to be.
+  bool placing = false;                ///< The simulation is putting the object there.
   std::optional<Placement> requested;  ///< By the game, and not yet carried out.
   bool teleporting = false;            ///< That request is a teleport.
   int teleports = 0;

@@ -92,6 +92,7 @@ void Simulation::Remove(RigidBody& component) {
 void Simulation::NoteMove(RigidBody& component) {
   if (!component.body) return;
   Body& body = *component.body;
+  if (std::exchange(body.placing, false)) return;
   const Placement seen = PlacementOf(component.Owner());
   const Placement before = std::exchange(body.shown, seen);
   // A kinematic body rides along on a body above it; a free one is put back when its turn comes.
@@ -107,12 +108,19 @@ void Simulation::NoteMove(RigidBody& component) {
 }
 
 void Simulation::CatchUp() {
+  CatchUpMoves();
+  for (Body* body : bodies) CatchUp(*body);
+}
+
+void Simulation::CatchUpMoves() {
   for (const Ref<Collider>& collider : std::exchange(queue, {})) {
     if (!collider) continue;
     collider->queued = false;
     if (collider->Live()) CatchUp(*collider);
   }
-  for (Body* body : bodies) CatchUp(*body);
+  for (Body* body : bodies) {
+    if (body->requested) CatchUp(*body);
+  }
 }
 
 void Simulation::CatchUp(Collider& collider) {
@@ -336,7 +344,12 @@ void Simulation::ShowBodies(float blend) {
       place = {glm::mix(body.previous.position, place.position, blend),
                glm::slerp(body.previous.rotation, place.rotation, blend)};
     }
-    if (place != body.shown) body.component.Owner().SetPose(place.position, place.rotation);
+    if (place == body.shown) continue;
+    // Read back, an object under another is never quite where it was put, and would be put there again at
+    // every showing. So the body remembers what it gave, and its object's report of that move is passed over.
+    body.shown = place;
+    body.placing = true;
+    body.component.Owner().SetPose(place.position, place.rotation);
   }
   showing = false;
 }

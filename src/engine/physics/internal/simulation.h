@@ -35,6 +35,9 @@ class Simulation {
 
   /// Carries out the changes noted so far.
   void CatchUp();
+  /// Carries out the moves of colliders and bodies noted so far, which are all that a cast can see. A body's
+  /// change of mass, centre or shape waits for the next step.
+  void CatchUpMoves();
   void Step(Seconds step, Vec3 gravity);
   /// Puts each object between its body's last two poses: at 1, where the body is.
   void ShowBodies(float blend);
