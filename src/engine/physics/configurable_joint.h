@@ -6,8 +6,8 @@
 
 namespace kb {
 
-/// The fields may be written at any time. The two bodies do not collide with each other, and the hung one
-/// wakes with its leader but never wakes it.
+/// The fields may be written at any time. The hung body is carried, not pushed: it collides with nothing
+/// (its colliders still take casts and triggers), and it wakes with its leader but never wakes it.
 ///
 /// The rotation between the bodies when they are first joined is the one that the springs pull back to. What
 /// the game does to the connected body is passed on to the hung one, so that it is neither left behind nor

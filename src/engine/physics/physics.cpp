@@ -39,7 +39,7 @@ std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float dista
 
 std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
                                            const CastFilter& filter) {
-  simulation->CatchUp();
+  simulation->CatchUpMoves();
   return Cast(simulation->Fixtures(), origin, radius, direction, distance, filter);
 }
 

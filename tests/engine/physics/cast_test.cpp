@@ -44,6 +44,17 @@ TEST_F(Casts, SeeChangesAtOnceAndPassOutOfSolids) {
   EXPECT_EQ(distance(), 0);
 }
 
+TEST_F(Casts, SeeABodyWhereTheGameHasJustPutIt) {
+  RigidBody& sled = Sled({0, 0, 10});
+  Run(0.1f);
+  const auto distance = [&] { return physics.Raycast(Vec3(0), kForward, 50).value_or(CastHit{}).distance; };
+  EXPECT_NEAR(distance(), 8, 0.001f);
+  sled.Owner().SetPosition({0, 0, 20});
+  EXPECT_NEAR(distance(), 18, 0.001f);
+  sled.Teleport({0, 0, 30}, Quat(1, 0, 0, 0));
+  EXPECT_NEAR(distance(), 28, 0.001f);
+}
+
 TEST_F(Casts, AHeightFieldLiesWhereItsSamplesSay) {
   const HeightField slope{3, 2, {2, 10}, {0, 1, 2, 4, 5, 6}};
   NewObject("hill").SetPosition({100, 10, 0}).Add<HeightFieldCollider>(std::make_shared<HeightField>(slope));

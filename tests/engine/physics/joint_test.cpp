@@ -45,18 +45,34 @@ TEST_F(Joints, AHungBodyKeepsToItsAnchorSwingsWithinItsLimitAndNeverPullsItsLead
   RigidBody& alone = Sled({10, 0, 0});
   alone.mass = 1000;
   Run(0.1f);
-  Degrees deepest = 0, gap = 0;
+  Degrees deepest = 0, gap = 0, braking = 0;
+  constexpr float kSlowing = 6;  // m/s²
   for (RigidBody* body : {&pair.leader, &alone}) body->velocity = {0, 0, 12};
   for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
-    for (RigidBody* body : {&pair.leader, &alone}) body->AddForce({0, 0, -6}, ForceMode::kAcceleration);
+    for (RigidBody* body : {&pair.leader, &alone})
+      body->AddForce({0, 0, -kSlowing}, ForceMode::kAcceleration);
     world.Frame();
     deepest = std::min(deepest, Pitch(pair));
     gap = std::max(gap, AnchorGap(pair));
+    if (frame == 3 * kFramesPerSecond / 2) braking = Pitch(pair);
     ASSERT_EQ(pair.leader.velocity, alone.velocity);
   }
-  EXPECT_LT(deepest, -1) << "braking dips the nose";
+  // Held steady, the spring carries the body's weight thrown forward a metre above the anchor.
+  const Degrees steady = -glm::degrees(pair.hung.mass * kSlowing * 1 /
+                                       pair.hung.Owner().Get<ConfigurableJoint>()->angularSpring.x);
+  EXPECT_NEAR(braking, steady, 0.05f) << "braking dips the nose";
+  EXPECT_LT(deepest, braking) << "and it swings past before it settles";
   EXPECT_GT(deepest, -kLimit - 0.1f);
   EXPECT_LT(gap, 0.01f);
+
+  // Braking beyond what the spring can take lays the body against its limit, and no further.
+  pair.leader.velocity = {0, 0, 40};
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    pair.leader.AddForce({0, 0, -40}, ForceMode::kAcceleration);
+    world.Frame();
+    deepest = std::min(deepest, Pitch(pair));
+  }
+  EXPECT_NEAR(deepest, -kLimit, 0.1f);
 
   Run(1);
   EXPECT_NEAR(Pitch(pair), 0, 0.1f);
@@ -86,6 +102,19 @@ TEST_F(Joints, TheGamesTeleportsAndVelocitiesCarryTheHungBodyWithoutASwing) {
   steady("set going");
   pair.leader.velocity /= 6;
   steady("slowed at once");
+}
+
+TEST_F(Joints, ABodyLetGoOfByItsJointFallsAndTurnsFreelyAgain) {
+  Pair pair = Hang({0, 10, 0});
+  pair.hung.useGravity = true;
+  pair.hung.angularDrag = 0;
+  Run(0.5f);
+  EXPECT_LT(AnchorGap(pair), 0.01f) << "carried, it has no weight of its own";
+  pair.hung.Owner().Get<ConfigurableJoint>()->SetEnabled(false);
+  pair.hung.angularVelocity = {0, 0, 2};
+  Run(0.5f);
+  EXPECT_LT(pair.hung.Position().y, 9.5f);
+  EXPECT_NEAR(pair.hung.angularVelocity.z, 2, 0.001f);
 }
 
 TEST_F(Joints, WithoutCollidersABodyTurnsAsItsBoxWould) {

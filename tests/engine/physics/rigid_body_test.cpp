@@ -126,6 +126,29 @@ TEST_F(Bodies, IsDrawnSmoothlyInSlowMotionAndNotAcrossATeleport) {
   }
 }
 
+TEST_F(Bodies, AStillBodyUnderAnotherObjectIsLeftWhereItIs) {
+  // Far out and turned, so that its pose never reads back exactly as it was given.
+  Object& carrier =
+      NewObject("carrier").SetPosition({731.3f, 17.1f, -402.7f}).SetRotation(FromEuler({3, 71, 5}));
+  Object& object = carrier.AddChild("sled").SetLocalPosition({0.3f, 0.1f, 0.7f});
+  object.Add<BoxCollider>();
+  RigidBody& sled = object.Add<RigidBody>();
+  sled.useGravity = false;
+  struct Mover : Component {
+    int moves = 0;
+    void OnMoved() override { ++moves; }
+  };
+  Mover& mover = object.AddChild("lamp").Add<Mover>();
+  sled.velocity = {1, 0, 0};
+  Run(0.2f);
+  EXPECT_GT(mover.moves, 0);
+  sled.velocity = Vec3(0);
+  Run(0.2f);
+  mover.moves = 0;
+  Run(1);
+  EXPECT_EQ(mover.moves, 0);
+}
+
 TEST_F(Bodies, NothingPassesThroughAThinWallAtTopSpeed) {
   for (int lane = 0; lane < 24; ++lane) {
     const float x = 200.0f * lane;

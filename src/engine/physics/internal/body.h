@@ -116,10 +116,12 @@ struct Body {
 
   Placement previous;  ///< Before the latest step.
   Placement current;
-  Placement shown;                     ///< Where the object was last seen to be.
+  Placement shown;                     ///< Where the object was last seen, or put, to be.
+  bool placing = false;                ///< The simulation is putting the object there.
   std::optional<Placement> requested;  ///< By the game, and not yet carried out.
   bool teleporting = false;            ///< That request is a teleport.
   int teleports = 0;
+  bool hung = false;  ///< On a joint, which moves it instead of Bullet.
   /// The component's velocities as the latest step left them. Any difference was written by the game.
   Vec3 leftVelocity{0};
   Vec3 leftSpin{0};

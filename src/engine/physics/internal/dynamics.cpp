@@ -1,7 +1,5 @@
 #include "engine/physics/internal/dynamics.h"
 
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
-
 #include <list>
 #include <utility>
 
@@ -11,7 +9,6 @@ namespace kb::physics {
 namespace {
 
 constexpr float kSlowestBounce = 1;  // m/s; anything slower settles
-constexpr int kHingeIterations = 4;  // A hung body answers to its leader alone, which takes few passes
 constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kFixedMask = btBroadphaseProxy::AllFilter ^ kFixedGroup;
 constexpr int kNoGroup = 0;
@@ -134,6 +131,7 @@ void Dynamics::Add(Body& body) {
   body.rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
   body.rigid.forceActivationState(ACTIVE_TAG);
   body.rigid.setDeactivationTime(0);
+  if (body.hung) return;
   if (body.solids.empty()) {
     world.addRigidBody(&body.rigid, kNoGroup, kNoGroup);  // It can touch nothing, so it is never paired.
   } else {
@@ -171,53 +169,15 @@ void Dynamics::Remove(Fixture& fixture) {
   fixture.standalone.reset();
 }
 
-std::vector<Touch> Dynamics::Step(float seconds, const std::vector<Pin>& pins,
-                                  const std::vector<Hinge>& hinges) {
+std::vector<Touch> Dynamics::Step(float seconds, const std::vector<Pin>& pins) {
   // A constraint lasts one step, so that none outlives a body or misses a move of its centre of mass.
   std::list<btPoint2PointConstraint> constraints;
   for (const Pin& pin : pins) {
     world.addConstraint(
         &constraints.emplace_back(pin.a.rigid, pin.b.rigid, pin.onA - pin.a.centre, pin.onB - pin.b.centre));
   }
-  // A hung body is held to a stand-in that moves as its leader does but cannot be pushed, so that the leader
-  // never feels what it carries.
-  std::list<btRigidBody> leaders;
-  std::list<btGeneric6DofSpring2Constraint> sprung;
-  for (const Hinge& hinge : hinges) {
-    btRigidBody& leader = leaders.emplace_back(0, nullptr, &nothing);
-    leader.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-    leader.setWorldTransform(hinge.b.rigid.getWorldTransform());
-    leader.setInterpolationWorldTransform(leader.getWorldTransform());
-    leader.setLinearVelocity(hinge.b.rigid.getLinearVelocity());
-    leader.setAngularVelocity(hinge.b.rigid.getAngularVelocity());
-    world.addRigidBody(&leader, kNoGroup, kNoGroup);
-
-    const auto fromCentre = [](const btTransform& frame, const Body& body) {
-      return btTransform(frame.getBasis(), frame.getOrigin() - body.centre);
-    };
-    btGeneric6DofSpring2Constraint& constraint = sprung.emplace_back(
-        hinge.a.rigid, leader, fromCentre(hinge.onA, hinge.a), fromCentre(hinge.onB, hinge.b));
-    constraint.setLinearLowerLimit(kZero);
-    constraint.setLinearUpperLimit(kZero);
-    constraint.setAngularLowerLimit(-hinge.limit);
-    constraint.setAngularUpperLimit(hinge.limit);
-    for (int axis = 0; axis < 3; ++axis) {
-      if (hinge.limit[axis] <= 0) continue;
-      const int turning = 3 + axis;  // Bullet counts the three ways of travel first.
-      constraint.enableSpring(turning, true);
-      constraint.setStiffness(turning, hinge.stiffness[axis]);
-      constraint.setDamping(turning, hinge.damping[axis]);
-      constraint.setEquilibriumPoint(turning, 0);
-    }
-    constraint.setOverrideNumSolverIterations(kHingeIterations);
-    world.addConstraint(&constraint);
-    hinge.a.rigid.setIgnoreCollisionCheck(&hinge.b.rigid, true);
-  }
   world.stepSimulation(seconds, /*maxSubSteps=*/0);
-  for (const Hinge& hinge : hinges) hinge.a.rigid.setIgnoreCollisionCheck(&hinge.b.rigid, false);
   for (btPoint2PointConstraint& constraint : constraints) world.removeConstraint(&constraint);
-  for (btGeneric6DofSpring2Constraint& constraint : sprung) world.removeConstraint(&constraint);
-  for (btRigidBody& leader : leaders) world.removeRigidBody(&leader);
   return std::exchange(world.touches, {});
 }
 

@@ -24,19 +24,12 @@ struct Pin {
   btVector3 onA, onB;
 };
 
-/// Two frames, each from its body's origin, whose origins are held together and whose axes turn apart by no
-/// more than `limit` radians, sprung back towards each other. Only `a` is moved by it: `b` leads.
-struct Hinge {
-  Body &a, &b;
-  btTransform onA, onB;
-  btVector3 limit, stiffness, damping;
-};
-
 class Dynamics {
  public:
   Dynamics();
 
-  /// A body is removed and added again around any change of its shape or kind, which forgets its contacts.
+  /// A body is removed and added again around any change of its shape or kind, which forgets its contacts. A
+  /// hung body is woken but stays out.
   void Add(Body& body);
   void Remove(Body& body);
 
@@ -44,9 +37,9 @@ class Dynamics {
   void Place(Fixture& fixture);
   void Remove(Fixture& fixture);
 
-  /// Solves contacts, pins and hinges, and moves the bodies. Gravity, forces and drag must already be in
-  /// their velocities.
-  std::vector<Touch> Step(float seconds, const std::vector<Pin>& pins, const std::vector<Hinge>& hinges);
+  /// Solves contacts and pins, and moves the bodies. Gravity, forces and drag must already be in their
+  /// velocities.
+  std::vector<Touch> Step(float seconds, const std::vector<Pin>& pins);
 
  private:
   /// Lets us amend the contacts between finding and solving them.
@@ -61,7 +54,6 @@ class Dynamics {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btCompoundShape nothing;  ///< The shape of what collides with nothing.
   BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 

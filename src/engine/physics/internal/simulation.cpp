@@ -85,12 +85,14 @@ void Simulation::Remove(RigidBody& component) {
   while (!body.fixtures.empty()) Rebuild(body.fixtures.back()->collider);
   dynamics.Remove(body);
   std::erase(bodies, &body);
+  std::erase(hung, &body);
   component.body.reset();
 }
 
 void Simulation::NoteMove(RigidBody& component) {
   if (!component.body) return;
   Body& body = *component.body;
+  if (std::exchange(body.placing, false)) return;
   const Placement seen = PlacementOf(component.Owner());
   const Placement before = std::exchange(body.shown, seen);
   // A kinematic body rides along on a body above it; a free one is put back when its turn comes.
@@ -106,12 +108,19 @@ void Simulation::NoteMove(RigidBody& component) {
 }
 
 void Simulation::CatchUp() {
+  CatchUpMoves();
+  for (Body* body : bodies) CatchUp(*body);
+}
+
+void Simulation::CatchUpMoves() {
   for (const Ref<Collider>& collider : std::exchange(queue, {})) {
     if (!collider) continue;
     collider->queued = false;
     if (collider->Live()) CatchUp(*collider);
   }
-  for (Body* body : bodies) CatchUp(*body);
+  for (Body* body : bodies) {
+    if (body->requested) CatchUp(*body);
+  }
 }
 
 void Simulation::CatchUp(Collider& collider) {
@@ -230,6 +239,7 @@ std::vector<Pin> Simulation::GatherPins() {
 
 std::vector<Hinge> Simulation::GatherHinges() {
   std::vector<Hinge> hinges;
+  std::vector<Body*> stillHung;
   for (ConfigurableJoint* joint : World::Current().Active<ConfigurableJoint>()) {
     const RigidBody* own = joint->Owner().Get<RigidBody>();
     if (!own || !own->body || own->isKinematic || !joint->connectedBody || !joint->connectedBody->body)
@@ -241,14 +251,24 @@ std::vector<Hinge> Simulation::GatherHinges() {
       joint->rest = glm::inverse(b.current.rotation) * a.current.rotation;
       joint->teleportsSeen = b.teleports;
     }
+    if (!std::exchange(a.hung, true)) dynamics.Remove(a);
+    stillHung.push_back(&a);
     PassOn(*joint, a, b);
     if (b.IsFree() && !a.rigid.isActive()) a.rigid.activate();
     if (!a.IsFree()) continue;
-    const btVector3 limit = ToBullet(glm::radians(glm::max(joint->angularLimit, Vec3(0))));
-    hinges.push_back({a, b, btTransform(btQuaternion::getIdentity(), ToBullet(joint->anchor)),
-                      btTransform(ToBullet(joint->rest), ToBullet(joint->connectedAnchor)), limit,
-                      ToBullet(joint->angularSpring), ToBullet(joint->angularDamper)});
+    hinges.push_back(Hang(a, b, joint->anchor, joint->connectedAnchor, joint->rest));
+    Hinge& hinge = hinges.back();
+    hinge.limit = glm::radians(glm::max(joint->angularLimit, Vec3(0)));
+    hinge.stiffness = joint->angularSpring;
+    hinge.damping = joint->angularDamper;
   }
+  // A body let go of by its joint goes back to Bullet.
+  for (Body* body : hung) {
+    if (std::ranges::find(stillHung, body) != stillHung.end()) continue;
+    body->hung = false;
+    dynamics.Add(*body);
+  }
+  hung = std::move(stillHung);
   return hinges;
 }
 
@@ -281,14 +301,17 @@ void Simulation::Step(Seconds step, Vec3 gravity) {
   const std::vector<Pin> pins = GatherPins();
   const std::vector<Hinge> hinges = GatherHinges();
   Accelerate(step, gravity);
-  const std::vector<Touch> touches = dynamics.Step(step, pins, hinges);
+  const std::vector<Touch> touches = dynamics.Step(step, pins);
+  for (const Hinge& hinge : hinges) Swing(hinge, step);
 
   std::vector<Body*> movers;
   for (Body* body : bodies) {
     body->previous = body->current;
     if (body->IsFree()) {
-      body->LimitSpin(step);
-      StopAtObstacles(*body, space);
+      if (!body->hung) {
+        body->LimitSpin(step);
+        StopAtObstacles(*body, space);
+      }
       movers.push_back(body);
     }
     body->leftVelocity = body->component.velocity = FromBullet(body->rigid.getLinearVelocity());
@@ -321,7 +344,12 @@ void Simulation::ShowBodies(float blend) {
       place = {glm::mix(body.previous.position, place.position, blend),
                glm::slerp(body.previous.rotation, place.rotation, blend)};
     }
-    if (place != body.shown) body.component.Owner().SetPose(place.position, place.rotation);
+    if (place == body.shown) continue;
+    // Read back, an object under another is never quite where it was put, and would be put there again at
+    // every showing. So the body remembers what it gave, and its object's report of that move is passed over.
+    body.shown = place;
+    body.placing = true;
+    body.component.Owner().SetPose(place.position, place.rotation);
   }
   showing = false;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/physics/internal/contacts.h"
 #include "engine/physics/internal/dynamics.h"
+#include "engine/physics/internal/hinges.h"
 #include "engine/physics/internal/space.h"
 #include "engine/physics/internal/triggers.h"
 
@@ -34,6 +35,9 @@ class Simulation {
 
   /// Carries out the changes noted so far.
   void CatchUp();
+  /// Carries out the moves of colliders and bodies noted so far, which are all that a cast can see. A body's
+  /// change of mass, centre or shape waits for the next step.
+  void CatchUpMoves();
   void Step(Seconds step, Vec3 gravity);
   /// Puts each object between its body's last two poses: at 1, where the body is.
   void ShowBodies(float blend);
@@ -60,6 +64,7 @@ class Simulation {
   Contacts contacts;
 
   std::vector<Body*> bodies;  ///< Oldest first.
+  std::vector<Body*> hung;    ///< Taken out of Bullet's world by their joints.
   std::vector<Ref<Collider>> queue;
   Id lastId = 0;
   bool showing = false;  ///< Objects are being moved by the simulation, not by the game.
