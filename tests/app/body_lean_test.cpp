@@ -3,6 +3,7 @@
 // it hangs on changes nothing of how the car drives, and a teleport carries it along without a swing.
 #include <fmt/format.h>
 
+#include "content/vehicle/effect_templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/configurable_joint.h"
 #include "proving_ground.h"
@@ -118,7 +119,7 @@ TEST_F(BodyLean, NeverJittersWhenParkedOnTheFlatOrOnASlope) {
     EXPECT_LT(pitch.Width(), 0.01f) << slope;
     EXPECT_LT(roll.Width(), 0.01f) << slope;
     EXPECT_LT(std::abs(pitch.high), 0.2f) << slope;
-    EXPECT_TRUE(Body().IsSleeping()) << slope;
+    EXPECT_TRUE(Hanger().Get<RigidBody>()->IsSleeping()) << slope;
     LetGo("Space");
   }
 }
@@ -159,6 +160,52 @@ TEST_F(BodyLean, WithoutTheJointTheBodyIsTiltedByTheCarsTurning) {
   EXPECT_GT(expected, 1);
   EXPECT_NEAR(Lean().horizontalLean, expected, 0.1f);
   EXPECT_NEAR(Roll(), -expected, 0.1f);
+}
+
+TEST_F(BodyLean, ShownAgainItIsDrawnWhereItIsForOneStepBeforeItIsSmoothedAgain) {
+  /// Notes whether the hung body is smoothed in each physics step.
+  struct Probe : Component {
+    Ref<RigidBody> hung;
+    std::string steps;
+    void OnPhysicsStep() override { steps += hung->interpolate ? '+' : '-'; }
+  };
+  Start(0);
+  Probe& probe = NewObject("Probe").Add<Probe>();
+  probe.hung = *Hanger().Get<RigidBody>();
+  Run(0.1f);
+  const size_t before = probe.steps.size();
+  Car().chassis->Get<Vexa_Chassis30>()->SetEnabled(false);
+  Car().chassis->Get<Vexa_Chassis30>()->SetEnabled(true);
+  Run(0.2f);
+  // One step unsmoothed, then smoothed again.
+  EXPECT_EQ(std::ranges::count(probe.steps, '-'), 1) << probe.steps;
+  EXPECT_EQ(probe.steps.find('-'), before + 1) << probe.steps;
+  EXPECT_EQ(probe.steps.back(), '+') << probe.steps;
+}
+
+TEST_F(BodyLean, AJointPathThatNamesNoTemplateLeavesTheBodyOnTheCar) {
+  Vexa_Settings30& settings = Vexa_Settings30::Instance();
+  const std::string joint = settings.chassisJoint;
+  for (const std::string path : {"", "Misc/NoSuchJoint", effect::kPuff}) {
+    settings.chassisJoint = path;
+    Start(0);
+    EXPECT_EQ(Car().chassis->Parent(), &Car().Owner()) << path;
+    EXPECT_EQ(Car().Owner().Find("Colliders"), nullptr) << path;
+  }
+  settings.chassisJoint = joint;
+}
+
+TEST_F(BodyLean, TheTiltWritesOnlyLeansThatAreNumbers) {
+  Vexa_Settings30::Instance().dontUseChassisJoint = true;
+  Start(0);
+  ASSERT_TRUE(AccelerateTo(40));
+  Hold("Right");
+  Run(1);
+  const Quat tilted = Car().chassis->LocalRotation();
+  auto& lean = *Car().chassis->Get<Vexa_Chassis30>();
+  lean.horizontalLean = NAN;
+  Run(0.1f);
+  EXPECT_EQ(Car().chassis->LocalRotation(), tilted);
 }
 
 TEST_F(BodyLean, ATeleportAtSpeedCarriesTheBodyAlongWithoutASwing) {

@@ -34,6 +34,7 @@ Json RaceCar(const race::PlayerController& car) {
           {"drifting", false},
           {"body_pitch", 0},
           {"body_roll", 0},
+          {"body_gap", 0},
           {"fov", ToJsonNumber(car.camera->fieldOfView)},
           {"score", race::GamePlayFlow::Instance().currentScore}};
 }
@@ -115,6 +116,7 @@ Json Car() {
           {"drifting", car.driftingNow},
           {"body_pitch", ToJsonNumber(body ? body->BodyPitch() : 0)},
           {"body_roll", ToJsonNumber(body ? body->BodyRoll() : 0)},
+          {"body_gap", ToJsonNumber(body ? body->BodyGap() : 0)},
           {"fov", ToJsonNumber(FieldOfView())}};
 }
 

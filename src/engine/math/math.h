@@ -26,6 +26,10 @@ inline constexpr Vec3 kForward{0, 0, 1};
 
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
+/// Whether every component is a number, and not infinite.
+inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(Quat q) { return IsFinite(Vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+
 /// From `a` at 0 to `b` at 1, and no further.
 template <class T>
 constexpr T Lerp(const T& a, const T& b, float t) {

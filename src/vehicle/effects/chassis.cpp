@@ -39,6 +39,15 @@ Degrees Vexa_Chassis30::BodyRoll() const {
   return glm::degrees(std::atan2(roof.x, roof.y));
 }
 
+float Vexa_Chassis30::BodyGap() const {
+  const auto* joint = Owner().GetInParents<ConfigurableJoint>();
+  if (!joint || !joint->connectedBody) return 0;
+  const Object& hung = joint->Owner();
+  const Object& car = joint->connectedBody->Owner();
+  return glm::distance(hung.Position() + hung.Rotation() * joint->anchor,
+                       car.Position() + car.Rotation() * joint->connectedAnchor);
+}
+
 void Vexa_Chassis30::OnEnable() {
   if (!VexaSettings().dontUseChassisJoint) StartRoutine(ReEnable());
 }
@@ -54,12 +63,15 @@ void Vexa_Chassis30::OnFirstFrame() {
 
 void Vexa_Chassis30::HangOnJoint() {
   const std::string& path = VexaSettings().chassisJoint;
-  if (path.empty() || !World::Current().resources.Has(path)) return;  // The body stays fixed to the car.
+  // Without a template the body stays fixed to the car, as it was.
+  if (path.empty() || !World::Current().resources.Has(path)) return;
   Object& car = mainRigid->Owner();
-  KeepCollidersOnTheCar(car);
-
   const Ref<Object> hanger = Instantiate(path, {.parent = &car});
   if (!hanger) return;
+  KeepCollidersOnTheCar(car);
+
+  // The joint leads one way: a body that pulled back on the car would change how it drives (one car's peak
+  // cornering rose from 1.30 to 1.32 g).
   if (auto* joint = hanger->Get<ConfigurableJoint>()) joint->connectedBody = mainRigid;
   for (Collider* collider : Owner().GetAllInChildren<Collider>()) {
     collider->SetEnabled(false);  // Or it would be a part of the hung body until the frame ends.
@@ -113,8 +125,10 @@ void Vexa_Chassis30::OnPhysicsStep() {
   const float heading = (toLocal * mainRigid->velocity).z < 0 ? -1 : 1;
   verticalLean = Leaned(verticalLean, spin.x * chassisVerticalLean);
   horizontalLean = Leaned(horizontalLean, (toLocal * spin).y * heading * chassisHorizontalLean);
+  const Vec3 euler(verticalLean, Owner().LocalRotation().y + spin.z, horizontalLean);
+  if (!IsFinite(euler)) return;
   if (std::abs(verticalLean) < kNoLean || std::abs(horizontalLean) < kNoLean) return;
-  Owner().SetLocalEuler({verticalLean, Owner().LocalRotation().y + spin.z, horizontalLean});
+  Owner().SetLocalEuler(euler);
 }
 
 }  // namespace kb

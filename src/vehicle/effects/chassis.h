@@ -20,6 +20,9 @@ class Vexa_Chassis30 : public Component {
   Degrees BodyPitch() const;
   /// The same, positive when the body leans to the right.
   Degrees BodyRoll() const;
+  /// How far apart, in metres, the points are at which the body and the car are joined, as drawn: 0 for a
+  /// body that is not hung.
+  float BodyGap() const;
 
   void OnEnable() override;
   void OnFirstFrame() override;

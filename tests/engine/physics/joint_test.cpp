@@ -17,6 +17,9 @@ class Joints : public Stage {
   static Pair Hang(Vec3 position) {
     RigidBody& leader = Sled(position);
     leader.mass = 1000;
+    return HangOn(leader);
+  }
+  static Pair HangOn(RigidBody& leader) {
     Object& hanger = leader.Owner().AddChild("hung");
     RigidBody& hung = hanger.Add<RigidBody>();
     hung.mass = 2;
@@ -79,6 +82,100 @@ TEST_F(Joints, AHungBodyKeepsToItsAnchorSwingsWithinItsLimitAndNeverPullsItsLead
   Run(3);
   EXPECT_TRUE(pair.hung.IsSleeping());
   EXPECT_TRUE(pair.leader.IsSleeping());
+}
+
+TEST_F(Joints, TheAnchorsNeverPartWhenAWallStopsTheLeader) {
+  for (const float speed : {22.0f, 60.0f}) {
+    Block("wall", {0, 0, 30}, {20, 20, 0.05f});
+    Pair pair = Hang({0, 0, 0});
+    pair.leader.velocity = {0, 0, speed};
+    float gap = 0, drawn = 0;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+      world.Frame();
+      gap = std::max(gap, AnchorGap(pair));
+      drawn = std::max(drawn, glm::distance(pair.hung.Owner().Position(), pair.leader.Owner().Position()));
+    }
+    EXPECT_LT(pair.leader.Position().z, 30) << speed;
+    EXPECT_LT(gap, 0.001f) << speed;
+    EXPECT_LT(drawn, 0.001f) << speed;
+    for (Object* object : world.Roots()) object->Destroy();
+    world.Settle();
+  }
+}
+
+TEST_F(Joints, ASwingTurnsWithItsLeaderWhateverItsOwnDragSpinLimitAndLocks) {
+  struct Row {
+    const char* what;
+    float drag, mostSpin;
+    glm::bvec3 locks;
+  };
+  for (const Row& row :
+       {Row{"free", 0, 7, {false, false, false}}, Row{"dragged", 3, 0.5f, {false, false, false}},
+        Row{"locked", 0, 7, {true, false, false}}}) {
+    // Joined while its leader pitches over.
+    RigidBody& leader = Sled({0, 0, 0});
+    leader.mass = 1000;
+    leader.angularDrag = 0;
+    leader.angularVelocity = {1, 0, 0};
+    Run(0.2f);
+    const Pair pair = HangOn(leader);
+    pair.hung.angularDrag = row.drag;
+    pair.hung.maxAngularVelocity = row.mostSpin;
+    pair.hung.lockRotation = row.locks;
+    // Joined between steps, it rests where it is drawn, a step's turn behind; it must not swing from there.
+    world.Frame();
+    const Degrees rest = Pitch(pair);
+    Degrees most = 0;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+      world.Frame();
+      most = std::max(most, std::abs(Pitch(pair) - rest));
+    }
+    EXPECT_LT(most, 0.05f) << row.what;
+    EXPECT_LT(AnchorGap(pair), 0.001f) << row.what;
+    for (Object* object : world.Roots()) object->Destroy();
+    world.Settle();
+  }
+}
+
+TEST_F(Joints, UnderAKinematicLeaderASettledBodySleepsUntilTheLeaderIsMoved) {
+  Pair pair = Hang({0, 0, 0});
+  pair.leader.isKinematic = true;
+  Run(3);
+  EXPECT_TRUE(pair.hung.IsSleeping());
+
+  // Carried forward and stopped short, it wakes and dips its nose.
+  Degrees deepest = 0;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    const float z = std::min(frame, 25) * 0.2f;
+    pair.leader.Owner().SetPosition({0, 0, z});
+    world.Frame();
+    deepest = std::min(deepest, Pitch(pair));
+    EXPECT_LT(AnchorGap(pair), 0.001f) << frame;
+  }
+  EXPECT_LT(deepest, -1);
+  Run(3);
+  EXPECT_NEAR(Pitch(pair), 0, 0.01f);
+  EXPECT_TRUE(pair.hung.IsSleeping());
+}
+
+TEST_F(Joints, AStepOrALeaderThatIsNotANumberLeavesTheHungBodyAsItWas) {
+  Pair pair = Hang({0, 0, 0});
+  pair.leader.velocity = {0, 0, 10};
+  Run(0.5f);
+  pair.leader.AddForce({0, 0, -2000});
+  world.Frame();
+  const Quat swung = pair.hung.Rotation();
+  ASSERT_GT(std::abs(Pitch(pair)), 0.01f);
+  for (const Seconds step : {0.0f, NAN, INFINITY}) {
+    physics.StepPhysics(step);
+    EXPECT_EQ(pair.hung.Rotation(), swung) << step;
+    EXPECT_TRUE(IsFinite(pair.hung.angularVelocity)) << step;
+  }
+  pair.leader.velocity = Vec3(NAN);
+  Run(0.2f);
+  EXPECT_EQ(pair.hung.Rotation(), swung);
+  EXPECT_TRUE(IsFinite(pair.hung.velocity));
+  EXPECT_TRUE(IsFinite(pair.hung.angularVelocity));
 }
 
 TEST_F(Joints, TheGamesTeleportsAndVelocitiesCarryTheHungBodyWithoutASwing) {

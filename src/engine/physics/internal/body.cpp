@@ -123,7 +123,7 @@ void Body::Reshape() {
   SetPose(pose);
 }
 
-void Body::Accelerate(Seconds step, Vec3 gravity) {
+void Body::Accelerate(Seconds step, Vec3 gravity, Vec3 carriedSpin) {
   const btVector3 pushed = push.Take(step, btMatrix3x3::getIdentity() * rigid.getInvMass());
   const btVector3 twisted = twist.Take(step, rigid.getInvInertiaTensorWorld());
   btVector3 linear = ToBullet(component.velocity) + pushed;
@@ -140,8 +140,9 @@ void Body::Accelerate(Seconds step, Vec3 gravity) {
     rigid.setLinearFactor(FreeAxes(component.lockPosition));
     rigid.setAngularFactor(FreeAxes(component.lockRotation));
     linear *= rigid.getLinearFactor() * Dragged(component.drag, step);
-    angular *= rigid.getAngularFactor() * Dragged(component.angularDrag, step);
-    angular = Limited(angular, component.maxAngularVelocity);
+    const btVector3 carried = ToBullet(carriedSpin);
+    angular = (angular - carried) * rigid.getAngularFactor() * Dragged(component.angularDrag, step);
+    angular = Limited(angular, component.maxAngularVelocity) + carried;
   }
   rigid.setLinearVelocity(linear);
   rigid.setAngularVelocity(angular);

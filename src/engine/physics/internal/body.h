@@ -85,8 +85,9 @@ struct Body {
   /// Brings the compound shape, the mass, its centre and the inertia up to date.
   void Reshape();
 
-  /// Before a step: hands Bullet the component's velocities, changed by gravity, forces and drag.
-  void Accelerate(Seconds step, Vec3 gravity);
+  /// Before a step: hands Bullet the component's velocities, changed by gravity, forces and drag. The drag,
+  /// the locks and the spin limit act on its turning against `carriedSpin`, that of whatever carries it.
+  void Accelerate(Seconds step, Vec3 gravity, Vec3 carriedSpin = Vec3(0));
   /// After a step: slows a spin that the solver has taken beyond the limit.
   void LimitSpin(Seconds step);
 

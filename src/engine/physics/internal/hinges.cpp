@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kSettledAngle = 1e-4f;  // rad; a hung body this near its rest may sleep
 constexpr float kSettledSpin = 1e-3f;   // rad/s
+constexpr float kSettledSpeed = 1e-3f;  // m/s
 constexpr float kTiny = 1e-6f;          // below this a turning has no axis to speak of
 
 /// A turning as one vector: about its axis, as long as its angle in radians.
@@ -46,6 +47,11 @@ void Swing(const Hinge& hinge, Seconds step) {
   const Vec3 pivot = FromBullet(leader(ToBullet(hinge.onB)));
   const Vec3 spin = FromBullet(b.rigid.getAngularVelocity());
   const Vec3 pivotVelocity = VelocityAt(b, FromBullet(b.rigid.getLinearVelocity()), spin, pivot);
+  // What is not a number would stay for good, since the body's own turning feeds the next step.
+  const bool sound = step > 0 && std::isfinite(step) && IsFinite(leaderTurn) && IsFinite(pivot) &&
+                     IsFinite(spin) && IsFinite(pivotVelocity) && IsFinite(hinge.spin) &&
+                     IsFinite(hinge.pivotVelocity);
+  if (!sound) return;
 
   // Worked in a's own axes as the step began. Bullet has not moved it, and b's start is its current place.
   const Quat started = FromBullet(a.rigid.getWorldTransform().getRotation());
@@ -66,7 +72,8 @@ void Swing(const Hinge& hinge, Seconds step) {
     const float inertia = 1 / inverseInertia[axis] + mass * (glm::dot(arm, arm) - arm[axis] * arm[axis]);
     const float spring = hinge.stiffness[axis] / inertia;
     const float damper = hinge.damping[axis] / inertia;
-    // The spring and damper are taken at the step's end, so that no stiffness or step makes them overshoot.
+    // The spring and damper are taken at the step's end, so that no stiffness or step makes the swing grow.
+    // An underdamped spring still swings past its rest before it settles.
     float rate = (turning[axis] + step * (torque[axis] / inertia - spunUp[axis] - spring * angle[axis])) /
                  (1 + step * damper + step * step * spring);
     float reached = angle[axis] + step * rate;
@@ -82,7 +89,10 @@ void Swing(const Hinge& hinge, Seconds step) {
   const Vec3 origin = pivot - turn * hinge.onA;
   a.SetPose(ToBullet(origin, turn));
   const bool settled = glm::length(angleAfter) < kSettledAngle && glm::length(turningAfter) < kSettledSpin;
-  if (settled && !b.IsKinematic() && !b.rigid.isActive()) {
+  const bool leaderStill =
+      b.IsKinematic() ? glm::length(pivotVelocity) < kSettledSpeed && glm::length(spin) < kSettledSpin
+                      : !b.rigid.isActive();
+  if (settled && leaderStill) {
     a.rigid.setLinearVelocity(kZero);
     a.rigid.setAngularVelocity(kZero);
     a.rigid.setActivationState(ISLAND_SLEEPING);

@@ -27,8 +27,9 @@ struct Hinge {
 /// Gives the hinge's start of step from where its bodies are now.
 Hinge Hang(Body& a, Body& b, Vec3 onA, Vec3 onB, Quat rest);
 
-/// Once b has made its step: turns a on its springs by what b's change of motion does to it, and puts it back
-/// on b's anchor. A leader that sleeps lets a settled body sleep too.
+/// Once b has made its step and been corrected: turns a on its springs by what b's change of motion does to
+/// it, and puts it back on b's anchor. A leader that sleeps, or a kinematic one that stands still, lets a
+/// settled body sleep too. A step or a leader's motion that is not a number leaves a as it was.
 void Swing(const Hinge& hinge, Seconds step);
 
 }  // namespace kb::physics

@@ -27,6 +27,13 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
   return a.getOrigin().distance(b.getOrigin()) <= kTolerance;
 }
 
+/// Whether a leader moves its hung body this step: a free one while it is awake, a kinematic one while the
+/// game moves it.
+bool Astir(const Body& leader) {
+  if (leader.IsKinematic()) return !NearlyEqual(leader.stepStart, leader.rigid.getWorldTransform());
+  return leader.rigid.isActive();
+}
+
 }  // namespace
 
 Simulation& Simulation::Current() { return *Service<Physics>().simulation; }
@@ -204,7 +211,7 @@ void Simulation::WakeBodiesAround(const Fixture& fixture) {
   for (Fixture* near : space.Near(bounds, Among::kBodies)) near->body->rigid.activate();
 }
 
-void Simulation::Accelerate(Seconds step, Vec3 gravity) {
+void Simulation::Accelerate(Seconds step, Vec3 gravity, const std::vector<Hinge>& hinges) {
   for (WheelCollider* wheel : World::Current().Active<WheelCollider>()) {
     const RigidBody* car = RigidBody::Carrying(wheel->Owner());
     if (car && car->body) car->body->wheels.push_back(wheel);
@@ -212,7 +219,9 @@ void Simulation::Accelerate(Seconds step, Vec3 gravity) {
   for (Body* body : bodies) {
     const std::vector<WheelCollider*> wheels = std::exchange(body->wheels, {});
     if (AnyWheelAstir(wheels)) body->rigid.activate();
-    body->Accelerate(step, gravity);
+    // A hung body's drag, locks and spin limit act on its turning against its leader.
+    const auto hinge = std::ranges::find(hinges, body, [](const Hinge& h) { return &h.a; });
+    body->Accelerate(step, gravity, hinge != hinges.end() ? hinge->spin : Vec3(0));
     if (!wheels.empty() && body->IsFree()) StepWheels(*body, wheels, space, step, gravity);
   }
 }
@@ -246,15 +255,20 @@ std::vector<Hinge> Simulation::GatherHinges() {
       continue;
     Body& a = *own->body;
     Body& b = *joint->connectedBody->body;
-    if (joint->joined != joint->connectedBody) {
+    // Joined, it is put at rest on its leader, as after a teleport of the leader's.
+    const bool joining = joint->joined != joint->connectedBody;
+    if (joining) {
       joint->joined = joint->connectedBody;
       joint->rest = glm::inverse(b.current.rotation) * a.current.rotation;
-      joint->teleportsSeen = b.teleports;
     }
     if (!std::exchange(a.hung, true)) dynamics.Remove(a);
     stillHung.push_back(&a);
-    PassOn(*joint, a, b);
-    if (b.IsFree() && !a.rigid.isActive()) a.rigid.activate();
+    // What is not a number would stay in the hung body for good.
+    const bool sound = IsFinite(b.current.position) && IsFinite(b.current.rotation) &&
+                       IsFinite(b.component.velocity) && IsFinite(b.component.angularVelocity);
+    if (!sound) continue;
+    PassOn(*joint, a, b, joining);
+    if (Astir(b) && !a.rigid.isActive()) a.rigid.activate();
     if (!a.IsFree()) continue;
     hinges.push_back(Hang(a, b, joint->anchor, joint->connectedAnchor, joint->rest));
     Hinge& hinge = hinges.back();
@@ -272,14 +286,14 @@ std::vector<Hinge> Simulation::GatherHinges() {
   return hinges;
 }
 
-void Simulation::PassOn(ConfigurableJoint& joint, Body& own, Body& connected) {
+void Simulation::PassOn(ConfigurableJoint& joint, Body& own, Body& connected, bool joining) {
   RigidBody& a = own.component;
   const RigidBody& b = connected.component;
   const auto carried = [&](Vec3 point) {
     const Vec3 arm = point - FromBullet(connected.rigid.getCenterOfMassPosition());
     return b.velocity + glm::cross(b.angularVelocity, arm);
   };
-  if (std::exchange(joint.teleportsSeen, connected.teleports) != connected.teleports) {
+  if (std::exchange(joint.teleportsSeen, connected.teleports) != connected.teleports || joining) {
     const Quat rotation = connected.current.rotation * joint.rest;
     const Vec3 pivot = connected.current.position + connected.current.rotation * joint.connectedAnchor;
     own.RequestTeleport({pivot - rotation * joint.anchor, rotation});
@@ -297,23 +311,25 @@ void Simulation::PassOn(ConfigurableJoint& joint, Body& own, Body& connected) {
 }
 
 void Simulation::Step(Seconds step, Vec3 gravity) {
+  if (!(step > 0) || !std::isfinite(step)) return;  // It would divide by nothing.
   CatchUp();
   const std::vector<Pin> pins = GatherPins();
   const std::vector<Hinge> hinges = GatherHinges();
-  Accelerate(step, gravity);
+  Accelerate(step, gravity, hinges);
   const std::vector<Touch> touches = dynamics.Step(step, pins);
+  for (Body* body : bodies) {
+    body->previous = body->current;
+    if (body->IsFree() && !body->hung) {
+      body->LimitSpin(step);
+      StopAtObstacles(*body, space);
+    }
+  }
+  // Only now is each leader where the step leaves it, so that the anchors never part.
   for (const Hinge& hinge : hinges) Swing(hinge, step);
 
   std::vector<Body*> movers;
   for (Body* body : bodies) {
-    body->previous = body->current;
-    if (body->IsFree()) {
-      if (!body->hung) {
-        body->LimitSpin(step);
-        StopAtObstacles(*body, space);
-      }
-      movers.push_back(body);
-    }
+    if (body->IsFree()) movers.push_back(body);
     body->leftVelocity = body->component.velocity = FromBullet(body->rigid.getLinearVelocity());
     body->leftSpin = body->component.angularVelocity = FromBullet(body->rigid.getAngularVelocity());
   }

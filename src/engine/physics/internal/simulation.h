@@ -54,8 +54,8 @@ class Simulation {
   void WakeBodiesAround(const Fixture& fixture);
   std::vector<Pin> GatherPins();
   std::vector<Hinge> GatherHinges();
-  void PassOn(ConfigurableJoint& joint, Body& own, Body& connected);
-  void Accelerate(Seconds step, Vec3 gravity);
+  void PassOn(ConfigurableJoint& joint, Body& own, Body& connected, bool joining);
+  void Accelerate(Seconds step, Vec3 gravity, const std::vector<Hinge>& hinges);
   void AdoptStep(Body& body);
 
   Dynamics dynamics;
