@@ -149,6 +149,18 @@ TEST_F(Bodies, AStillBodyUnderAnotherObjectIsLeftWhereItIs) {
   EXPECT_EQ(mover.moves, 0);
 }
 
+TEST_F(Bodies, AStillBodyUnderAMovingOneIsShownWhereItIs) {
+  RigidBody& carrier = Sled({0, 0, 0});
+  Object& object = carrier.Owner().AddChild("crate").SetLocalPosition({3, 0, 0});
+  object.Add<BoxCollider>();
+  RigidBody& crate = object.Add<RigidBody>();
+  crate.useGravity = false;
+  carrier.velocity = {0, 0, 10};
+  Run(1);
+  EXPECT_THAT(crate.Position(), IsNear(Vec3(3, 0, 0), 0.001f));
+  EXPECT_THAT(object.Position(), IsNear(crate.Position(), 0.001f));
+}
+
 TEST_F(Bodies, MovingOnePartOfItsObjectLeavesTheOtherToTheBody) {
   // Far out and turned, so that a pose under it never reads back exactly as it was given.
   Object& carrier =
