@@ -149,6 +149,58 @@ TEST_F(Bodies, AStillBodyUnderAnotherObjectIsLeftWhereItIs) {
   EXPECT_EQ(mover.moves, 0);
 }
 
+TEST_F(Bodies, AStillBodyUnderAMovingOneIsShownWhereItIs) {
+  RigidBody& carrier = Sled({0, 0, 0});
+  Object& object = carrier.Owner().AddChild("crate").SetLocalPosition({3, 0, 0});
+  object.Add<BoxCollider>();
+  RigidBody& crate = object.Add<RigidBody>();
+  crate.useGravity = false;
+  carrier.velocity = {0, 0, 10};
+  Run(1);
+  EXPECT_THAT(crate.Position(), IsNear(Vec3(3, 0, 0), 0.001f));
+  EXPECT_THAT(object.Position(), IsNear(crate.Position(), 0.001f));
+}
+
+TEST_F(Bodies, MovingOnePartOfItsObjectLeavesTheOtherToTheBody) {
+  // Far out and turned, so that a pose under it never reads back exactly as it was given.
+  Object& carrier =
+      NewObject("carrier").SetPosition({731.3f, 17.1f, -402.7f}).SetRotation(FromEuler({3, 71, 5}));
+  struct Row {
+    const char* name;
+    bool underCarrier;
+    bool movesPosition;  // Else its rotation.
+    int framesPerSecond;
+  };
+  int lane = 0;
+  for (const auto [name, underCarrier, movesPosition, framesPerSecond] :
+       {Row{"root, position, at the step's rate", false, true, 50},
+        {"child, position, at the step's rate", true, true, 50},
+        {"child, rotation, at the step's rate", true, false, 50},
+        {"root, position, between steps", false, true, 30},
+        {"child, position, between steps", true, true, 30},
+        {"child, rotation, between steps", true, false, 30}}) {
+    // The game moves one part of the first sled each frame; the other part goes on just as the second's.
+    std::array<RigidBody*, 2> sleds{};
+    for (RigidBody*& sled : sleds) {
+      sled = &Sled(carrier.Position() + Vec3(20.0f * lane++, 0, 0));
+      if (underCarrier) sled->Owner().SetParent(&carrier);
+      if (movesPosition) sled->angularVelocity = {0, 1, 0};
+      if (!movesPosition) sled->velocity = {0, 0, 10};
+    }
+    const auto unmoved = [&](const RigidBody& sled) {
+      return movesPosition ? sled.Rotation() * kForward : sled.Position();
+    };
+    const Vec3 apart = unmoved(*sleds[0]) - unmoved(*sleds[1]);
+    Object& moved = sleds[0]->Owner();
+    for (int i = 0; i < framesPerSecond; ++i) {
+      world.Frame(1.0f / framesPerSecond);
+      if (movesPosition) moved.SetPosition(moved.Position() + Vec3(0, 0.001f, 0));
+      if (!movesPosition) moved.SetRotation(moved.Rotation() * FromEuler({0, 0.1f, 0}));
+    }
+    EXPECT_THAT(unmoved(*sleds[0]) - unmoved(*sleds[1]), IsNear(apart, 0.01f)) << name;
+  }
+}
+
 TEST_F(Bodies, NothingPassesThroughAThinWallAtTopSpeed) {
   for (int lane = 0; lane < 24; ++lane) {
     const float x = 200.0f * lane;

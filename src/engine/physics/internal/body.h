@@ -117,7 +117,8 @@ struct Body {
 
   Placement previous;  ///< Before the latest step.
   Placement current;
-  Placement shown;                     ///< Where the object was last seen, or put, to be.
+  Placement shown;                     ///< Where the object reads back, as last seen.
+  std::optional<Placement> given;      ///< Where the simulation last put the object, while it stays there.
   bool placing = false;                ///< The simulation is putting the object there.
   std::optional<Placement> requested;  ///< By the game, and not yet carried out.
   bool teleporting = false;            ///< That request is a teleport.

@@ -99,9 +99,10 @@ void Simulation::Remove(RigidBody& component) {
 void Simulation::NoteMove(RigidBody& component) {
   if (!component.body) return;
   Body& body = *component.body;
-  if (std::exchange(body.placing, false)) return;
   const Placement seen = PlacementOf(component.Owner());
   const Placement before = std::exchange(body.shown, seen);
+  if (std::exchange(body.placing, false)) return;
+  body.given.reset();  // Moved by the game, or with an object above it.
   // A kinematic body rides along on a body above it; a free one is put back when its turn comes.
   if (seen == before || (showing && !component.isKinematic)) return;
 
@@ -360,12 +361,19 @@ void Simulation::ShowBodies(float blend) {
       place = {glm::mix(body.previous.position, place.position, blend),
                glm::slerp(body.previous.rotation, place.rotation, blend)};
     }
-    if (place == body.shown) continue;
-    // Read back, an object under another is never quite where it was put, and would be put there again at
-    // every showing. So the body remembers what it gave, and its object's report of that move is passed over.
-    body.shown = place;
+    if (place == body.shown || place == body.given) continue;
+    // Read back, an object is never quite where it was put, and would be put there again at every showing.
+    // So the body remembers what it gave, and its object's report of that move is passed over; but what the
+    // object reads back tells which part of it the game moves next.
+    body.given = place;
     body.placing = true;
-    body.component.Owner().SetPose(place.position, place.rotation);
+    RigidBody& component = body.component;
+    component.Owner().SetPose(place.position, place.rotation);
+    // A component that heard of the move may have taken the body away.
+    if (Body* still = component.body.get()) {
+      still->placing = false;
+      still->shown = PlacementOf(component.Owner());
+    }
   }
   showing = false;
 }
