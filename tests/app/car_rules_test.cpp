@@ -1,7 +1,9 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "proving_ground.h"
 #include "vehicle/camera/follow_camera.h"
+#include "vehicle/effects/create_audio_source.h"
 #include "vehicle/effects/exhaust.h"
 #include "vehicle/effects/lamp.h"
 #include "vehicle/effects/mirror.h"
@@ -40,6 +42,23 @@ TEST_F(CarRules, TheBoosterPushesWidensTheViewBurnsBlueAndRunsDry) {
   LetGo("Left Shift");
   Run(10);
   EXPECT_NEAR(Car().NoS - dry, 3, 0.05f);
+}
+
+// The whistle is thinned to its top; no other sound of the car loses its bass.
+TEST_F(CarRules, OnlyTheTurboWhistleIsHighPassedAndItStaysSoWhenMadeAgain) {
+  const auto check = [] {
+    ASSERT_TRUE(Car().turboSound);
+    for (const AudioSource* source : Car().Owner().GetAllInChildren<AudioSource>()) {
+      const bool whistle = source == Car().turboSound.Get();
+      EXPECT_EQ(source->highPassCutoff, whistle ? 10'000 : 0) << source->Owner().name;
+      EXPECT_EQ(source->highPassResonance, whistle ? 10 : std::numbers::sqrt2_v<float> / 2);
+    }
+  };
+  check();
+  Car().turboSound->Owner().Destroy();
+  Run(0.1f);
+  check();
+  Vexa_CreateAudioSource30::NewHighPassFilter(nullptr, 10'000, 10);  // Without a source it sets nothing.
 }
 
 TEST_F(CarRules, TheGroundSetsGripDragAndDustAndTheRoadTakesThemBack) {

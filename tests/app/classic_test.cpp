@@ -156,11 +156,13 @@ TEST_F(ClassicTest, TheArrowToASpeedCameraGoesWhenTheCameraIsCaptured) {
   EXPECT_FALSE(arrow);
 }
 
-// The island's challenges are of level 0, and lowering one of its cameras is priced as at level 1.
+// The island's challenges are of level 0, and lowering one of its cameras is priced as at level 1. A
+// capture that finds a higher league earned raises the price to that league's level, up to the tenth.
 TEST_F(ClassicTest, ACameraPassedTooSlowlyShowsBothSpeedsAndThePriceOfLoweringIt) {
   ASSERT_EQ(Rules().eventLevel, 0);
   Rules().UseMile();
-  Object& camera = *world.FindTagged("speedCamera").at(0);
+  const std::vector<Object*> cameras = world.FindTagged("speedCamera");
+  Object& camera = *cameras.at(0);
   camera.Get<SpeedCameraKeeper>()->requiredSpeed = 120;
   Car().speed = 100;
   Rules().EnterSpeedCamera(camera);
@@ -169,6 +171,23 @@ TEST_F(ClassicTest, ACameraPassedTooSlowlyShowsBothSpeedsAndThePriceOfLoweringIt
   EXPECT_EQ(Rules().tooSlowCapturedSpeedLabel->text, "62");
   EXPECT_EQ(Rules().lowerSpeedDiamondLabel->text, "1");
   Rules().UseKM();
+
+  // The league check compares the league earned with the player's own record of it, which only a named
+  // player keeps apart.
+  const std::string player = std::exchange(TheManager::currentPlayerName, "Racer");
+  const std::pair<int, const char*> leagues[] = {{2, "2"}, {12, "10"}};
+  for (size_t i = 0; i < std::size(leagues); ++i) {
+    const auto [earned, price] = leagues[i];
+    Service<Prefs>().SetInt("CurrentEventLevel", earned);
+    Car().speed = 300;
+    Rules().EnterSpeedCamera(*cameras.at(i + 1));
+    Rules().DisableCapturedSpeed();
+    EXPECT_EQ(Rules().eventLevel, earned);
+    Car().speed = 100;
+    Rules().EnterSpeedCamera(camera);
+    EXPECT_EQ(Rules().lowerSpeedDiamondLabel->text, price) << earned;
+  }
+  TheManager::currentPlayerName = player;
 }
 
 TEST_F(ClassicTest, AboveTheFirstLevelAVideoWaivesOneStakeEveryHalfHour) {

@@ -151,9 +151,9 @@ TEST_F(FreeroamTest, VolumesActOnTheCarAndLeaveNothingBehind) {
   EXPECT_FALSE(Rules().lockedMapParent->Active());
 }
 
-// A method named by a volume runs once the step in which the car crossed its edge is over, in the order of
-// the crossings.
-TEST_F(FreeroamTest, AVolumeCallsItsNamedMethodsAfterTheStepAndInOrder) {
+// A method named by a volume runs as the car crosses its edge, in the order of the crossings, and not again
+// later.
+TEST_F(FreeroamTest, AVolumeCallsItsNamedMethodsAtOnceAndInOrder) {
   using Crossing = void (CarCollision::*)(Collider&);
   const std::pair<std::vector<Crossing>, bool> cases[] = {
       {{&CarCollision::OnTriggerEnter}, true},
@@ -164,9 +164,10 @@ TEST_F(FreeroamTest, AVolumeCallsItsNamedMethodsAfterTheStepAndInOrder) {
   for (const auto& [crossings, inside] : cases) {
     Rules().CashBonusAreaExit();
     for (const Crossing cross : crossings) (CarCollision::OfPlayer().*cross)(area);
-    EXPECT_FALSE(Rules().cashBonusActive);
-    world.Frame();
     EXPECT_EQ(Rules().cashBonusActive, inside) << crossings.size();
+    Rules().CashBonusAreaExit();
+    world.Frame();
+    EXPECT_FALSE(Rules().cashBonusActive) << crossings.size();
   }
 }
 

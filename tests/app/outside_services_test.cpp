@@ -202,9 +202,26 @@ TEST_F(Services, OnlySafeLinksOpenPermissionIsAskedAndTheAnalyticsFileRotates) {
             (std::vector<std::string>{"granted " + storage, "denied " + camera, "granted " + storage}));
   EXPECT_TRUE(Outside<Permissions>().IsGranted(storage));
   EXPECT_FALSE(Outside<Permissions>().IsGranted(camera));
+  EXPECT_EQ(Service<Prefs>().GetInt("Device_Granted_" + storage), 1);
+  EXPECT_FALSE(Service<Prefs>().HasKey("Device_StoragePermission")) << "grants are kept by name";
 
   for (int i = 0; i < 3; ++i) Outside<Analytics>().LogEvent("large", {{"text", std::string(400'000, 'x')}});
   EXPECT_EQ(Reported("large"), 1);
+}
+
+// A grant kept before each permission was remembered by its name still holds, for the storage alone.
+TEST_F(Services, AStorageGrantKeptTheEarlierWayIsNotAskedForAgain) {
+  const std::string storage = "android.permission.READ_EXTERNAL_STORAGE";
+  Service<Prefs>().SetInt("Device_StoragePermission", 1);
+  std::vector<std::string> answers;
+  Outside<Permissions>().Request(
+      {storage}, [&](const std::string& one) { answers.push_back("granted " + one); },
+      [&](const std::string& one) { answers.push_back("denied " + one); });
+  EXPECT_FALSE(Service<Interface>().FindControl("PermissionAllow").control);
+  RunFor(world, 0.1f);
+  EXPECT_EQ(answers, std::vector<std::string>{"granted " + storage});
+  EXPECT_TRUE(Outside<Permissions>().IsGranted(storage));
+  EXPECT_FALSE(Outside<Permissions>().IsGranted("android.permission.CAMERA"));
 }
 
 TEST_F(Services, AnOwnedCarIsNeverChargedForAgain) {

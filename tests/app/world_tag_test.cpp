@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
@@ -164,6 +165,33 @@ TEST_F(WorldTagTest, ACaptionIsMeasuredBeforeItsFirstPlaceAndKeepsClearOfTheCont
     for (const Rect& kept : ui.KeptClearAreas())
       EXPECT_TRUE(KeepsTheGap(shown, kept)) << Describe(shown) << " comes near " << Describe(kept);
   }
+}
+
+// New or back in view, a caption fades in over 0.15 s rather than popping in.
+TEST_F(WorldTagTest, ACaptionFadesInAsItIsFirstSeenAsWhenItComesBackIntoView) {
+  const Ref<Object> marker = Instantiate("Events/CheckpointCollider");
+  WorldTag& caption = *marker->GetAllInChildren<WorldTag>().at(0);
+  const Vec3 inView = ShownAt(Screen() / 2.0f, 80) - caption.Owner().LocalPosition();
+  const auto shareOfFirstFrame = [&] {
+    world.Frame();
+    ui.LayOut();
+    const float first = caption.tag->alpha;
+    for (int frame = 0; frame < 10; ++frame) {
+      world.Frame();
+      ui.LayOut();
+    }
+    EXPECT_GT(caption.tag->alpha, 0.5f);
+    return first / caption.tag->alpha;
+  };
+  constexpr float kOneFrame = 0.02f / 0.15f;
+  marker->SetPosition(inView);
+  EXPECT_NEAR(shareOfFirstFrame(), kOneFrame, 0.02f) << "new";
+  marker->SetPosition(inView + 1000.0f * TheManager::mainGamePlayCam->Owner().Forward());
+  RunFrames(world, 5);
+  ui.LayOut();
+  ASSERT_FALSE(caption.tag->Owner().Active());
+  marker->SetPosition(inView);
+  EXPECT_NEAR(shareOfFirstFrame(), kOneFrame, 0.02f) << "back in view";
 }
 
 }  // namespace

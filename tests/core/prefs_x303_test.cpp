@@ -13,6 +13,20 @@ using testing::HasSubstr;
 using X = PrefsX303;
 using PrefsX303Test = CoreWorld;
 
+/// A stored bool array: its count, then `stored` bytes of `bits`.
+Bytes BoolEntry(std::uint32_t count, std::size_t stored, std::uint8_t bits) {
+  Bytes block{2};
+  for (int i = 0; i < 4; ++i) block.push_back(static_cast<std::uint8_t>(count >> 8 * i));
+  block.insert(block.end(), stored, bits);
+  return block;
+}
+
+std::vector<bool> TrueThenFalse(std::size_t trues, std::size_t falses) {
+  std::vector<bool> values(trues + falses);
+  std::fill_n(values.begin(), trues, true);
+  return values;
+}
+
 TEST(Base64, PadsEachLengthAndRefusesOtherText) {
   const std::pair<Bytes, const char*> cases[] = {
       {{}, ""}, {{0xFF}, "/w=="}, {{0xFB, 0xF0}, "+/A="}, {{'c', 'a', 'r', 's'}, "Y2Fycw=="}};
@@ -101,6 +115,9 @@ TEST_F(PrefsX303Test, BadEntriesReadAsEmptyAndSayWhy) {
       {ToBase64(Bytes{0, 0, 0, 0, 0}), ints, "k is not a Int32 array"},
       {ToBase64(Bytes{2, 0}), bools, corrupt},
       {ToBase64(Bytes{2, 0xFF, 0xFF, 0xFF, 0xFF, 1}), bools, corrupt},
+      {ToBase64(BoolEntry(0x7FFF'FFFF, 1, 0xFF)), bools, corrupt},
+      {ToBase64(BoolEntry(8 + 65'537, 1, 0xFF)), bools, corrupt},
+      {ToBase64(BoolEntry(100'000 + 65'537, 12'500, 0xFF)), bools, corrupt},
       {ToBase64(Bytes{1, 0, 0, 0, 0}), bools, "k is not a boolean array"},
       {ToBase64(Bytes{3}), strings, corrupt},
       {"|abc", strings, corrupt},
@@ -109,7 +126,7 @@ TEST_F(PrefsX303Test, BadEntriesReadAsEmptyAndSayWhy) {
       {ToBase64(Bytes{1, 1}) + "|a", strings, "k is not a string array"},
   };
   for (const auto& [text, count, line] : cases) {
-    SCOPED_TRACE(text);
+    SCOPED_TRACE(text.substr(0, 16));
     prefs.SetString("k", text);
     EXPECT_THAT(Logged([&read = count] { EXPECT_EQ(read(), 0U); }), HasSubstr(line));
   }
@@ -127,12 +144,20 @@ TEST_F(PrefsX303Test, ABoolArrayIsAsLongAsItsStoredCount) {
          values[1] = true;
          return values;
        }()},
+      {BoolEntry(8 + 65'536, 1, 0xFF), TrueThenFalse(8, 65'536)},
+      {BoolEntry(100'000, 12'500, 0xFF), TrueThenFalse(100'000, 0)},
+      {BoolEntry(100'000 + 65'536, 12'500, 0xFF), TrueThenFalse(100'000, 65'536)},
   };
   for (const auto& [bytes, values] : cases) {
-    SCOPED_TRACE(ToBase64(bytes));
+    SCOPED_TRACE(ToBase64(bytes).substr(0, 12));
     prefs.SetString("k", ToBase64(bytes));
     EXPECT_EQ(Logged([&want = values] { EXPECT_EQ(X::GetBoolArray("k", true, 1), want); }), "");
   }
+  // However long, what the writer stores comes back, down to the last bits of a part-filled byte.
+  std::vector<bool> longest(100'003);
+  for (std::size_t i = 0; i < longest.size(); i += 3) longest[i] = true;
+  X::SetBoolArray("k", longest);
+  EXPECT_EQ(X::GetBoolArray("k"), longest);
 }
 
 TEST_F(PrefsX303Test, ShowArrayTypeNamesTheTypeByte) {

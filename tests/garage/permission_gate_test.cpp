@@ -77,7 +77,6 @@ TEST_F(PermissionGate, AsksForLeaveToReadTheStorageAndSaysWhatCameOfIt) {
     }
     EXPECT_EQ(ask.permissionRequiredWindowParent->Active(), !test.confirmed) << "the window";
     EXPECT_EQ(prefs.GetInt("DeniedPermission"), test.refusals);
-    Hide(ask.*test.shown);
   }
   const std::vector<std::string> storage(4, "android.permission.READ_EXTERNAL_STORAGE");
   EXPECT_EQ(platform.asked, storage);

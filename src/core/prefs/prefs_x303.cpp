@@ -16,6 +16,10 @@ using Key = PrefsX303::Key;
 
 constexpr std::size_t kWordSize = 4;  // Bytes in an int or a float.
 constexpr std::size_t kBoolHeaderSize = 1 + kWordSize;
+// How far a bool array's count may run past its stored bits, the missing ones reading false. The game's own
+// writer stores every bit; this leaves room for the whole false tail of any list the game keeps (cars,
+// levels, pickups: hundreds at most) to be left off, and costs at most 8 KiB.
+constexpr std::size_t kLongestFalseTail = 1 << 16;
 constexpr std::size_t kLongestString = 255;  // UTF-16 code units.
 constexpr char kSeparator = '|';             // Between a string array's header and its strings.
 constexpr std::array<std::string_view, 8> kTypeNames{"Float",   "Int32",   "Bool",       "String",
@@ -260,6 +264,9 @@ std::vector<bool> PrefsX303::GetBoolArray(Key key, bool defaultValue, int defaul
   // The count decides the length: elements past the stored bits are false, and bits past the count are
   // dropped.
   const std::size_t storedBits = (block.size() - kBoolHeaderSize) * 8;
+  // Beyond the longest false tail the count is damage, which would otherwise make a few stored bytes ask
+  // for up to 256 MiB.
+  if (static_cast<std::size_t>(count) > storedBits + kLongestFalseTail) return Corrupt<bool>(key);
   std::vector<bool> values(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < std::min(values.size(), storedBits); ++i) {
     values[i] = (block[kBoolHeaderSize + i / 8] >> i % 8 & 1) != 0;

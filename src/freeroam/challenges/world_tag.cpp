@@ -40,7 +40,13 @@ void WorldTag::OnCreate() {
   }
 }
 
-void WorldTag::OnEnable() { inUse.emplace_back(this); }
+void WorldTag::OnEnable() {
+  inUse.emplace_back(this);
+  // Shown in its first frame, it fades in as one does that comes into view.
+  room = {};
+  clearance = 0;
+  judgedAt = Time().realNow;
+}
 
 void WorldTag::OnDisable() {
   std::erase_if(inUse, [this](const Ref<WorldTag>& each) { return !each || each.Get() == this; });

@@ -78,7 +78,7 @@ void CarCollision::OnTriggerExit(Collider& other) {
 void CarCollision::Enter(Object& volume, FreeroamController& controller) {
   const std::string& tag = volume.tag;
   if (tag == "interactiveTrigger") {
-    controller.Invoke(volume.Get<InteractiveTrigger>()->voidEnterName, 0);
+    controller.Call(volume.Get<InteractiveTrigger>()->voidEnterName);
   } else if (tag == "destructibleProp") {
     Smash(volume);
     controller.PlayEffect("Smash");
@@ -151,7 +151,7 @@ void CarCollision::Leave(Object& volume, FreeroamController& controller) {
   if (tag == "detailArea") {
     volume.Children().front()->SetActive(false);
   } else if (tag == "interactiveTrigger") {
-    controller.Invoke(volume.Get<InteractiveTrigger>()->voidExitName, 0);
+    controller.Call(volume.Get<InteractiveTrigger>()->voidExitName);
   } else if (tag == "ShopTrigger") {
     controller.ShopTrigger(volume.name, false);
   } else if (tag == "speedBoost") {

@@ -36,8 +36,9 @@ class DestructibleProp : public Component {
   std::string objectToInstantiate;  ///< The path of the broken version's template.
 };
 
-/// Tag "interactiveTrigger": the controller's methods to call, by name, as the car enters and leaves. Each
-/// call is delayed to the end of the frame, after the step in which the car crossed the edge.
+/// Tag "interactiveTrigger": the controller's methods to call, by name, as the car enters and leaves. They
+/// run at once, in the step's trigger reports, which is safe though some hide and show whole districts: a
+/// step gathers all its news before the first report.
 class InteractiveTrigger : public Component {
  public:
   std::string voidEnterName, voidExitName;

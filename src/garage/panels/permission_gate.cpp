@@ -48,6 +48,8 @@ void AskPermissionButton::PermissionDenied(int askedTime) {
 Routine AskPermissionButton::PermissionGrantedCoroutine() {
   Show(thanksForPermissionParent);
   Hide(permissionRequiredWindowParent);
+  Hide(permissionDeniedParent);
+  Hide(permissionAskParent);
   co_await Wait(0.2f);
   Show(restartSceneFirstFader);
   co_await Wait(0.5f);

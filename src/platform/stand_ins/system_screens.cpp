@@ -42,10 +42,14 @@ class ScreenToasts : public Toasts {
   Ref<Widget> toast;
 };
 
+constexpr std::string_view kStorage = "android.permission.READ_EXTERNAL_STORAGE";
+/// Where a grant of the storage was kept before each permission was remembered by its name.
+constexpr std::string_view kEarlierStorageKey = "Device_StoragePermission";
+
 /// What the system says that a permission allows.
 std::string Purpose(std::string_view permission) {
   static const std::map<std::string_view, std::string_view> kPurposes{
-      {"android.permission.READ_EXTERNAL_STORAGE", "to read the device's storage"}};
+      {kStorage, "to read the device's storage"}};
   const auto known = kPurposes.find(permission);
   return known != kPurposes.end() ? std::string(known->second) : fmt::format("the permission {}", permission);
 }
@@ -54,7 +58,10 @@ std::string Purpose(std::string_view permission) {
 class PermissionPrompt : public Permissions {
  public:
   bool IsGranted(std::string_view permission) const override {
-    return !Conditions().permissionFails && Service<Prefs>().GetInt(GrantedKey(permission)) != 0;
+    if (Conditions().permissionFails) return false;
+    const Prefs& prefs = Service<Prefs>();
+    return prefs.GetInt(GrantedKey(permission)) != 0 ||
+           (permission == kStorage && prefs.GetInt(kEarlierStorageKey) != 0);
   }
 
   void Request(std::vector<std::string> permissions, Answer granted, Answer denied) override {
